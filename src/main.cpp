@@ -1,0 +1,2 @@
+// tsumugi: the engine's entry point.
+int main() { return 0; }
