@@ -29,7 +29,7 @@ std::string CErrorLog::FormatLine(const char* message) {
   time_t t = time(nullptr);
   struct tm local {};
   localtime_r(&t, &local);
-  char date[16], clock[16];
+  char date[32], clock[32];
   snprintf(date, sizeof date, "%02d/%02d/%02d", local.tm_mon + 1, local.tm_mday, local.tm_year % 100);
   snprintf(clock, sizeof clock, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
   std::string line = date;
