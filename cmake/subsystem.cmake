@@ -1,27 +1,40 @@
-# One object library per engine folder, built from every .cpp in it.
+# Engine folders, bottom to top. Each becomes a static library tsumugi_<folder> from every .cpp
+# in it, linked against the folders below it, so a test links only what it needs (and a folder
+# being edited never breaks the tests of the folders beneath it).
 # Engine folders see only the engine's own headers: SDL, ImGui, FreeType and the other
 # platform libraries are private to tsumugi_platform, so including them elsewhere fails.
-function(tsumugi_subsystem name)
+set(TSUMUGI_LAYERS res app resources graphics audio script message persist effects screens)
+
+function(tsumugi_subsystem name below)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(NOT sources)
-    return()
+  if(sources)
+    add_library(tsumugi_${name} STATIC ${sources})
+    target_link_libraries(tsumugi_${name} PUBLIC ${below})
+    target_include_directories(tsumugi_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  else()
+    add_library(tsumugi_${name} INTERFACE)
+    target_link_libraries(tsumugi_${name} INTERFACE ${below})
   endif()
-  add_library(tsumugi_${name} OBJECT ${sources})
-  target_include_directories(tsumugi_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   if(TSUMUGI_DEVELOPMENT)
-    target_compile_definitions(tsumugi_${name} PUBLIC TSUMUGI_DEVELOPMENT=1)
+    target_compile_definitions(tsumugi_${name} INTERFACE TSUMUGI_DEVELOPMENT=1)
   endif()
 endfunction()
 
-# A GoogleTest binary test_<name> from every *_test.cpp in tests/<name>/.
+# A GoogleTest binary test_<name> from every *_test.cpp in tests/<name>/, linked against the
+# engine folder of the same name (and so everything below it) when there is one.
 function(tsumugi_test_folder name)
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${name}/*_test.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(test_${name} ${sources})
-  target_link_libraries(test_${name} PRIVATE tsumugi_engine GTest::gtest GTest::gtest_main GTest::gmock)
-  target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  if(TARGET tsumugi_${name})
+    set(lib tsumugi_${name})
+  else()
+    set(lib tsumugi_platform)
+  endif()
+  target_link_libraries(test_${name} PRIVATE ${lib} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
   target_compile_definitions(test_${name} PRIVATE
     TSUMUGI_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     TSUMUGI_BINARY_DIR="${PROJECT_BINARY_DIR}")
