@@ -1,0 +1,61 @@
+// The engine's message queue, shared by the real and the headless window.
+#include <deque>
+#include <mutex>
+
+#include "platform/message_queue_internal.h"
+#include "platform/window.h"
+
+namespace platform {
+namespace {
+
+std::deque<Message>& queue() {
+  static std::deque<Message> q;
+  return q;
+}
+
+}  // namespace
+
+void QueueMessage(const Message& m) { queue().push_back(m); }
+
+bool PeekMessage(Message& out) {
+  PumpDeviceEvents();
+  if (queue().empty()) return false;
+  out = queue().front();
+  return true;
+}
+
+bool GetMessage(Message& out) {
+  PumpDeviceEvents();
+  while (queue().empty()) {
+    WaitDeviceEvent();
+    PumpDeviceEvents();
+  }
+  out = queue().front();
+  queue().pop_front();
+  return out.message != WM_QUIT;
+}
+
+LParam DispatchMessage(const Message& msg) {
+  if (!msg.window || !msg.window->Proc()) return 0;
+  return msg.window->Proc()(msg.window, msg.message, msg.wParam, msg.lParam);
+}
+
+LParam SendMessage(Window* window, uint32_t message, WParam wParam, LParam lParam) {
+  if (!window || !window->Proc()) return 0;
+  return window->Proc()(window, message, wParam, lParam);
+}
+
+void PostMessage(Window* window, uint32_t message, WParam wParam, LParam lParam) {
+  QueueMessage(Message{window, message, wParam, lParam});
+}
+
+void PostQuitMessage(int32_t code) { QueueMessage(Message{nullptr, WM_QUIT, static_cast<WParam>(code), 0}); }
+
+void ClearMessages() { queue().clear(); }
+
+void DropMessagesFor(Window* window) {
+  auto& q = queue();
+  for (auto it = q.begin(); it != q.end();) it = it->window == window ? q.erase(it) : it + 1;
+}
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+// Internal to the platform layer: the SDL objects of the main window, shared by the window,
+// the presenter and the dialogs. Null in headless runs.
+#pragma once
+#include <SDL.h>
+
+#include "platform/geometry.h"
+
+namespace platform::sdl {
+
+SDL_Window* MainSdlWindow();
+SDL_Renderer* MainRenderer();
+
+// Where the 800×600 picture goes in the renderer's output: below the menu strip in a window,
+// scaled to fit and centred (letterboxed) in the rest.
+Rect PictureViewport();
+// The size of the picture (800×600 once the application set it).
+int32_t PictureWidth();
+int32_t PictureHeight();
+
+// Draws the last presented frame into the viewport (the presenter installs it), so modal
+// dialogs and the menu strip can be drawn over a still picture.
+using DrawLastFrameFn = void (*)();
+void SetDrawLastFrame(DrawLastFrameFn fn);
+void DrawLastFrame();
+
+// Turns an SDL event into engine messages on the queue (mouse positions mapped into the
+// picture). Returns false for events that are not the main window's.
+bool TranslateEvent(const SDL_Event& event);
+
+}  // namespace platform::sdl

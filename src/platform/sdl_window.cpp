@@ -1,0 +1,273 @@
+// The main window on SDL: creation, the letterboxed picture viewport, and the translation of
+// SDL events into engine messages.
+#include <cmath>
+#include <cstdio>
+
+#include "platform/message_queue_internal.h"
+#include "platform/sdl_context.h"
+#include "platform/text_codec.h"
+#include "platform/window_backend.h"
+
+namespace platform {
+namespace {
+
+class SdlWindow;
+
+struct SdlState {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SdlWindow* owner = nullptr;
+  int32_t pictureW = 800;
+  int32_t pictureH = 600;
+  sdl::DrawLastFrameFn drawLastFrame = nullptr;
+  bool captured = false;
+};
+
+SdlState& st() {
+  static SdlState s;
+  return s;
+}
+
+class SdlWindow final : public Window {
+ public:
+  explicit SdlWindow(SDL_Window* w) : m_window(w) {}
+  ~SdlWindow() override {
+    if (st().owner == this) {
+      if (st().renderer) SDL_DestroyRenderer(st().renderer);
+      st().renderer = nullptr;
+      st().window = nullptr;
+      st().owner = nullptr;
+    }
+    SDL_DestroyWindow(m_window);
+  }
+  void SetTitle(const std::string& cp932) override { SDL_SetWindowTitle(m_window, cp932ToUtf8(cp932).c_str()); }
+  void Show(bool show) override { show ? SDL_ShowWindow(m_window) : SDL_HideWindow(m_window); }
+  void SetClientSize(int32_t width, int32_t height) override {
+    st().pictureW = width;
+    st().pictureH = height;
+    if (!m_full) SDL_SetWindowSize(m_window, width, height + m_menu);
+  }
+  void SetMenuStripHeight(int32_t h) override {
+    m_menu = h;
+    SetClientSize(st().pictureW, st().pictureH);
+  }
+  int32_t MenuStripHeight() const override { return m_full ? 0 : m_menu; }
+  void Centre() override { SDL_SetWindowPosition(m_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED); }
+  void SetCapture() override {
+    SDL_CaptureMouse(SDL_TRUE);
+    st().captured = true;
+  }
+  void ReleaseCapture() override {
+    SDL_CaptureMouse(SDL_FALSE);
+    st().captured = false;
+  }
+  void SetCursorPos(int32_t x, int32_t y) override {
+    Rect vp = sdl::PictureViewport();
+    int ww, wh, ow, oh;
+    SDL_GetWindowSize(m_window, &ww, &wh);
+    SDL_GetRendererOutputSize(st().renderer, &ow, &oh);
+    double sx = ow ? static_cast<double>(ww) / ow : 1.0, sy = oh ? static_cast<double>(wh) / oh : 1.0;
+    int wx = static_cast<int>((vp.left + (x + 0.5) * vp.width() / st().pictureW) * sx);
+    int wy = static_cast<int>((vp.top + (y + 0.5) * vp.height() / st().pictureH) * sy);
+    SDL_WarpMouseInWindow(m_window, wx, wy);
+  }
+  void ShowCursor(bool show) override { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
+  void SetFullScreen(bool full) override {
+    if (full == m_full) return;
+    m_full = full;
+    SDL_SetWindowFullscreen(m_window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!full) SDL_SetWindowSize(m_window, st().pictureW, st().pictureH + m_menu);
+  }
+  bool IsFullScreen() const override { return m_full; }
+  bool IsHeadless() const override { return false; }
+
+  SDL_Window* sdl() const { return m_window; }
+
+ private:
+  SDL_Window* m_window;
+  int32_t m_menu = 0;
+  bool m_full = false;
+};
+
+uint32_t VirtualKey(SDL_Keycode k) {
+  if (k >= SDLK_a && k <= SDLK_z) return static_cast<uint32_t>('A' + (k - SDLK_a));
+  if (k >= SDLK_0 && k <= SDLK_9) return static_cast<uint32_t>('0' + (k - SDLK_0));
+  if (k >= SDLK_F1 && k <= SDLK_F12) return VK_F1 + static_cast<uint32_t>(k - SDLK_F1);
+  switch (k) {
+    case SDLK_RETURN: case SDLK_KP_ENTER: return VK_RETURN;
+    case SDLK_LCTRL: case SDLK_RCTRL: return VK_CONTROL;
+    case SDLK_LSHIFT: case SDLK_RSHIFT: return VK_SHIFT;
+    case SDLK_LALT: case SDLK_RALT: return VK_MENU;
+    case SDLK_SPACE: return VK_SPACE;
+    case SDLK_PAGEUP: return VK_PRIOR;
+    case SDLK_PAGEDOWN: return VK_NEXT;
+    case SDLK_END: return VK_END;
+    case SDLK_HOME: return VK_HOME;
+    case SDLK_LEFT: return VK_LEFT;
+    case SDLK_UP: return VK_UP;
+    case SDLK_RIGHT: return VK_RIGHT;
+    case SDLK_DOWN: return VK_DOWN;
+    case SDLK_DELETE: return VK_DELETE;
+    case SDLK_ESCAPE: return VK_ESCAPE;
+    case SDLK_BACKSPACE: return 8;
+    case SDLK_TAB: return 9;
+    default: return 0;
+  }
+}
+
+// Window pixels → picture coordinates; points outside the picture come out negative or past
+// its size, and travel as 16-bit words as the original's messages do.
+LParam PicturePoint(int32_t wx, int32_t wy) {
+  SdlState& s = st();
+  int ww, wh, ow, oh;
+  SDL_GetWindowSize(s.window, &ww, &wh);
+  SDL_GetRendererOutputSize(s.renderer, &ow, &oh);
+  double ox = ww ? wx * static_cast<double>(ow) / ww : wx, oy = wh ? wy * static_cast<double>(oh) / wh : wy;
+  Rect vp = sdl::PictureViewport();
+  int32_t x = vp.width() ? static_cast<int32_t>(std::floor((ox - vp.left) * s.pictureW / vp.width())) : 0;
+  int32_t y = vp.height() ? static_cast<int32_t>(std::floor((oy - vp.top) * s.pictureH / vp.height())) : 0;
+  return makePointParam(x, y);
+}
+
+WParam ButtonState() {
+  uint32_t b = SDL_GetMouseState(nullptr, nullptr);
+  WParam w = 0;
+  if (b & SDL_BUTTON_LMASK) w |= MK_LBUTTON;
+  if (b & SDL_BUTTON_RMASK) w |= MK_RBUTTON;
+  return w;
+}
+
+}  // namespace
+
+bool InitSdlVideo() {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    fprintf(stderr, "tsumugi: cannot open a window (%s); use --headless to run without one\n", SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+void ShutdownSdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }
+
+Window* CreateSdlWindow(const WindowDesc& desc) {
+  SdlState& s = st();
+  if (s.window) {
+    // Secondary windows (dialogs) are drawn inside the main window by the dialog layer.
+    return CreateHeadlessWindow(desc);
+  }
+  SDL_Window* w = SDL_CreateWindow(cp932ToUtf8(desc.title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   desc.width, desc.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!w) return nullptr;
+  SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED);
+  if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+  if (!r) {
+    SDL_DestroyWindow(w);
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(w, 200, 150);
+  auto* win = new SdlWindow(w);
+  s.window = w;
+  s.renderer = r;
+  s.owner = win;
+  return win;
+}
+
+void PumpSdlEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) sdl::TranslateEvent(e);
+}
+
+void WaitSdlEvent() { SDL_WaitEventTimeout(nullptr, 10); }
+
+namespace sdl {
+
+SDL_Window* MainSdlWindow() { return st().window; }
+SDL_Renderer* MainRenderer() { return st().renderer; }
+int32_t PictureWidth() { return st().pictureW; }
+int32_t PictureHeight() { return st().pictureH; }
+
+Rect PictureViewport() {
+  SdlState& s = st();
+  int ow = s.pictureW, oh = s.pictureH;
+  if (s.renderer) SDL_GetRendererOutputSize(s.renderer, &ow, &oh);
+  int32_t top = 0;
+  if (s.owner) {
+    int ww, wh;
+    SDL_GetWindowSize(s.window, &ww, &wh);
+    top = wh ? s.owner->MenuStripHeight() * oh / wh : 0;
+  }
+  int32_t availW = ow, availH = oh - top;
+  if (availW <= 0 || availH <= 0) return Rect{0, top, 0, top};
+  // Largest picture of the right proportions that fits.
+  int32_t w = availW, h = static_cast<int32_t>(static_cast<int64_t>(availW) * s.pictureH / s.pictureW);
+  if (h > availH) {
+    h = availH;
+    w = static_cast<int32_t>(static_cast<int64_t>(availH) * s.pictureW / s.pictureH);
+  }
+  int32_t x = (availW - w) / 2, y = top + (availH - h) / 2;
+  return Rect{x, y, x + w, y + h};
+}
+
+void SetDrawLastFrame(DrawLastFrameFn fn) { st().drawLastFrame = fn; }
+void DrawLastFrame() {
+  if (st().drawLastFrame) st().drawLastFrame();
+}
+
+bool TranslateEvent(const SDL_Event& e) {
+  SdlState& s = st();
+  Window* w = s.owner;
+  if (!w) return false;
+  switch (e.type) {
+    case SDL_QUIT:
+      QueueMessage(Message{w, WM_SYSCOMMAND, SC_CLOSE, 0});
+      return true;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: QueueMessage(Message{w, WM_SYSCOMMAND, SC_CLOSE, 0}); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: QueueMessage(Message{w, WM_ACTIVATEAPP, 1, 0}); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: QueueMessage(Message{w, WM_ACTIVATEAPP, 0, 0}); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: QueueMessage(Message{w, WM_PAINT, 0, 0}); break;
+        default: break;
+      }
+      return true;
+    case SDL_MOUSEMOTION:
+      QueueMessage(Message{w, WM_MOUSEMOVE, ButtonState(), PicturePoint(e.motion.x, e.motion.y)});
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      uint32_t msg;
+      if (e.button.button == SDL_BUTTON_LEFT) msg = down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+      else if (e.button.button == SDL_BUTTON_RIGHT) msg = down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+      else return true;
+      QueueMessage(Message{w, msg, ButtonState(), PicturePoint(e.button.x, e.button.y)});
+      return true;
+    }
+    case SDL_MOUSEWHEEL: {
+      int32_t steps = e.wheel.y * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1);
+      if (steps == 0) return true;
+      WParam wp = static_cast<WParam>(static_cast<uint16_t>(static_cast<int16_t>(steps * 120))) << 16;
+      QueueMessage(Message{w, WM_MOUSEWHEEL, wp, 0});
+      return true;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      uint32_t vk = VirtualKey(e.key.keysym.sym);
+      if (vk == 0) return true;
+      bool down = e.type == SDL_KEYDOWN;
+      bool alt = (e.key.keysym.mod & KMOD_ALT) != 0 && vk != VK_MENU;
+      uint32_t msg = alt ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
+      LParam lp = down ? (e.key.repeat ? 0x40000001 : 1) : static_cast<LParam>(0xC0000001u);
+      QueueMessage(Message{w, msg, vk, lp});
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+}  // namespace sdl
+}  // namespace platform

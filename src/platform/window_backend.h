@@ -1,0 +1,14 @@
+// Internal to the platform layer: the two ways a window exists (SDL or headless).
+#pragma once
+#include "platform/window.h"
+
+namespace platform {
+
+Window* CreateSdlWindow(const WindowDesc& desc);
+Window* CreateHeadlessWindow(const WindowDesc& desc);
+bool InitSdlVideo();
+void ShutdownSdlVideo();
+void PumpSdlEvents();
+void WaitSdlEvent();
+
+}  // namespace platform
