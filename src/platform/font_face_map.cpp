@@ -1,0 +1,194 @@
+// Windows face names → installed fonts: a shipped alias table loaded into fontconfig from memory.
+#include "platform/font_face_map.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <mutex>
+
+#include "platform/text_codec.h"
+
+namespace platform {
+namespace {
+
+struct Alias {
+  const char* face;  // UTF-8
+  const char* family;
+};
+
+// The faces Japanese games name, and the IPA family each stands for.
+constexpr Alias kAliases[] = {
+    {"ＭＳ ゴシック", "IPAGothic"},   {"MS Gothic", "IPAGothic"},     {"ＭＳ Ｐゴシック", "IPAPGothic"},
+    {"MS PGothic", "IPAPGothic"},      {"MS UI Gothic", "IPAPGothic"},  {"ＭＳ 明朝", "IPAMincho"},
+    {"MS Mincho", "IPAMincho"},        {"ＭＳ Ｐ明朝", "IPAPMincho"},    {"MS PMincho", "IPAPMincho"},
+    {"メイリオ", "IPAPGothic"},        {"Meiryo", "IPAPGothic"},        {"Meiryo UI", "IPAPGothic"},
+    {"游ゴシック", "IPAGothic"},       {"Yu Gothic", "IPAGothic"},      {"游明朝", "IPAMincho"},
+    {"Yu Mincho", "IPAMincho"},        {"HGゴシックM", "IPAGothic"},    {"HG明朝B", "IPAMincho"},
+};
+
+constexpr const char* kGothic = "IPAGothic";
+
+// The IPA files as Debian installs them, for a fontconfig that finds nothing.
+constexpr const char* kFallbackFiles[] = {
+    "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
+    "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf",
+    "/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf",
+};
+
+std::string buildAliasDocument() {
+  std::string xml =
+      "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n";
+  for (const Alias& a : kAliases) {
+    xml += "  <alias binding=\"same\"><family>";
+    xml += a.face;
+    xml += "</family><prefer><family>";
+    xml += a.family;
+    xml += "</family></prefer></alias>\n";
+  }
+  xml += "</fontconfig>\n";
+  return xml;
+}
+
+bool sameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+class FaceMap {
+ public:
+  FaceMap() {
+    m_config = FcInitLoadConfigAndFonts();
+    if (m_config) {
+      const std::string& xml = document();
+      FcConfigParseAndLoadFromMemory(m_config, reinterpret_cast<const FcChar8*>(xml.c_str()), FcTrue);
+    }
+  }
+  ~FaceMap() {
+    if (m_config) FcConfigDestroy(m_config);
+  }
+  FaceMap(const FaceMap&) = delete;
+  FaceMap& operator=(const FaceMap&) = delete;
+
+  static const std::string& document() {
+    static const std::string xml = buildAliasDocument();
+    return xml;
+  }
+
+  FontFile resolve(std::string_view faceCp932) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::string key(faceCp932);
+    auto it = m_cache.find(key);
+    if (it != m_cache.end()) return it->second;
+    // fontconfig is asked for the name as given; our aliases turn the Windows faces into the IPA
+    // families, and a match is taken only when it really is the family the name stands for.
+    std::string family = aliasFamily(faceCp932);
+    FontFile file = family.empty() ? FontFile{} : match(cp932ToUtf8(faceCp932), family);
+    if (file.path.empty()) file = match(kGothic, kGothic);
+    if (file.path.empty()) file = byPath();
+    m_cache.emplace(key, file);
+    return file;
+  }
+
+  std::vector<std::string> japaneseFamilies() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<std::string> out;
+    if (!m_config) return out;
+    FcPattern* pattern = FcPatternCreate();
+    FcLangSet* langs = FcLangSetCreate();
+    FcLangSetAdd(langs, reinterpret_cast<const FcChar8*>("ja"));
+    FcPatternAddLangSet(pattern, FC_LANG, langs);
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_FONTFORMAT, nullptr);
+    FcFontSet* set = FcFontList(m_config, pattern, objects);
+    if (set) {
+      for (int i = 0; i < set->nfont; ++i) {
+        FcChar8* format = nullptr;
+        FcChar8* family = nullptr;
+        if (FcPatternGetString(set->fonts[i], FC_FONTFORMAT, 0, &format) != FcResultMatch) continue;
+        std::string_view fmt(reinterpret_cast<const char*>(format));
+        if (fmt != "TrueType" && fmt != "CFF") continue;
+        if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &family) != FcResultMatch) continue;
+        std::string cp932;
+        if (utf8ToCp932(reinterpret_cast<const char*>(family), cp932) && !cp932.empty()) out.push_back(cp932);
+      }
+      FcFontSetDestroy(set);
+    }
+    FcObjectSetDestroy(objects);
+    FcLangSetDestroy(langs);
+    FcPatternDestroy(pattern);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+  }
+
+ private:
+  // The font fontconfig picks for `request` when it is of the family `expect`, else an empty path.
+  FontFile match(const std::string& request, const std::string& family) {
+    if (!m_config) return {};
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(request.c_str()));
+    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("ja"));
+    FcConfigSubstitute(m_config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* found = FcFontMatch(m_config, pattern, &result);
+    FontFile file;
+    if (found) {
+      bool hasFamily = false;
+      FcChar8* name = nullptr;
+      for (int i = 0; FcPatternGetString(found, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+        if (sameName(reinterpret_cast<const char*>(name), family)) hasFamily = true;
+      }
+      FcChar8* path = nullptr;
+      int index = 0;
+      if (hasFamily && FcPatternGetString(found, FC_FILE, 0, &path) == FcResultMatch) {
+        FcPatternGetInteger(found, FC_INDEX, 0, &index);
+        file.path = reinterpret_cast<const char*>(path);
+        file.index = index;
+        file.family = family;
+      }
+      FcPatternDestroy(found);
+    }
+    FcPatternDestroy(pattern);
+    return file;
+  }
+
+  static FontFile byPath() {
+    for (const char* path : kFallbackFiles) {
+      if (FILE* f = std::fopen(path, "rb")) {
+        std::fclose(f);
+        return {path, 0, kGothic};
+      }
+    }
+    return {};
+  }
+
+  std::mutex m_mutex;
+  FcConfig* m_config = nullptr;
+  std::map<std::string, FontFile> m_cache;
+};
+
+FaceMap& faceMap() {
+  static FaceMap map;
+  return map;
+}
+
+}  // namespace
+
+std::string_view fontAliasDocument() { return FaceMap::document(); }
+
+std::string aliasFamily(std::string_view faceCp932) {
+  std::string utf8 = cp932ToUtf8(faceCp932);
+  for (const Alias& a : kAliases) {
+    if (sameName(utf8, a.face)) return a.family;
+  }
+  return utf8;
+}
+
+FontFile resolveFace(std::string_view faceCp932) { return faceMap().resolve(faceCp932); }
+
+std::vector<std::string> listJapaneseFamilies() { return faceMap().japaneseFamilies(); }
+
+}  // namespace platform
