@@ -1,0 +1,21 @@
+// Messages the archive and table loaders show the player, routed through one replaceable sink
+// (message boxes in the application, a recorder in tests).
+#pragma once
+#include <functional>
+#include <string>
+
+struct ResourceMessage {
+  std::string text;        // CP932
+  std::string caption;     // CP932; empty = the system's default caption
+  bool ownedByMainWindow;  // false: a box with no owner
+};
+
+using ResourceMessageSink = std::function<void(const ResourceMessage&)>;
+
+// Replaces the sink; an empty function restores the default (a message box, also logged).
+void SetResourceMessageSink(ResourceMessageSink sink);
+
+// Shows one message with an OK button and waits for it.
+void ShowResourceMessage(const std::string& text, const std::string& caption, bool ownedByMainWindow);
+// The start-up error box: owned by the main window, caption "ERROR".
+void ShowErrorMessage(const std::string& text);
