@@ -1,0 +1,148 @@
+// CTextRenderer: its state and clamps, the Shift-JIS walk and the per-character glyph rendering.
+#include "graphics/text_renderer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "graphics/surface.h"
+#include "platform/text_codec.h"
+
+namespace {
+// "ＭＳ ゴシック" in CP932.
+constexpr char kDefaultFace[] = "\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e";
+constexpr size_t kFaceBytes = 260;
+}  // namespace
+
+void TextWorkImages::Create() {
+  glyph.assign(static_cast<size_t>(kWidth) * kHeight, 0);
+  mask.assign(static_cast<size_t>(kWidth) * kHeight, 0);
+}
+
+void TextWorkImages::Clear(int w, int h) {
+  w = std::clamp(w, 0, kWidth);
+  h = std::clamp(h, 0, kHeight);
+  for (int y = 0; y < h; ++y) std::memset(GlyphRow(y), 0, static_cast<size_t>(w));
+}
+
+void TextWorkImages::BuildOutline(int w, int h) {
+  w = std::clamp(w, 0, kWidth);
+  h = std::clamp(h, 0, kHeight);
+  for (int y = 0; y < h; ++y) {
+    uint8_t* out = MaskRow(y);
+    for (int x = 0; x < w; ++x) {
+      if (Ink(x, y)) {
+        out[x] = kInk;
+      } else if (Ink(x - 1, y) || Ink(x + 1, y) || Ink(x, y - 1) || Ink(x, y + 1)) {
+        out[x] = kGrey;
+      } else if (Ink(x - 2, y) || Ink(x + 2, y) || Ink(x, y - 2) || Ink(x, y + 2)) {
+        out[x] = kEdge;
+      } else {
+        out[x] = kNone;
+      }
+    }
+  }
+}
+
+CTextRenderer::CTextRenderer(platform::FontRasteriser* font)
+    : m_font(font ? font : &platform::fontRasteriser()), m_face(kDefaultFace) {}
+
+void CTextRenderer::Initialize() {
+  if (!m_work.Created()) m_work.Create();
+  m_face = kDefaultFace;
+  m_weight = 400;
+  m_escapement = 0;
+  m_r = m_g = m_b = 255;
+  m_x = m_y = 0;
+  m_advance = 20;
+  m_height = 20;
+  m_mode = 0;
+}
+
+void CTextRenderer::SetTextColour(int r, int g, int b) {
+  m_r = std::clamp(r, 0, 255);
+  m_g = std::clamp(g, 0, 255);
+  m_b = std::clamp(b, 0, 255);
+}
+
+void CTextRenderer::SetTextSize(int advance, int height) {
+  m_advance = std::max(advance, 0);
+  m_height = std::max(height, 0);
+}
+
+void CTextRenderer::SetTextPos(int x, int y) {
+  m_x = x;
+  m_y = y;
+}
+
+void CTextRenderer::SetTextWeight(int level) { m_weight = level < 0 ? 0 : std::min(level, 10) * 100; }
+
+void CTextRenderer::SetTextMode(int mode) { m_mode = std::clamp(mode, 0, 6); }
+
+void CTextRenderer::SetTextFace(const char* name) {
+  m_face.assign(name ? name : "", name ? strnlen(name, kFaceBytes - 1) : 0);
+}
+
+void CTextRenderer::RenderGlyph(const char* ch, size_t length, bool doubled, int at, int w, int h) {
+  if (!m_work.Created()) m_work.Create();
+  m_work.Clear(w, h);
+  platform::FontSpec spec{m_face, doubled ? m_height * 2 : m_height, m_weight, m_escapement};
+  platform::GlyphTarget target{m_work.glyph.data(), TextWorkImages::kWidth, std::min(w, TextWorkImages::kWidth),
+                               std::min(h, TextWorkImages::kHeight)};
+  m_font->drawChar(spec, std::string_view(ch, length), target, at, at, 1);
+}
+
+void CTextRenderer::DrawChar(CDirectDrawSurface* surface, const char* ch, size_t length, bool dc) {
+  if (m_mode == 1 || m_mode > 4) return;
+  TextCell cell{m_x, m_y, m_advance, m_height, m_r, m_g, m_b};
+  const int a = m_advance, h = m_height;
+  if (m_mode == kPlain || (dc && m_mode == kOutlined)) {
+    RenderGlyph(ch, length, false, 4, 2 * a + 8, h + 8);
+  } else {
+    RenderGlyph(ch, length, true, 8, 4 * a + 16, 2 * h + 16);
+    if (m_mode != kAntialiased) m_work.BuildOutline(4 * a + 16, 2 * h + 16);
+  }
+  if (dc) {
+    WriteTextCellDC(surface, m_work, cell, m_mode);
+  } else {
+    WriteTextCell(surface, m_work, cell, m_mode);
+  }
+}
+
+namespace {
+// Walks CP932 text: calls fn(pointer, length, x) for every character, x advancing by the full
+// advance for double-byte characters and half of it for single bytes.
+template <typename Fn>
+void WalkText(const char* text, int startX, int advance, Fn&& fn) {
+  int x = startX;
+  for (const char* p = text; *p;) {
+    size_t n = (platform::isLeadByte(static_cast<unsigned char>(*p)) && p[1] != '\0') ? 2 : 1;
+    fn(p, n, x);
+    x += n == 2 ? advance : advance >> 1;
+    p += n;
+  }
+}
+}  // namespace
+
+int CTextRenderer::DrawString(CDirectDrawSurface* surface, const char* text) {
+  if (!surface || !text || !surface->HasPixels()) return 1;
+  const int startX = m_x, startY = m_y;
+  WalkText(text, startX, m_advance, [&](const char* ch, size_t n, int x) {
+    SetTextPos(x, startY);
+    DrawChar(surface, ch, n, false);
+  });
+  SetTextPos(startX, startY);
+  SetTextColour(m_r, m_g, m_b);
+  return 1;
+}
+
+int CTextRenderer::DrawStringDC(CDirectDrawSurface* target, const char* text) {
+  if (!target || !text || !target->HasPixels()) return 1;
+  const int startX = m_x, startY = m_y;
+  WalkText(text, startX, m_advance, [&](const char* ch, size_t n, int x) {
+    SetTextPos(x, startY);
+    DrawChar(target, ch, n, true);
+  });
+  SetTextPos(startX, startY);
+  SetTextColour(m_r, m_g, m_b);
+  return 1;
+}
