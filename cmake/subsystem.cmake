@@ -3,7 +3,7 @@
 # being edited never breaks the tests of the folders beneath it).
 # Engine folders see only the engine's own headers: SDL, ImGui, FreeType and the other
 # platform libraries are private to tsumugi_platform, so including them elsewhere fails.
-set(TSUMUGI_LAYERS res app resources graphics audio script message persist effects screens)
+set(TSUMUGI_LAYERS res app resources graphics audio script message persist effects screens game)
 
 function(tsumugi_subsystem name below)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -28,7 +28,11 @@ function(tsumugi_test_folder name)
     return()
   endif()
   add_executable(test_${name} ${sources})
-  if(TARGET tsumugi_${name})
+  # The application and the end-to-end tests need the whole engine; every other folder's
+  # tests link only that folder and the ones beneath it.
+  if(name STREQUAL "game" OR name STREQUAL "e2e")
+    set(lib tsumugi_engine)
+  elseif(TARGET tsumugi_${name})
     set(lib tsumugi_${name})
   else()
     set(lib tsumugi_platform)

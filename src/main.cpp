@@ -1,2 +1,52 @@
 // tsumugi: the engine's entry point.
-int main() { return 0; }
+#include <cstdio>
+
+#include "app/command_line.h"
+#include "app/error_log.h"
+#include "game/game_app.h"
+#include "platform/platform.h"
+
+int main(int argc, char** argv) {
+  CommandLine cl;
+  std::string error;
+  switch (ParseCommandLine(argc, argv, cl, error)) {
+    case ParseResult::Help:
+      fputs(UsageText().c_str(), stdout);
+      return 0;
+    case ParseResult::Error:
+      fprintf(stderr, "tsumugi: %s\n%s", error.c_str(), UsageText().c_str());
+      return 2;
+    case ParseResult::Ok:
+      break;
+  }
+  SetCommandLine(cl);
+  if (cl.log) errorLog().SetMode(1);
+  errorLog().SetEcho(cl.verbose);
+
+  std::error_code ec;
+  // Paths named on the command line are relative to where the engine was started.
+  std::string inputScript = cl.inputScript.empty() ? std::string() : std::filesystem::absolute(cl.inputScript, ec).string();
+  if (!std::filesystem::is_directory(cl.gameDir, ec)) {
+    fprintf(stderr, "tsumugi: %s is not a folder\n", cl.gameDir.string().c_str());
+    return 2;
+  }
+  // Working-directory mode: the game folder is the working directory.
+  std::filesystem::current_path(cl.gameDir, ec);
+
+  platform::PlatformOptions po;
+  po.headless = cl.headless;
+  po.inputScript = inputScript;
+  if (!platform::Init(po)) return 1;
+
+  int exitCode = 0;
+  {
+    CGameApp app;
+    bool takeLock = !cl.headless || cl.singleInstance;
+    if (!takeLock || app.CheckSingleInstance(std::filesystem::current_path(ec))) {
+      app.SetInstallPath(std::filesystem::current_path(ec) / "");
+      app.Init(800, 600, 2048, cl.useDib ? 1 : 0);
+    }
+  }
+  platform::Shutdown();
+  return exitCode;
+}

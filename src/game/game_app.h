@@ -1,0 +1,55 @@
+// The game's application object: owns every long-lived component, runs the game loop and
+// answers the main window's messages.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "app/system_data.h"
+#include "game/nva_app.h"
+#include "platform/instance_lock.h"
+
+class CGameApp : public CNVAApp {
+ public:
+  CGameApp();
+  ~CGameApp() override;
+
+  int32_t WndProc(platform::Window* window, uint32_t message, WParam wParam, LParam lParam) override;
+  int32_t Run() override;
+
+  // The single-instance check: 1 when this copy may run. Shows the launcher message when the
+  // start-up launcher runs; fails silently when another copy of this game runs.
+  int32_t CheckSingleInstance(const std::filesystem::path& gameFolder);
+
+  // Asks whether to quit; on OK destroys the main window, posts the quit message, returns 1.
+  int32_t ConfirmQuit();
+  // Switches between full screen and a window; the stored setting is the callers' to change.
+  void SetScreenMode(bool full);
+  bool IsFullScreen() const;
+
+  int32_t GetTransitionFlag() const { return m_transitionInProgress; }
+  void SetTransitionFlag(int32_t flag) { m_transitionInProgress = flag; }
+  int32_t GetScreenWidth() const { return m_workingWidth; }
+  int32_t GetScreenHeight() const { return m_workingHeight; }
+  // The base folder for sys/ and save/, ending in a separator.
+  const std::filesystem::path& InstallPath() const { return m_installPath; }
+  void SetInstallPath(std::filesystem::path p) { m_installPath = std::move(p); }
+
+  // The settings record (volumes, screen mode, text speeds ...).
+  SystemData& Settings() { return m_settings; }
+
+ private:
+  void Shutdown();
+
+  int32_t m_movieSkip = 0;
+  std::string m_mediaType;
+  platform::InstanceLock m_appMutex;
+  std::filesystem::path m_installPath;
+  int32_t m_transitionInProgress = 0;
+  int32_t m_workingWidth = 0;
+  int32_t m_workingHeight = 0;
+  SystemData m_settings{};
+};
+
+// The application, reachable from every component.
+CGameApp* theApp();

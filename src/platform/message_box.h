@@ -1,0 +1,26 @@
+// Message boxes: modal in the window; logged to standard error and answered by the input
+// script or the default button when there is no window (headless runs, before the window).
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+class Window;
+
+inline constexpr uint32_t MB_OK = 0x00;
+inline constexpr uint32_t MB_OKCANCEL = 0x01;
+inline constexpr uint32_t MB_ICONERROR = 0x10;
+inline constexpr uint32_t MB_ICONQUESTION = 0x20;
+inline constexpr uint32_t MB_ICONWARNING = 0x30;
+inline constexpr uint32_t MB_ICONINFORMATION = 0x40;
+inline constexpr uint32_t MB_DEFBUTTON2 = 0x100;
+
+inline constexpr int32_t IDOK = 1;
+inline constexpr int32_t IDCANCEL = 2;
+
+// Shows a message box (text and caption in CP932) and returns IDOK or IDCANCEL. Without a
+// window the line "messagebox: CAPTION: TEXT -> ok|cancel" (UTF-8) goes to standard error.
+int32_t MessageBox(Window* owner, const std::string& text, const std::string& caption, uint32_t flags);
+
+}  // namespace platform
