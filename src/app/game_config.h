@@ -1,0 +1,34 @@
+// The game's built-in keys and their overrides: tsumugi.ini beside the archives
+// (ArchiveKey=, SaveKey=, ReadFlagKey=) and the command line (--archive-key KEY …).
+#pragma once
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+// The archive table key every archive uses unless the game says otherwise; tsumugi-arc uses the
+// same default.
+inline constexpr std::string_view kDefaultArchiveKey = "TSMG";
+
+inline constexpr std::string_view kArchiveKeyName = "ArchiveKey";
+inline constexpr std::string_view kSaveKeyName = "SaveKey";
+inline constexpr std::string_view kReadFlagKeyName = "ReadFlagKey";
+
+class GameConfig {
+ public:
+  // Reads <folder>/tsumugi.ini when it exists (the settings-file rules; blanks are dropped).
+  // 1 when the file was read, 0 when there is none.
+  int Load(const std::filesystem::path& folder);
+  // A command-line value, which wins over the file.
+  void SetOverride(std::string_view name, std::string_view value);
+  // The value for a name: the command line's, else the file's, else the built-in default.
+  std::string Get(std::string_view name, std::string_view builtIn) const;
+  std::string ArchiveKey() const { return Get(kArchiveKeyName, kDefaultArchiveKey); }
+
+ private:
+  std::map<std::string, std::string, std::less<>> m_file;
+  std::map<std::string, std::string, std::less<>> m_overrides;
+};
+
+// The process-wide configuration (filled at start-up from the command line and tsumugi.ini).
+GameConfig& gameConfig();

@@ -1,0 +1,57 @@
+// The start-up loading order of archives and tables.
+#include "resources/load_data.h"
+
+#include <cstdio>
+
+#include "app/error_log.h"
+#include "platform/text_codec.h"
+#include "resources/archive.h"
+#include "resources/csv_loader.h"
+#include "resources/message_sink.h"
+
+namespace {
+
+bool openRequired(CArchive* archive, const std::string& key, const std::string& path, const char* message) {
+  archive->SetKey(key);
+  if (archive->Open(path)) return true;
+  ShowErrorMessage(platform::sjis(message));
+  return false;
+}
+
+bool canOpen(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  std::fclose(f);
+  return true;
+}
+
+}  // namespace
+
+int LoadData(LoadDataContext& c) {
+  if (!c.install || !c.tables || !c.variables || !c.variableCount) return 0;
+  for (CArchive* a : c.archives)
+    if (!a) return 0;
+  const auto& paths = c.install->archivePaths;
+  for (CArchive* a : c.archives) a->SetCacheLimit(0);
+  if (c.givePictArchive) c.givePictArchive(c.archives[kPictArchive]);
+
+  if (!c.scriptsFromFiles &&
+      !openRequired(c.archives[kScriptArchive], c.key, paths[kScriptArchive], "スクリプトのアーカイブがありません"))
+    return 0;
+  if (!openRequired(c.archives[kPictArchive], c.key, paths[kPictArchive], "画像のアーカイブがありません")) return 0;
+  if (!openRequired(c.archives[kBgmArchive], c.key, paths[kBgmArchive], "ＢＧＭのアーカイブがありません")) return 0;
+  if (!openRequired(c.archives[kSeArchive], c.key, paths[kSeArchive], "ＳＥのアーカイブがありません")) return 0;
+  for (int v : {kVoice0Archive, kVoice1Archive}) {
+    c.archives[v]->SetKey(c.key);
+    if (canOpen(paths[v]) && !c.archives[v]->Open(paths[v])) Log("LoadData: %s is not a usable archive", paths[v].c_str());
+  }
+
+  CsvSource source;
+  source.archive = c.scriptsFromFiles ? nullptr : c.archives[kScriptArchive];
+  source.fromFiles = c.scriptsFromFiles;
+  source.scriptFolder = c.scriptFolder;
+  if (!LoadStartupTables(source, *c.tables, c.variables, c.variableCapacity, c.variableCount)) return 0;
+
+  if (c.bindSoundChannels) c.bindSoundChannels();
+  return 1;
+}
