@@ -27,7 +27,7 @@ function(tsumugi_test_folder name)
   if(NOT sources)
     return()
   endif()
-  add_executable(test_${name} ${sources})
+  add_executable(test_${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/run_process.cpp)
   # The application and the end-to-end tests need the whole engine; every other folder's
   # tests link only that folder and the ones beneath it.
   if(name STREQUAL "game" OR name STREQUAL "e2e")

@@ -1,0 +1,56 @@
+// The engine binary: clean headless runs, bad usage, and the single-instance locks.
+#include <gtest/gtest.h>
+
+#include "platform/instance_lock.h"
+#include "support/run_process.h"
+
+using testsupport::BuiltProgram;
+using testsupport::RunProcess;
+using testsupport::TempDir;
+
+namespace {
+
+const std::string kEngine = BuiltProgram("src/tsumugi");
+
+TEST(Engine, UnknownOptionPrintsUsageAndExitsWithTwo) {
+  auto r = RunProcess(kEngine, {"--no-such-option"});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find("usage: tsumugi"), std::string::npos);
+}
+
+TEST(Engine, SecondCopyOfTheSameGameEndsSilently) {
+  TempDir game;
+  platform::InstanceLock running;
+  ASSERT_TRUE(running.Acquire("kazahana_bya_t_app", game.path()));
+  auto r = RunProcess(kEngine, {"--headless", "--single-instance", "--verbose", "--frames", "5", game.path()});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.err.find("messagebox:"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("CreateWindow"), std::string::npos) << "the second copy must not start";
+
+  // Another game folder is another game: it may run beside the first.
+  TempDir other;
+  EXPECT_FALSE(platform::InstanceLock::IsHeld("kazahana_bya_t_app", other.path()));
+}
+
+TEST(Engine, RunningLauncherShowsItsMessageEvenWithoutAnotherCopy) {
+  TempDir game;
+  platform::InstanceLock launcher;
+  ASSERT_TRUE(launcher.Acquire("kazahana_bya_t_menu", game.path()));
+  auto r = RunProcess(kEngine, {"--headless", "--single-instance", "--frames", "5", game.path()});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_NE(r.err.find("messagebox: Tsumugi: 起動メニューが起動されています、起動メニューを終了して再度起動して下さい。 -> ok"),
+            std::string::npos)
+      << r.err;
+}
+
+TEST(Engine, HeadlessRunsTakeNoLockUnlessAsked) {
+  TempDir game;
+  platform::InstanceLock running;
+  ASSERT_TRUE(running.Acquire("kazahana_bya_t_app", game.path()));
+  // Without --single-instance the copy runs beside the held lock.
+  auto r = RunProcess(kEngine, {"--headless", "--verbose", "--frames", "3", game.path()});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.err.find("CreateWindow done"), std::string::npos) << r.err;
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+// Test support: run a built program with arguments and collect its exit code and output.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+struct ProcessResult {
+  int exitCode = -1;  // 128 + signal when it was killed by one
+  std::string out;    // standard output
+  std::string err;    // standard error
+};
+
+// Runs `program` (a path) with `args`, in `workdir` when given; waits for it.
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
+                         const std::string& workdir = "");
+
+// The path of a built program of this tree ("src/tsumugi", "tools/arc/tsumugi-arc", ...).
+std::string BuiltProgram(const std::string& relative);
+
+// A fresh empty folder below the system's temporary folder, removed by the destructor.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  const std::string& path() const { return m_path; }
+  std::string file(const std::string& name) const { return m_path + "/" + name; }
+
+ private:
+  std::string m_path;
+};
+
+}  // namespace testsupport
