@@ -1,0 +1,32 @@
+// DebugSettings: the development configuration read from debugdata/debug.ini (development builds only).
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+struct DebugSettings {
+  int32_t scriptsFromFiles = 0;  // 1: scripts and CSV tables are loose files under `folder`
+  std::string folder;            // CP932 bytes as written in debug.ini, ending in a backslash
+  int32_t debugWindow = 0;       // 1: the debug window is shown
+  int32_t keyWaitEachCommand = 0;  // 1: a key wait after every command
+
+  // The folder as a path of this system (backslashes become separators).
+  std::filesystem::path FolderPath() const;
+};
+
+// True in development builds (the TSUMUGI_DEVELOPMENT build option).
+constexpr bool kDevelopmentMode =
+#ifdef TSUMUGI_DEVELOPMENT
+    true;
+#else
+    false;
+#endif
+
+// Start-up: in a development build reads (creating it with the defaults when missing)
+// <installFolder>/debugdata/debug.ini into `settings`; otherwise leaves every value 0 / empty.
+void LoadDebugSettings(const std::filesystem::path& installFolder, DebugSettings& settings);
+
+// The four-line reading and the defaults file, independent of the build option (for tests).
+void ParseDebugIni(const std::string& bytes, DebugSettings& settings);
+std::string DefaultDebugIni(const std::filesystem::path& installFolder);
+void ReadOrCreateDebugIni(const std::filesystem::path& installFolder, DebugSettings& settings);

@@ -1,0 +1,50 @@
+// CGameData: the game data record — script text and buffer, command record, variables, settings, SaveImage.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "app/system_data.h"
+#include "script/command_record.h"
+#include "script/debug_settings.h"
+#include "script/save_image.h"
+#include "script/script_host.h"
+#include "script/script_text.h"
+#include "script/variable_table.h"
+
+class CArchive;
+
+class CGameData {
+ public:
+  CGameData();
+  CGameData(const CGameData&) = delete;
+  CGameData& operator=(const CGameData&) = delete;
+
+  ScriptText scriptText;
+  // The loaded script file byte for byte plus one NUL (the buffer SaveImage's pointer stood for).
+  std::vector<char> scriptBuffer;
+  CommandRecord command{};
+  VariableTable variables;
+  SystemData systemData{};
+  SaveImage saveImage{};
+
+  // Read position of the read-text flags: the current script's index in the flag table, the
+  // current marker and whether the current page was already read.
+  int32_t readFileIndex = -1;
+  int32_t readMarker = 0;
+  int32_t pageRead = 0;
+
+  DebugSettings debugSettings;
+  CArchive* scriptArchive = nullptr;  // Script.arc; not owned
+
+  ScriptHost& Host() { return *m_host; }
+  // Installs the engine side (not owned); null restores the inert host.
+  void SetHost(ScriptHost* host) { m_host = host ? host : &m_inertHost; }
+
+  // The current message window (0..2).
+  int32_t CurrentWindow() const;
+
+ private:
+  ScriptHost m_inertHost;
+  ScriptHost* m_host = &m_inertHost;
+};
