@@ -40,8 +40,13 @@ class CDirectDrawSurface : public CDIB {
   // A surface holding the picture. 0 done (also when the picture cannot be read: the surface
   // then stays empty), 1 when it already holds pixels. Code 0 returns CDIB::Read's result.
   int LoadSurface(const char* name, CArchive* archive, int memoryType = kSystemMemory);
+  // The same in an explicit format code (the manager's forms pass the code in use).
+  int CreateSurfaceWithFormat(int code, int width, int height, int memoryType = kSystemMemory);
+  int LoadSurfaceWithFormat(int code, const char* name, CArchive* archive, int memoryType = kSystemMemory);
   // Releases everything, clears the picture name and leaves the registry.
   void ReleaseSurface();
+  // Releases only the pixels (the recovery paths rebuild them); stays registered.
+  void ReleaseBuffer();
   // Takes over pixels made elsewhere (the movie player's video picture) in the back buffer's
   // format; the buffer's rows are the surface's rows (no spare rows). 0, or 1 when refused.
   int WrapSurface(std::unique_ptr<PixelBuffer> buffer);

@@ -1,0 +1,102 @@
+// AlphaPlane: allocation with spare rows, fills, copies and the plane-to-plane blit.
+#include "graphics/alpha_plane.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "graphics/clip.h"
+#include "graphics/dib.h"
+#include "graphics/pixel_buffer.h"
+
+int AlphaPlane::Allocate(int width, int height) {
+  if (m_buffer) return 1;
+  if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) return 2;
+  size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height + 2) + 8;
+  m_allocation.reset(new (std::nothrow) uint8_t[bytes]);
+  if (!m_allocation) return 2;
+  std::memset(m_allocation.get(), 0, bytes);
+  uintptr_t base = reinterpret_cast<uintptr_t>(m_allocation.get());
+  m_buffer = m_allocation.get() + ((base & ~static_cast<uintptr_t>(7)) + 8 - base);
+  m_width = width;
+  m_height = height;
+  m_rows.resize(static_cast<size_t>(height));
+  for (int y = 0; y < height; ++y) m_rows[y] = m_buffer + static_cast<size_t>(y) * width;
+  return 0;
+}
+
+int AlphaPlane::AllocateFromData(int width, int height, const uint8_t* bottomUp, size_t length) {
+  if (m_buffer) return 1;
+  if (!bottomUp || width <= 0 || height <= 0 ||
+      length < static_cast<size_t>(width) * static_cast<size_t>(height)) {
+    return 2;
+  }
+  int r = Allocate(width, height);
+  if (r != 0) return r;
+  for (int i = 0; i < height; ++i) {
+    std::memcpy(m_rows[i], bottomUp + static_cast<size_t>(height - 1 - i) * width, static_cast<size_t>(width));
+  }
+  return 0;
+}
+
+void AlphaPlane::Free() {
+  m_allocation.reset();
+  m_buffer = nullptr;
+  m_rows.clear();
+  m_width = 0;
+  m_height = 0;
+}
+
+void AlphaPlane::FillAll(uint8_t value) {
+  if (m_buffer) std::memset(m_buffer, value, Size());
+}
+
+void AlphaPlane::FillRect(int x, int y, int w, int h, uint8_t value) {
+  ClipResult c;
+  if (!m_buffer || !ClipRect(x, y, w, h, m_width, m_height, c)) return;
+  for (int row = 0; row < c.h; ++row) std::memset(m_rows[c.y + row] + c.x, value, static_cast<size_t>(c.w));
+}
+
+int AlphaPlane::CopyIn(const uint8_t* bytes, size_t length) {
+  if (!m_buffer) return 1;
+  if (length != Size() || !bytes) return 2;
+  std::memcpy(m_buffer, bytes, length);
+  return 0;
+}
+
+int AlphaPlane::LoadFromPicture(const char* name, CArchive* archive) {
+  CDIB dib;
+  int r = dib.Read(name, archive);
+  if (r != 0) return r;
+  Free();
+  if (Allocate(dib.DibWidth(), dib.DibHeight()) != 0) return 1;
+  for (int y = 0; y < m_height; ++y) {
+    const uint8_t* src = dib.DibRow(y);
+    uint8_t* dst = m_rows[y];
+    for (int x = 0; x < m_width; ++x) dst[x] = src[x * 3];
+  }
+  return 0;
+}
+
+int AlphaPlane::Blit(int dx, int dy, int w, int h, const AlphaPlane& source, int sx, int sy, int mode) {
+  if (!m_buffer) return 2;
+  if (!source.m_buffer) return 3;
+  if (!ClipTwo(dx, dy, w, h, sx, sy, m_width, m_height, source.m_width, source.m_height)) return 4;
+  if (mode != 0 && mode != 1) return 1;
+  for (int row = 0; row < h; ++row) {
+    uint8_t* d = m_rows[dy + row] + dx;
+    const uint8_t* s = source.m_rows[sy + row] + sx;
+    if (mode == 0) {
+      std::memmove(d, s, static_cast<size_t>(w));
+      continue;
+    }
+    // Four bytes at a time over the first multiple-of-4 span, then byte by byte.
+    int n4 = w & ~3;
+    int x = 0;
+    for (; x < n4; x += 4) {
+      for (int k = 0; k < 4; ++k) d[x + k] = static_cast<uint8_t>(std::min(255, d[x + k] + s[x + k]));
+    }
+    for (; x < w; ++x) d[x] = static_cast<uint8_t>(std::min(255, d[x] + s[x]));
+  }
+  return 0;
+}

@@ -1,0 +1,67 @@
+// RotateZoom: the scanned square about the centre, the rectangle test and the colour key, per format.
+#include "graphics/rotate_zoom.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "graphics/clip.h"
+#include "graphics/geometric_access.h"
+#include "graphics/rotate_walk.h"
+
+namespace {
+
+template <typename F>
+void RotateZoomPixels(const PixelView& d, const PixelView& s, int sx, int sy, int w, int h, const ClipResult& area,
+                      const RotateWalk& walk, const AlphaPlane* mask) {
+  // Positions inside the rectangle that also lie inside the source.
+  const int64_t uMin = static_cast<int64_t>(std::max(0, -sx)) << 16;
+  const int64_t vMin = static_cast<int64_t>(std::max(0, -sy)) << 16;
+  const int64_t uMax = static_cast<int64_t>(std::min(w, s.width - sx)) << 16;
+  const int64_t vMax = static_cast<int64_t>(std::min(h, s.height - sy)) << 16;
+  for (int Y = area.y; Y < area.y + area.h; ++Y) {
+    int64_t u = walk.u0 + Y * walk.uStepY + area.x * walk.uStepX;
+    int64_t v = walk.v0 + Y * walk.vStepY + area.x * walk.vStepX;
+    uint8_t* out = d.at(area.x, Y);
+    const uint8_t* maskRow = mask ? mask->RowTable(Y) : nullptr;
+    for (int X = area.x; X < area.x + area.w; ++X, u += walk.uStepX, v += walk.vStepX, out += F::kBytes) {
+      if (u < uMin || u >= uMax || v < vMin || v >= vMax) continue;
+      if (maskRow && X < mask->Width() && maskRow[X] == 255) continue;
+      const uint8_t* in = s.at(sx + static_cast<int>(u >> 16), sy + static_cast<int>(v >> 16));
+      if (F::IsKey(in)) continue;
+      std::memcpy(out, in, F::kBytes);
+    }
+  }
+}
+
+int RotateZoomAny(CDirectDrawSurface& dst, int x, int y, CDirectDrawSurface& source, int sx, int sy, int w, int h,
+                  int angle, float zoom, const AlphaPlane* mask) {
+  if (zoom < 4) return 1;
+  const PixelView d = ViewOf(dst), s = ViewOf(source);
+  if (!d || !s || d.format != s.format || w <= 0 || h <= 0) return 2;
+  // Half sizes after scaling, their larger one and the reach of the turned corners.
+  const int hw = static_cast<int>(zoom * w / 2 / 1024), hh = static_cast<int>(zoom * h / 2 / 1024);
+  const double m = std::max(hw, hh);
+  const int reach = static_cast<int>(std::floor(std::sqrt(2.0 * m * m)));
+  const int centreX = x + w / 2, centreY = y + h / 2;
+  ClipResult area;
+  if (!ClipRect(centreX - reach, centreY - reach, 2 * reach + 1, 2 * reach + 1, d.width, d.height, area)) return 2;
+  RotateWalk walk;
+  if (!walk.Init(x, y, w / 2, h / 2, angle, zoom)) return 2;
+  WithFormat(d.format, [&](auto traits) {
+    RotateZoomPixels<decltype(traits)>(d, s, sx, sy, w, h, area, walk, mask);
+  });
+  return 0;
+}
+
+}  // namespace
+
+int RotateZoom(CDirectDrawSurface& dst, int x, int y, CDirectDrawSurface& source, int sx, int sy, int w, int h,
+               int angle, float zoom) {
+  return RotateZoomAny(dst, x, y, source, sx, sy, w, h, angle, zoom, nullptr);
+}
+
+int RotateZoomMasked(CDirectDrawSurface& dst, int x, int y, CDirectDrawSurface& source, int sx, int sy, int w, int h,
+                     int angle, float zoom, const AlphaPlane& mask) {
+  return RotateZoomAny(dst, x, y, source, sx, sy, w, h, angle, zoom, &mask);
+}

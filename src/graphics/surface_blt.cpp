@@ -1,0 +1,72 @@
+// Blt (copy, colour key, alpha) and FillRect for every pixel format.
+#include <cstring>
+
+#include "graphics/clip.h"
+#include "graphics/surface.h"
+
+namespace {
+
+template <typename T>
+void KeyRow(uint8_t* d, const uint8_t* s, int w) {
+  for (int x = 0; x < w; ++x, d += T::kBytes, s += T::kBytes) {
+    if (!T::IsKey(s)) std::memcpy(d, s, T::kBytes);
+  }
+}
+
+template <typename T>
+void FillRows(uint8_t* base, int pitch, int x, int y, int w, int h, uint32_t pixel) {
+  for (int row = 0; row < h; ++row) {
+    uint8_t* d = base + static_cast<size_t>(y + row) * pitch + static_cast<size_t>(x) * T::kBytes;
+    if constexpr (T::k16Bit) {
+      // Two pixels per 32-bit store, one more for an odd width.
+      uint32_t pair = pixel | pixel << 16;
+      int x2 = 0;
+      for (; x2 + 2 <= w; x2 += 2) std::memcpy(d + 2 * x2, &pair, 4);
+      if (x2 < w) T::Store(d + 2 * x2, pixel);
+    } else {
+      for (int i = 0; i < w; ++i) T::Store(d + i * T::kBytes, pixel);
+    }
+  }
+}
+
+}  // namespace
+
+int CDirectDrawSurface::Blt(int dx, int dy, int w, int h, CDirectDrawSurface* source, int sx, int sy, int mode) {
+  if (!source) return 1;
+  bool dib = m_format == 0;
+  if (!dib && (!m_buffer || !source->m_buffer)) return 3;
+  uint8_t* dst = Lock();
+  uint8_t* src = source->Lock();
+  if (!dst || !src || source->m_format != m_format) return 1;
+  if (!ClipTwo(dx, dy, w, h, sx, sy, GetWidth(), GetHeight(), source->GetWidth(), source->GetHeight())) return 1;
+  if (dib && source == this) return 4;
+  if (!dib) AddDirtyRect(dx, dy, dx + w, dy + h);
+  if (mode == 2) return InnerAlphaBlt(dx, dy, w, h, source, sx, sy);
+  int bpp = BytesPerPixel(m_format);
+  int dp = GetPitch(), sp = source->GetPitch();
+  for (int row = 0; row < h; ++row) {
+    uint8_t* d = dst + static_cast<size_t>(dy + row) * dp + static_cast<size_t>(dx) * bpp;
+    const uint8_t* s = src + static_cast<size_t>(sy + row) * sp + static_cast<size_t>(sx) * bpp;
+    if (mode == 0) {
+      std::memmove(d, s, static_cast<size_t>(w) * bpp);
+    } else if (mode == 1) {
+      WithFormat(m_format, [&](auto traits) { KeyRow<decltype(traits)>(d, s, w); });
+    }
+  }
+  return 0;
+}
+
+int CDirectDrawSurface::FillRect(int x, int y, int w, int h, int r, int g, int b) {
+  bool dib = m_format == 0;
+  if (!dib && !m_buffer) return 3;
+  uint8_t* dst = Lock();
+  if (!dst) return 1;
+  ClipResult c;
+  if (!ClipRect(x, y, w, h, GetWidth(), GetHeight(), c)) return 2;
+  if (!dib) AddDirtyRect(c.x, c.y, c.x + c.w, c.y + c.h);
+  uint32_t pixel = PackColour(m_format, static_cast<uint32_t>(r) & 255, static_cast<uint32_t>(g) & 255,
+                              static_cast<uint32_t>(b) & 255);
+  int pitch = GetPitch();
+  WithFormat(m_format, [&](auto traits) { FillRows<decltype(traits)>(dst, pitch, c.x, c.y, c.w, c.h, pixel); });
+  return 0;
+}

@@ -1,0 +1,53 @@
+// The headless presenter and the process-wide presenter choice.
+#include <mutex>
+
+#include "platform/display.h"
+
+namespace platform {
+namespace {
+
+class HeadlessDisplay final : public Display {
+ public:
+  int Present(const FrameView& frame, const Rect& dirty) override {
+    if (!frame.pixels || dirty.empty()) return 0;
+    ++m_count;
+    return 0;
+  }
+  void DrawLastFrame() override {}
+  bool TakeDeviceReset() override { return false; }
+  bool IsHeadless() const override { return true; }
+  uint64_t PresentCount() const override { return m_count; }
+
+ private:
+  uint64_t m_count = 0;
+};
+
+std::unique_ptr<Display>& slot() {
+  static std::unique_ptr<Display> d;
+  return d;
+}
+
+OverlayFn g_overlay = nullptr;
+bool g_menuShown = false;
+
+}  // namespace
+
+std::unique_ptr<Display> makeHeadlessDisplay() { return std::make_unique<HeadlessDisplay>(); }
+
+Display& display() {
+  auto& d = slot();
+  if (!d) d = makeSdlDisplay();
+  if (!d) d = makeHeadlessDisplay();
+  return *d;
+}
+
+void setDisplay(std::unique_ptr<Display> d) { slot() = std::move(d); }
+
+void setDisplayOverlay(OverlayFn fn) { g_overlay = fn; }
+void drawDisplayOverlay() {
+  if (g_overlay) g_overlay();
+}
+void setFullScreenMenuShown(bool shown) { g_menuShown = shown; }
+bool fullScreenMenuShown() { return g_menuShown; }
+
+}  // namespace platform

@@ -1,0 +1,117 @@
+// The SDL presenter: the back buffer goes into a streaming texture of the same pixel format,
+// only its dirty rectangle is uploaded, and the texture is drawn letterboxed into the window.
+#include <cstring>
+
+#include "platform/display.h"
+#include "platform/sdl_context.h"
+
+namespace platform {
+namespace {
+
+uint32_t TextureFormat(int32_t code) {
+  switch (code) {
+    case 555: return SDL_PIXELFORMAT_RGB555;
+    case 565: return SDL_PIXELFORMAT_RGB565;
+    case 0:
+    case 888: return SDL_PIXELFORMAT_BGR24;
+    case 8888: return SDL_PIXELFORMAT_RGB888;
+    default: return SDL_PIXELFORMAT_UNKNOWN;
+  }
+}
+
+int32_t BytesOf(int32_t code) { return code == 8888 ? 4 : (code == 555 || code == 565) ? 2 : 3; }
+
+class SdlDisplay;
+SdlDisplay* g_active = nullptr;
+
+class SdlDisplay final : public Display {
+ public:
+  explicit SdlDisplay(SDL_Renderer* r) : m_renderer(r) {
+    g_active = this;
+    sdl::SetDrawLastFrame(&SdlDisplay::DrawLastFrameHook);
+    SDL_AddEventWatch(&SdlDisplay::WatchEvents, this);
+  }
+  ~SdlDisplay() override {
+    SDL_DelEventWatch(&SdlDisplay::WatchEvents, this);
+    if (g_active == this) {
+      sdl::SetDrawLastFrame(nullptr);
+      g_active = nullptr;
+    }
+    if (m_texture && sdl::MainRenderer() == m_renderer) SDL_DestroyTexture(m_texture);
+  }
+
+  int Present(const FrameView& f, const Rect& dirty) override {
+    if (sdl::MainRenderer() != m_renderer) return 1;  // the window is gone
+    uint32_t fmt = TextureFormat(f.formatCode);
+    if (!f.pixels || fmt == SDL_PIXELFORMAT_UNKNOWN || f.width <= 0 || f.height <= 0) return 1;
+    bool whole = false;
+    if (!m_texture || fmt != m_format || f.width != m_w || f.height != m_h || m_reset) {
+      if (m_texture) SDL_DestroyTexture(m_texture);
+      m_texture = SDL_CreateTexture(m_renderer, fmt, SDL_TEXTUREACCESS_STREAMING, f.width, f.height);
+      if (!m_texture) return 1;
+      m_format = fmt;
+      m_w = f.width;
+      m_h = f.height;
+      m_reset = false;
+      whole = true;
+    }
+    Rect r = whole ? Rect{0, 0, f.width, f.height} : dirty.intersect(Rect{0, 0, f.width, f.height});
+    if (r.empty()) return 0;
+    SDL_Rect sr{r.left, r.top, r.width(), r.height()};
+    const uint8_t* start = f.pixels + static_cast<size_t>(r.top) * f.pitch + static_cast<size_t>(r.left) * BytesOf(f.formatCode);
+    if (SDL_UpdateTexture(m_texture, &sr, start, f.pitch) != 0) return 1;
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+    DrawLastFrame();
+    drawDisplayOverlay();
+    SDL_RenderPresent(m_renderer);
+    ++m_count;
+    return 0;
+  }
+
+  void DrawLastFrame() override {
+    if (!m_texture || sdl::MainRenderer() != m_renderer) return;
+    Rect vp = sdl::PictureViewport();
+    SDL_Rect dst{vp.left, vp.top, vp.width(), vp.height()};
+    SDL_RenderCopy(m_renderer, m_texture, nullptr, &dst);
+  }
+
+  bool TakeDeviceReset() override {
+    bool r = m_resetSeen;
+    m_resetSeen = false;
+    return r;
+  }
+  bool IsHeadless() const override { return false; }
+  uint64_t PresentCount() const override { return m_count; }
+
+ private:
+  static void DrawLastFrameHook() {
+    if (g_active) g_active->DrawLastFrame();
+  }
+  static int WatchEvents(void* self, SDL_Event* e) {
+    if (e->type == SDL_RENDER_TARGETS_RESET || e->type == SDL_RENDER_DEVICE_RESET) {
+      auto* d = static_cast<SdlDisplay*>(self);
+      d->m_reset = true;
+      d->m_resetSeen = true;
+    }
+    return 0;
+  }
+
+  SDL_Renderer* m_renderer;
+  SDL_Texture* m_texture = nullptr;
+  uint32_t m_format = 0;
+  int32_t m_w = 0, m_h = 0;
+  bool m_reset = false;
+  bool m_resetSeen = false;
+  uint64_t m_count = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Display> makeSdlDisplay() {
+  SDL_Renderer* r = sdl::MainRenderer();
+  if (!r) return nullptr;
+  return std::make_unique<SdlDisplay>(r);
+}
+
+}  // namespace platform
