@@ -102,6 +102,7 @@ int32_t CGameApp::Run() {
 }
 
 void CGameApp::Shutdown() {
+  Log("Shutdown after %llu frames", static_cast<unsigned long long>(FrameNumber()));
   if (IsFullScreen()) SetScreenMode(false);
   m_appMutex.Release();
 }

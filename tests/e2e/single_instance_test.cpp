@@ -53,4 +53,24 @@ TEST(Engine, HeadlessRunsTakeNoLockUnlessAsked) {
   EXPECT_NE(r.err.find("CreateWindow done"), std::string::npos) << r.err;
 }
 
+TEST(Engine, CloseButtonAsksAndCancelKeepsTheGameRunning) {
+  TempDir game;
+  struct Case {
+    const char* answer;
+    const char* frames;  // frames run when the engine stops
+  } cases[] = {{"cancel", "Shutdown after 40 frames"}, {"ok", "Shutdown after 6 frames"}};
+  for (const Case& c : cases) {
+    std::string script = game.file(std::string("input-") + c.answer);
+    FILE* f = fopen(script.c_str(), "w");
+    ASSERT_TRUE(f);
+    fprintf(f, "5 answer %s\n5 close\n", c.answer);
+    fclose(f);
+    auto r = RunProcess(kEngine, {"--headless", "--verbose", "--frames", "40", "--input", script, game.path()});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.err.find(std::string("messagebox: Tsumugi: Tsumugiを終了します、宜しいですか？ -> ") + c.answer), std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find(c.frames), std::string::npos) << r.err;
+  }
+}
+
 }  // namespace
