@@ -122,8 +122,8 @@ int CArchive::Open(const std::string& path) {
   for (size_t i = 0; i < m_table.size(); ++i) {
     if (kept && m_table[kept - 1].key == m_table[i].key)
       m_table[kept - 1] = std::move(m_table[i]);
-    else
-      m_table[kept++] = std::move(m_table[i]);
+    else if (kept++ != i)
+      m_table[kept - 1] = std::move(m_table[i]);
   }
   m_table.resize(kept);
 
