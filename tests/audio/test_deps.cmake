@@ -1,0 +1,12 @@
+# The sound tests' own encoders (Ogg Vorbis, MP3, WAVE), shared with the audio benchmarks.
+if(NOT TARGET tsumugi_sound_fixtures)
+  pkg_check_modules(SOUND_FIXTURE_DEPS REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg sndfile)
+  add_library(tsumugi_sound_fixtures STATIC ${PROJECT_SOURCE_DIR}/tests/audio/fixtures/sound_fixtures.cpp)
+  target_include_directories(tsumugi_sound_fixtures PUBLIC ${PROJECT_SOURCE_DIR}/tests/audio/fixtures)
+  target_link_libraries(tsumugi_sound_fixtures PUBLIC PkgConfig::SOUND_FIXTURE_DEPS mp3lame)
+endif()
+foreach(t test_audio test_platform test_e2e)
+  if(TARGET ${t})
+    target_link_libraries(${t} PRIVATE tsumugi_sound_fixtures)
+  endif()
+endforeach()
