@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/system_data.h"
+#include "resources/csv_tables.h"
 #include "script/command_record.h"
 #include "script/debug_settings.h"
 #include "script/save_image.h"
@@ -26,6 +27,7 @@ class CGameData {
   CommandRecord command{};
   VariableTable variables;
   SystemData systemData{};
+  CsvTables tables{};  // iconlist, highlight, name_plate, bgm, scene, cg
   SaveImage saveImage{};
 
   // Read position of the read-text flags: the current script's index in the flag table, the

@@ -35,6 +35,21 @@ int32_t VariableTable::Define(std::string_view name, int32_t initial, int32_t mi
   return 1;
 }
 
+void VariableTable::Adopt(int32_t count) {
+  if (count > kMaxRows) {
+    Log("num.csv: more than %d variables; the rest are not defined", kMaxRows);
+    count = kMaxRows;
+  }
+  m_count = count < 0 ? 0 : count;
+  if (m_count < kEntries) std::memset(&m_entries[m_count], 0, sizeof(ScriptVariable) * static_cast<size_t>(kEntries - m_count));
+  m_lastIndex.clear();
+  for (int32_t i = 0; i < m_count; ++i) {
+    ScriptVariable& v = m_entries[i];
+    v.name[sizeof(v.name) - 1] = '\0';
+    m_lastIndex[std::string_view(v.name)] = i;
+  }
+}
+
 int32_t VariableTable::Find(std::string_view name) const {
   auto it = m_lastIndex.find(name);
   return it == m_lastIndex.end() ? -1 : it->second;

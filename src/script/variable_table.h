@@ -5,16 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
-// One variable (36 bytes).
-struct ScriptVariable {
-  char name[20];    // NUL-terminated, at most 19 bytes, compared exactly
-  int32_t value;
-  int32_t initial;  // restored by a new game
-  int32_t minimum;
-  int32_t maximum;
-};
-static_assert(sizeof(ScriptVariable) == 36);
-static_assert(offsetof(ScriptVariable, value) == 20);
+#include "resources/csv_tables.h"  // ScriptVariable, the num.csv row
 
 class VariableTable {
  public:
@@ -29,6 +20,10 @@ class VariableTable {
   // the 1,999th are not taken (returns 0 and logs once).
   void Clear();
   int32_t Define(std::string_view name, int32_t initial, int32_t minimum, int32_t maximum);
+  // The entries for the num.csv loader to fill in place (room for kMaxRows rows); Adopt then
+  // takes the first `count` of them as the defined variables.
+  ScriptVariable* Rows() { return m_entries; }
+  void Adopt(int32_t count);
 
   int32_t Count() const { return m_count; }
   const ScriptVariable& At(int32_t index) const { return m_entries[index]; }
