@@ -1,0 +1,159 @@
+// CDraw: initialisation with the DIB fallback, Flip and Present, full screen, and the window
+// messages that save or rebuild the picture.
+#include "graphics/draw.h"
+
+#include <cstdio>
+
+#include "app/error_log.h"
+#include "app/nva_window.h"
+#include "graphics/direct_draw_manager.h"
+#include "graphics/screenshot.h"
+#include "platform/display.h"
+#include "platform/message_box.h"
+#include "platform/text_codec.h"
+#include "platform/window.h"
+
+namespace {
+
+constexpr uint32_t kWmSysColorChange = 0x0015;
+constexpr uint32_t kWmDevModeChange = 0x001B;
+constexpr uint32_t kWmDisplayChange = 0x007E;
+constexpr uint32_t kWmQueryNewPalette = 0x030F;
+constexpr uint32_t kWmPaletteIsChanging = 0x0310;
+constexpr uint32_t kWmPaletteChanged = 0x0311;
+
+const char* DisplayMessageName(uint32_t m) {
+  switch (m) {
+    case kWmSysColorChange: return "WM_SYSCOLORCHANGE";
+    case kWmDevModeChange: return "WM_DEVMODECHANGE";
+    case kWmDisplayChange: return "WM_DISPLAYCHANGE";
+    case kWmQueryNewPalette: return "WM_QUERYNEWPALETTE";
+    case kWmPaletteIsChanging: return "WM_PALETTEISCHANGING";
+    case kWmPaletteChanged: return "WM_PALETTECHANGED";
+    default: return nullptr;
+  }
+}
+
+void Register(platform::Window* window, CNamedObject* handler) {
+  if (!window) return;
+  auto* object = static_cast<CNVAWindow*>(window->GetProp(CNVAWindow::kProperty));
+  if (object) object->Handlers().Add(handler);
+}
+
+}  // namespace
+
+CDraw::CDraw() : CTask("CDraw::Flip") {
+  CDisplayMode::SetName("CDraw");
+  BindProc<&CDraw::Flip>(0);
+}
+
+CDraw::~CDraw() = default;
+
+int CDraw::Init(platform::Window* window, int width, int height, int fullScreen, int memoryType, int useDib) {
+  CDirectDrawManager& manager = DirectDrawManager();
+  Set(window, width, height, fullScreen);
+  if (manager.Init(window, fullScreen, useDib) != 0) Log("%s", platform::sjis("DirectDrawManagerの初期化に失敗").c_str());
+  Register(window, &manager);
+  if (manager.CreatePrimarySurface(m_primary) != 0) Log("%s", platform::sjis("PrimarySurfaceの作成に失敗").c_str());
+  int r = manager.CreateSurface(m_backBuffer, width, height, memoryType);
+  if (r != 0) {
+    Log("%s", platform::sjis("SecondarySurfaceの作成に失敗").c_str());
+    char text[64];
+    std::snprintf(text, sizeof(text), "%s%d", platform::sjis("SecondarySurfaceの作成に失敗").c_str(), r);
+    platform::MessageBox(window, text, "", platform::MB_OK);
+    manager.SetPixelFormatCode(0);
+    m_primary.SetPixelFormatCode(0);
+    manager.CreateSurface(m_backBuffer, width, height, memoryType);
+  }
+  m_backBuffer.SetBackBuffer(1);
+  m_backBuffer.SetPaintHandler([this] { Flip(); });
+  Register(window, static_cast<CDisplayMode*>(this));
+  Register(window, &m_backBuffer);
+  SetFrameRate(30);
+  if (fullScreen) SetFullScreen(fullScreen);
+  m_backup.CreateDib(width, height);
+  return 1;
+}
+
+void CDraw::Present() {
+  platform::Display& display = platform::display();
+  const uint8_t* pixels = m_backBuffer.Lock();
+  int w = m_backBuffer.GetWidth(), h = m_backBuffer.GetHeight();
+  platform::FrameView view{pixels, m_backBuffer.GetPitch(), w, h, m_backBuffer.PixelFormatCode()};
+  Rect dirty = m_backBuffer.GetDirtyRect();
+  int result = 0;
+  if (m_primary.PixelFormatCode() == 0) {
+    result = display.Present(view, Rect{0, 0, w, h});
+  } else if (m_fullScreen && m_menuOffset > 0) {
+    // The strip covers the top rows: show the whole picture under it.
+    result = display.Present(view, Rect{0, 0, w, h});
+  } else if (!dirty.empty()) {
+    result = display.Present(view, dirty);
+  }
+  m_backBuffer.ClearDirtyRect();
+  if (result != 0) Log("Flip %x", result);
+}
+
+uint8_t CDraw::Flip() {
+  if (!m_presentSuppressed) Present();
+  ++m_flips;
+  TakeDueScreenshots();
+  m_timer.Step();
+  return 0;
+}
+
+void CDraw::AddScreenshot(uint64_t frame, std::string path) { m_shots.push_back({frame, std::move(path)}); }
+
+void CDraw::TakeDueScreenshots() {
+  if (m_shots.empty()) return;
+  uint64_t frame = m_frameSource ? m_frameSource() : m_flips;
+  for (auto it = m_shots.begin(); it != m_shots.end();) {
+    if (it->frame <= frame) {
+      if (!WriteSurfacePng(m_backBuffer, it->path)) std::fprintf(stderr, "tsumugi: cannot write screenshot %s\n", it->path.c_str());
+      it = m_shots.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+int CDraw::SetFullScreen(int on) {
+  m_fullScreen = on;
+  m_switching = 1;
+  if (on) Log("setdisplaymode fullscreen");
+  if (m_window) m_window->SetFullScreen(on != 0);
+  if (!on) {
+    m_menuOffset = 0;
+    g_menuHidden = 0;
+    platform::setFullScreenMenuShown(false);
+    CenterWindow();
+  }
+  // The picture is shown anew at its new place and scale.
+  m_backBuffer.AddDirtyRect(0, 0, m_backBuffer.GetWidth(), m_backBuffer.GetHeight());
+  m_switching = 0;
+  return 0;
+}
+
+int32_t CDraw::WndProc(platform::Window* window, uint32_t message, WParam wParam, LParam lParam) {
+  CDisplayMode::WndProc(window, message, wParam, lParam);
+  if (message == WM_DESTROY) {
+    if (m_fullScreen) SetFullScreen(0);
+    DirectDrawManager().Registry().Clear();
+    return 0;
+  }
+  if (const char* name = DisplayMessageName(message)) {
+    Log("%s", platform::sjis("CDraw::WndProcに").c_str());
+    Log("%s", name);
+    Log("%s", platform::sjis("が来たよ").c_str());
+    if (!m_switching) {
+      DirectDrawManager().Reload();
+      m_backBuffer.CopyFromDIB(m_backup);
+    }
+    return 0;
+  }
+  if (message == WM_ACTIVATEAPP && wParam == 0) {
+    m_backup.CopyFromSurface(m_backBuffer);
+    if (m_fullScreen) SetFullScreen(0);
+  }
+  return 0;
+}

@@ -1,0 +1,59 @@
+// CDraw: the drawing front end. Its task ("CDraw::Flip") presents the back buffer and paces
+// the frames; its window side ("CDraw") handles full screen, focus loss and display changes.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/task.h"
+#include "graphics/dib.h"
+#include "graphics/display_mode.h"
+#include "graphics/frame_timer.h"
+#include "graphics/surface.h"
+
+class CDraw : public CTask, public CDisplayMode {
+ public:
+  CDraw();
+  ~CDraw() override;
+
+  // Always 1. The application calls it with (main window, 800, 600, 0, 0x800, useDib).
+  int Init(platform::Window* window, int width, int height, int fullScreen, int memoryType, int useDib);
+  // The task step: presents (unless suppressed), writes due screenshots, paces.
+  uint8_t Flip();
+  // Shows the back buffer's dirty rectangle (the whole picture in DIB mode) and cleans it.
+  void Present();
+  int SetFullScreen(int on);
+  int32_t WndProc(platform::Window* window, uint32_t message, WParam wParam, LParam lParam) override;
+
+  void SetFrameRate(uint32_t fps) { m_timer.SetFrameRate(fps); }
+  FrameTimer& Timer() { return m_timer; }
+  void SetPresentSuppressed(int on) { m_presentSuppressed = on; }
+  int PresentSuppressed() const { return m_presentSuppressed; }
+
+  CDirectDrawSurface& PrimarySurface() { return m_primary; }
+  CDirectDrawSurface& BackBuffer() { return m_backBuffer; }
+  CDIB& BackupDib() { return m_backup; }
+
+  // Screenshots of the back buffer taken when the frame number reaches their frame.
+  void AddScreenshot(uint64_t frame, std::string path);
+  // Where the frame number comes from (the application's frame counter); by default the
+  // number of frames this task has run.
+  void SetFrameSource(std::function<uint64_t()> source) { m_frameSource = std::move(source); }
+
+ private:
+  void TakeDueScreenshots();
+
+  int m_presentSuppressed = 0;
+  FrameTimer m_timer;
+  CDirectDrawSurface m_primary;
+  CDirectDrawSurface m_backBuffer;
+  CDIB m_backup;
+  struct PendingShot {
+    uint64_t frame;
+    std::string path;
+  };
+  std::vector<PendingShot> m_shots;
+  std::function<uint64_t()> m_frameSource;
+  uint64_t m_flips = 0;
+};

@@ -1,0 +1,51 @@
+// The frame pacing step: 16.16 fractions, catch-up of short overruns, the 249 ms rule.
+#include "graphics/frame_timer.h"
+
+#include "platform/clock.h"
+
+void FrameTimer::SetFrameRate(uint32_t framesPerSecond) {
+  deadline = timeGetTime();
+  fraction = 0;
+  busyTotal = 0;
+  counter = 0;
+  frameCount = 0;
+  lateFlag = 0;
+  latePerSecond = 0;
+  lateCount = 0;
+  for (auto& t : timeRing) t = 0;
+  for (auto& b : busyRing) b = 0;
+  fps = framesPerSecond;
+  if (fps != 0) period = 65536000u / fps;
+}
+
+void FrameTimer::Step() {
+  uint32_t now = timeGetTime();
+  if (fps != 0 && frameCount % fps == 0) {
+    latePerSecond = lateCount;
+    lateCount = 0;
+  }
+  timeRing[counter & 31] = now;
+  counter = counter == 63 ? 32 : counter + 1;
+  ++frameCount;
+  if (fps == 0) {
+    busyRing[counter & 31] = 0;
+    return;
+  }
+  fraction = period + (fraction & 0xFFFF);
+  uint32_t frameMs = fraction >> 16;
+  uint32_t busy = now - deadline;  // a deadline in the future reads as a huge overrun
+  if (busy < frameMs) {
+    busyTotal += busy;
+    busyRing[counter & 31] = busy;
+    lateFlag = 0;
+    Sleep(frameMs - busy);
+    deadline += frameMs;
+    return;
+  }
+  uint32_t over = busy - frameMs;
+  if (over > 249) over = 0;
+  lateFlag = over >= 3 * frameMs ? 1 : 0;
+  if (lateFlag) ++lateCount;
+  deadline = now - over;
+  busyRing[counter & 31] = 0;
+}

@@ -1,0 +1,24 @@
+// PNG output through libpng's simplified interface.
+#include "platform/png_writer.h"
+
+#include <png.h>
+
+#include <cstring>
+#include <vector>
+
+namespace platform {
+
+bool writePngRgb(const std::filesystem::path& path, int32_t width, int32_t height, const uint8_t* rgb, size_t stride) {
+  if (!rgb || width <= 0 || height <= 0) return false;
+  png_image image;
+  std::memset(&image, 0, sizeof(image));
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(width);
+  image.height = static_cast<png_uint_32>(height);
+  image.format = PNG_FORMAT_RGB;
+  int ok = png_image_write_to_file(&image, path.string().c_str(), 0, rgb, static_cast<png_int_32>(stride), nullptr);
+  png_image_free(&image);
+  return ok != 0;
+}
+
+}  // namespace platform
