@@ -12,6 +12,8 @@ packages=(
   # tests, fuzzing, benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev zlib1g-dev libclang-rt-14-dev
   libmp3lame-dev
+  # tests in a real window
+  xvfb xauth xdotool
   # demo assets
   espeak-ng
 )

@@ -18,8 +18,7 @@ int32_t DefaultAnswer(uint32_t flags) {
   return okCancel && (flags & MB_DEFBUTTON2) ? IDCANCEL : IDOK;
 }
 
-int32_t Logged(const std::string& text, const std::string& caption, uint32_t flags) {
-  int32_t answer = TakeScriptedAnswer();
+int32_t Logged(const std::string& text, const std::string& caption, uint32_t flags, int32_t answer) {
   if (answer == 0) answer = DefaultAnswer(flags);
   if ((flags & 0x0F) == MB_OK) answer = IDOK;
   fprintf(stderr, "messagebox: %s: %s -> %s\n", cp932ToUtf8(caption).c_str(), cp932ToUtf8(text).c_str(),
@@ -41,7 +40,9 @@ const char* IconMark(uint32_t flags) {
 }  // namespace
 
 int32_t MessageBox(Window*, const std::string& text, const std::string& caption, uint32_t flags) {
-  if (IsHeadless() || !sdl::MainRenderer() || !ui::Ensure()) return Logged(text, caption, flags);
+  // A scripted answer whose frame has come answers at once, in a window too (tests).
+  int32_t scripted = TakeScriptedAnswer();
+  if (scripted || IsHeadless() || !sdl::MainRenderer() || !ui::Ensure()) return Logged(text, caption, flags, scripted);
   std::string t = cp932ToUtf8(text), c = cp932ToUtf8(caption);
   std::string title = c + "##messagebox";
   bool okCancel = (flags & 0x0F) == MB_OKCANCEL;

@@ -1,0 +1,26 @@
+// The engine in a real window under a virtual X server: it opens, takes scripted input, asks
+// before closing and ends cleanly.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "support/run_process.h"
+
+using testsupport::BuiltProgram;
+using testsupport::RunProcess;
+using testsupport::TempDir;
+
+TEST(RealWindow, OpensAndClosesThroughTheConfirmation) {
+  if (system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  TempDir game;
+  std::string script = game.file("input.txt");
+  FILE* f = fopen(script.c_str(), "w");
+  ASSERT_TRUE(f);
+  fputs("10 move 400 300\n20 answer ok\n20 close\n", f);
+  fclose(f);
+  auto r = RunProcess("/usr/bin/xvfb-run", {"-a", "-s", "-screen 0 1024x768x24", BuiltProgram("src/tsumugi"), "--verbose",
+                                            "--frames", "100000", "--input", script, game.path()});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.err.find("-> ok"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("Shutdown after 21 frames"), std::string::npos) << r.err;
+}
