@@ -2,6 +2,7 @@
 #include "resources/message_sink.h"
 
 #include "app/error_log.h"
+#include "platform/message_box.h"
 
 namespace {
 
@@ -10,13 +11,23 @@ ResourceMessageSink& sink() {
   return s;
 }
 
+platform::Window*& mainWindow() {
+  static platform::Window* w = nullptr;
+  return w;
+}
+
+// Without a caption the box carries the system's default one.
 void defaultSink(const ResourceMessage& m) {
   Log("%s", m.text.c_str());
+  platform::MessageBox(m.ownedByMainWindow ? mainWindow() : nullptr, m.text, m.caption.empty() ? "Error" : m.caption,
+                       platform::MB_OK);
 }
 
 }  // namespace
 
 void SetResourceMessageSink(ResourceMessageSink s) { sink() = std::move(s); }
+
+void SetResourceMessageWindow(platform::Window* window) { mainWindow() = window; }
 
 void ShowResourceMessage(const std::string& text, const std::string& caption, bool ownedByMainWindow) {
   ResourceMessage m{text, caption, ownedByMainWindow};

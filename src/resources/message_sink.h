@@ -15,6 +15,12 @@ using ResourceMessageSink = std::function<void(const ResourceMessage&)>;
 // Replaces the sink; an empty function restores the default (a message box, also logged).
 void SetResourceMessageSink(ResourceMessageSink sink);
 
+namespace platform {
+class Window;
+}
+// The owner of the boxes that belong to the main window (set once the window exists).
+void SetResourceMessageWindow(platform::Window* window);
+
 // Shows one message with an OK button and waits for it.
 void ShowResourceMessage(const std::string& text, const std::string& caption, bool ownedByMainWindow);
 // The start-up error box: owned by the main window, caption "ERROR".
