@@ -1,0 +1,49 @@
+// RedrawWindows: the frame and text pictures of the three message windows.
+#include "message/window_pictures.h"
+
+#include <algorithm>
+
+#include "graphics/surface.h"
+#include "message/mes_win_draw.h"
+#include "message/message_draw.h"
+#include "script/game_data.h"
+
+namespace {
+// The window area of "syswin.bmp" and the inner rectangle that takes the transparency.
+constexpr int32_t kFrameSourceY = 52, kFrameWidth = 768, kFrameHeight = 200;
+constexpr int32_t kInnerX = 9, kInnerY = 36, kInnerWidth = 726, kInnerHeight = 155;
+constexpr uint8_t kHighlightAlpha = 128;
+}  // namespace
+
+CDirectDrawSurface* WindowLayerPicture(MessageWindowContext& ctx, int32_t layer) {
+  if (!ctx.data || !ctx.slotSurface || layer < 0 || layer >= SaveImage::kWindowLayers) return nullptr;
+  CDirectDrawSurface* s = ctx.slotSurface(ctx.data->saveImage.windowLayers[layer].slot);
+  return s && s->HasPixels() ? s : nullptr;
+}
+
+void DrawWindowFrame(MessageWindowContext& ctx, CDirectDrawSurface* frame) {
+  if (!frame || !ctx.data) return;
+  const SystemData& s = ctx.data->systemData;
+  frame->FillRect(0, 0, frame->GetWidth(), frame->GetHeight(), s.windowRed, s.windowGreen, s.windowBlue);
+  if (ctx.syswin && ctx.syswin->HasPixels()) {
+    frame->Blt(0, 0, kFrameWidth, kFrameHeight, ctx.syswin, 0, kFrameSourceY, 2);
+    frame->Alpha().Blit(0, 0, kFrameWidth, kFrameHeight, ctx.syswin->Alpha(), 0, kFrameSourceY, 0);
+  }
+  frame->Alpha().FillRect(kInnerX, kInnerY, kInnerWidth, kInnerHeight, uint8_t(std::clamp(s.windowAlpha, 0, 255)));
+}
+
+void RedrawWindows(MessageWindowContext& ctx) {
+  if (!ctx.data) return;
+  for (int32_t w = 0; w < SaveImage::kWindows; ++w) {
+    if (CDirectDrawSurface* text = WindowLayerPicture(ctx, kTextLayer + w)) {
+      if (ctx.drawer) {
+        ctx.drawer->Typing().Reset();
+        ctx.drawer->SetTarget(text);
+      }
+      DrawWindowText(ctx, text, w, kTextOffsetX, kTextOffsetY, !ctx.textChoiceShown);
+      DrawNamePlate(ctx, text, w, kPlateX, kPlateY);
+    }
+    DrawWindowFrame(ctx, WindowLayerPicture(ctx, kFrameLayer + w));
+  }
+  if (CDirectDrawSurface* bar = WindowLayerPicture(ctx, kHighlightLayer)) bar->Alpha().FillAll(kHighlightAlpha);
+}

@@ -1,0 +1,23 @@
+// The window pictures: frames from "syswin.bmp" in the window colour, text pictures, the bar.
+#pragma once
+#include <cstdint>
+
+#include "message/message_context.h"
+
+// Window layer indexes of the save image.
+inline constexpr int32_t kFrameLayer = 0;      // + window: frames 0–2
+inline constexpr int32_t kTextLayer = 3;       // + window: text pictures 3–5
+inline constexpr int32_t kSpeakerLayer = 7;    // the speaker-name picture
+inline constexpr int32_t kHighlightLayer = 8;  // the choice highlight bar
+
+// Rebuilds the text and frame pictures of the three windows: typing reset, each page drawn
+// (offset (30, 40), read colour unless a text choice is shown) with its name plate; each frame
+// filled with the window colour, the window area of "syswin.bmp" blended over it with its alpha,
+// the inner rectangle at the window transparency; the highlight bar at alpha 128.
+void RedrawWindows(MessageWindowContext& ctx);
+
+// The frame picture of one window as RedrawWindows makes it.
+void DrawWindowFrame(MessageWindowContext& ctx, CDirectDrawSurface* frame);
+
+// The picture of a window layer (null when the layer has none).
+CDirectDrawSurface* WindowLayerPicture(MessageWindowContext& ctx, int32_t layer);
