@@ -1,0 +1,95 @@
+// CTransition: the life cycle every screen transition shares (start, timed steps, early end by
+// Enter or a click, finish with its signal) and the application's transition-in-progress flag.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "app/handler_list.h"
+#include "app/named_object.h"
+#include "app/task.h"
+#include "app/task_list.h"
+#include "app/wait_link.h"
+
+// Where a transition runs: the task list it joins, the main window's handler list it listens
+// on, the application's transition-in-progress flag and the screen size.
+struct TransitionContext {
+  CTaskList* tasks = nullptr;
+  CHandlerList* handlers = nullptr;
+  std::function<void(int32_t)> setInProgress;
+  int32_t width = 800;
+  int32_t height = 600;
+};
+
+class CTransition : public CTask, public CNamedObject {
+ public:
+  // `className` names the task ("<class>::EventProc") and the handler.
+  CTransition(const char* className, TransitionContext context);
+  ~CTransition() override;
+
+  // SkipInput: with the link idle and skip allowed, Enter released or the left button released
+  // asks for the end at the next step. Always 0, so later handlers still see the message.
+  int32_t WndProc(platform::Window* window, uint32_t message, WParam wParam, LParam lParam) override;
+
+  // The frame step (slot 0): the link check, an asked-for end, else the frame of the progress.
+  uint8_t Step();
+
+  // The caller's part after Start: the waiting side's link becomes the target of this
+  // transition's link and is marked busy until Finish signals it.
+  void WaitWith(CWaitLink& waiter);
+  void SetSkipAllowed(int32_t allowed) { skipAllowed = allowed; }
+
+  CWaitLink& Link() { return m_link; }
+  // Whether a run is in progress (started and not finished).
+  bool Running() const { return m_running != 0; }
+  const TransitionContext& Context() const { return m_context; }
+  void SetContext(TransitionContext context) { m_context = std::move(context); }
+
+  // Timing of a run of duration `ms` over `range` progress units: interval = ms / range and
+  // step = range / ms, each at least 1 (integer divisions).
+  static int32_t IntervalFor(uint32_t ms, uint32_t range);
+  static int32_t StepFor(uint32_t ms, uint32_t range);
+  // The power-of-two form of the 256-step fades: ms >> 8, and 1 when that is 0.
+  static int32_t ShiftInterval(uint32_t ms);
+
+  int32_t skipRequested = 0;
+  int32_t skipAllowed = 0;
+  int32_t signalOnEnd = 0;
+
+ protected:
+  // Records the start time and the timing (duration 0 counts as 1).
+  void SetTiming(uint32_t durationMs, int32_t interval, int32_t step);
+  // The common end of every Start: task and handler registered, link idle, flag set.
+  void BeginRun();
+  // Restarts the clock of the run (a class's second phase).
+  void RestartClock();
+  // Progress steps elapsed since the start: (now - start) / interval.
+  int32_t ElapsedSteps() const;
+  // The end of a run: the class's last drawing, its work released, the waiting side signalled,
+  // task killed, handler removed, link busy and the flag cleared.
+  void Finish();
+
+  // Draws the frame `n` steps into the run; true when the end value has been reached.
+  virtual bool DrawStep(int32_t n) = 0;
+  // The class's drawing at the end (before its work surfaces are released).
+  virtual void DrawFinish() {}
+  // Releases the work surfaces and planes of the run.
+  virtual void ReleaseWork() {}
+  // Called when SkipInput accepts an end request (a class that shows its last frame at once).
+  virtual void OnSkipAccepted() {}
+  // Whether the message asks a running transition to end early.
+  virtual bool IsSkipMessage(uint32_t message, WParam wParam) const;
+
+  int32_t Width() const { return m_context.width; }
+  int32_t Height() const { return m_context.height; }
+  int32_t StepSize() const { return m_stepSize; }
+
+ private:
+  TransitionContext m_context;
+  CWaitLink m_link;
+  uint32_t m_startTime = 0;
+  uint32_t m_duration = 1;
+  int32_t m_interval = 1;
+  int32_t m_stepSize = 1;
+  int32_t m_running = 0;
+};
