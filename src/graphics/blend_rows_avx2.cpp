@@ -178,17 +178,19 @@ inline __m256i Lerp16v(__m256i f, __m256i s, __m256i w, __m256i nw) {
 
 template <int RShift, int GShift, int GMask>
 void Lerp16(uint8_t* out, const uint8_t* first, const uint8_t* second, const uint8_t* m, int pixels) {
+  // Weights 0 and 256 give first and second exactly, less the unused top bit of 555.
+  const auto fields = _mm256_set1_epi16(static_cast<short>(RShift == 10 ? 0x7FFF : 0xFFFF));
   const __m256i k256 = _mm256_set1_epi16(256), one = _mm256_set1_epi16(1);
   int i = 0;
   for (; i + 16 <= pixels; i += 16) {
     __m128i a8 = Lx(m + i);
     int kind = Kind16(a8);  // w = 0 keeps first exactly, w = 256 gives second exactly
     if (kind == 0) {
-      if (out != first) S(out + 2 * i, L(first + 2 * i));
+      if (out != first || RShift == 10) S(out + 2 * i, _mm256_and_si256(L(first + 2 * i), fields));
       continue;
     }
     if (kind == 1) {
-      S(out + 2 * i, L(second + 2 * i));
+      S(out + 2 * i, _mm256_and_si256(L(second + 2 * i), fields));
       continue;
     }
     __m256i a = _mm256_cvtepu8_epi16(a8);

@@ -141,17 +141,19 @@ inline __m128i Lerp16v(__m128i f, __m128i s, __m128i w, __m128i nw) {
 
 template <int RShift, int GShift, int GMask>
 void Lerp16(uint8_t* out, const uint8_t* first, const uint8_t* second, const uint8_t* m, int pixels) {
+  // Weights 0 and 256 give first and second exactly, less the unused top bit of 555.
+  const auto fields = _mm_set1_epi16(static_cast<short>(RShift == 10 ? 0x7FFF : 0xFFFF));
   const __m128i k256 = _mm_set1_epi16(256), one = _mm_set1_epi16(1), z = _mm_setzero_si128();
   int i = 0;
   for (; i + 8 <= pixels; i += 8) {
     uint64_t m8;
     std::memcpy(&m8, m + i, 8);
     if (m8 == 0) {
-      if (out != first) Sx(out + 2 * i, Lx(first + 2 * i));
+      if (out != first || RShift == 10) Sx(out + 2 * i, _mm_and_si128(Lx(first + 2 * i), fields));
       continue;
     }
     if (m8 == ~0ull) {
-      Sx(out + 2 * i, Lx(second + 2 * i));
+      Sx(out + 2 * i, _mm_and_si128(Lx(second + 2 * i), fields));
       continue;
     }
     __m128i a = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(m + i)), z);

@@ -22,3 +22,23 @@ bool writePngRgb(const std::filesystem::path& path, int32_t width, int32_t heigh
 }
 
 }  // namespace platform
+
+namespace platform {
+
+bool readPngRgb(const std::filesystem::path& path, int32_t& width, int32_t& height, std::vector<uint8_t>& rgb) {
+  png_image image;
+  std::memset(&image, 0, sizeof(image));
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.string().c_str())) return false;
+  image.format = PNG_FORMAT_RGB;
+  rgb.assign(PNG_IMAGE_SIZE(image), 0);
+  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return false;
+  }
+  width = static_cast<int32_t>(image.width);
+  height = static_cast<int32_t>(image.height);
+  return true;
+}
+
+}  // namespace platform

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 namespace platform {
 
@@ -9,5 +10,12 @@ namespace platform {
 // 8-bit RGB PNG. False when the file cannot be written.
 bool writePngRgb(const std::filesystem::path& path, int32_t width, int32_t height, const uint8_t* rgb,
                  size_t stride);
+
+}  // namespace platform
+
+namespace platform {
+
+// Reads a PNG as rows of bytes R, G, B (width × 3 bytes each). False when it cannot be read.
+bool readPngRgb(const std::filesystem::path& path, int32_t& width, int32_t& height, std::vector<uint8_t>& rgb);
 
 }  // namespace platform
