@@ -131,7 +131,8 @@ int32_t COggVorbis::CopyPcm(uint8_t* dst, uint32_t bytes, int32_t loop) {
     std::memset(dst + filled, 0, bytes - filled);
     return 99;
   }
-  bool decodedSinceRewind = filled > 0;
+  // A rewind that yields nothing (a stream without samples) ends the request instead of looping.
+  bool rewoundEmpty = false;
   int holes = 0;
   for (;;) {
     char tmp[kRequestBytes];
@@ -143,7 +144,7 @@ int32_t COggVorbis::CopyPcm(uint8_t* dst, uint32_t bytes, int32_t loop) {
       holes = 0;
     }
     if (n > 0) {
-      decodedSinceRewind = true;
+      rewoundEmpty = false;
       const uint32_t got = static_cast<uint32_t>(n);
       if (filled + got >= bytes) {
         const uint32_t take = bytes - filled;
@@ -157,8 +158,8 @@ int32_t COggVorbis::CopyPcm(uint8_t* dst, uint32_t bytes, int32_t loop) {
       continue;
     }
     // The end of the stream (or one that keeps failing).
-    if (loop == 1 && decodedSinceRewind && ov_pcm_seek(&m_file, 0) == 0) {
-      decodedSinceRewind = false;
+    if (loop == 1 && !rewoundEmpty && ov_pcm_seek(&m_file, 0) == 0) {
+      rewoundEmpty = true;
       continue;
     }
     std::memset(dst + filled, 0, bytes - filled);
