@@ -1,0 +1,247 @@
+// Story backgrounds: dusk over the town, the riverbank in spring, a room at night, the
+// crossroads of the picture choice, a snowy street, the night sky and a tall sky for scrolling.
+#include <cmath>
+
+#include "characters.h"
+#include "noise.h"
+#include "pictures.h"
+#include "scenery.h"
+
+namespace demo {
+namespace {
+
+Canvas duskOverTown() {
+  Canvas c(800, 600);
+  paintSky(c, rgb(0x2B3A6B), rgb(0xE98A5A), rgb(0xFFD39A), 0.62f);
+  c.glow({560, 390}, 260, rgb(0xFFB070), 0.6f);
+  c.draw(circle(560, 392, 34), rgb(0xFFF0C8), 3.0f);
+  paintClouds(c, 11, 40, 300, rgb(0xFFC8A0), rgb(0x7A5A7A), 0.42f);
+  paintHills(c, 12, 420, 40, solid(rgb(0x5B4A6A)));
+  paintTown(c, 13, 470, 110, rgb(0x2E2840), rgb(0xFFD080), 0.18f);
+  paintHills(c, 14, 520, 18, solid(rgb(0x1E1A2A)), 2.0f);
+  paintGrain(c, 15, 0.03f);
+  paintVignette(c, 0.35f);
+  return c;
+}
+
+Canvas riverbank() {
+  Canvas c(800, 600);
+  paintSky(c, rgb(0x5C9BE0), rgb(0xA8D0F0), rgb(0xE8F4FA), 0.6f);
+  paintClouds(c, 21, 20, 260, rgb(0xFFFFFF), rgb(0xB8C8E0), 0.45f);
+  paintHills(c, 22, 330, 30, solid(rgb(0x8AA8C0)));
+  paintHills(c, 23, 370, 20, solid(rgb(0x6E9A70)), 1.5f);
+  // The river: a band with reflected sky and glints.
+  c.draw(polygon({{0, 400}, {800, 380}, {800, 470}, {0, 500}}),
+         linear({0, 380}, {0, 500}, {{0, rgb(0x9CC8E8)}, {1, rgb(0x5A90B8)}}), 1.5f);
+  Rng rng(24);
+  for (int i = 0; i < 120; ++i) {
+    float x = rng.range(0, 800), y = rng.range(395, 480);
+    c.draw(capsule({x, y}, {x + rng.range(6, 18), y}, 0.8f), rgb(0xFFFFFF, 0.6f), 1.0f);
+  }
+  // The near bank with grass and a path.
+  c.draw(polygon({{0, 490}, {800, 462}, {800, 600}, {0, 600}}),
+         linear({0, 470}, {0, 600}, {{0, rgb(0x8CC070)}, {1, rgb(0x4E8A48)}}), 1.5f);
+  c.draw(polygon({{300, 600}, {520, 600}, {470, 520}, {420, 480}, {380, 484}, {400, 520}}),
+         linear({0, 480}, {0, 600}, {{0, rgb(0xD8C8A0)}, {1, rgb(0xB8A078)}}), 2.0f);
+  paintSakuraTree(c, 110, 560, 1.25f, 25);
+  paintSakuraTree(c, 700, 540, 1.0f, 26);
+  paintPetals(c, 27, 90);
+  paintGrain(c, 28, 0.03f);
+  return c;
+}
+
+// The room at night; the window pane is (430, 90)–(730, 330).
+Canvas roomAtNight() {
+  Canvas c(800, 600);
+  c.wash(linear({0, 0}, {0, 600}, {{0, rgb(0x3A3048)}, {1, rgb(0x2A2236)}}));
+  // Night outside the window.
+  Canvas outside(300, 240);
+  paintSky(outside, rgb(0x0E1638), rgb(0x24305E), rgb(0x3E4A78), 0.7f);
+  paintStars(outside, 31, 60, 160);
+  paintMoon(outside, 220, 60, 22, rgb(0xFFF6DA));
+  paintTown(outside, 32, 240, 70, rgb(0x141226), rgb(0xFFD890), 0.25f);
+  c.stamp(outside, 430, 90);
+  // Window frame and curtains.
+  c.draw(subtract(roundedBox(420, 80, 740, 340, 4), roundedBox(430, 90, 730, 330, 0)), rgb(0xD8CCB8), 1.2f);
+  c.draw(roundedBox(576, 90, 584, 330, 0), rgb(0xD8CCB8), 1.0f);
+  c.draw(roundedBox(430, 206, 730, 213, 0), rgb(0xD8CCB8), 1.0f);
+  for (int side = 0; side < 2; ++side) {
+    float x0 = side ? 728 : 380, x1 = side ? 790 : 442;
+    Path p({x0, 60});
+    p.line({x1, 60}).curve({x1 + 6, 200}, {x1 - 10, 330}, {x1 + (side ? 8 : -4), 400}).line({x0, 400});
+    c.draw(p.shape(), linear({x0, 0}, {x1, 0}, {{0, rgb(0x8A5A6A)}, {0.5f, rgb(0xB07A88)}, {1, rgb(0x7A4A5A)}}), 1.5f);
+  }
+  // Floor, desk and a warm lamp.
+  c.draw(polygon({{0, 470}, {800, 470}, {800, 600}, {0, 600}}),
+         linear({0, 470}, {0, 600}, {{0, rgb(0x5A4034)}, {1, rgb(0x3A2820)}}), 1.0f);
+  c.draw(roundedBox(60, 380, 360, 400, 3), rgb(0x6A4A38), 1.2f);
+  c.draw(roundedBox(80, 400, 96, 520, 2), rgb(0x503828), 1.0f);
+  c.draw(roundedBox(324, 400, 340, 520, 2), rgb(0x503828), 1.0f);
+  c.draw(polygon({{120, 300}, {200, 300}, {220, 350}, {100, 350}}), rgb(0xF0D8A8), 1.5f);
+  c.draw(roundedBox(156, 350, 164, 380, 1), rgb(0x8A7050), 1.0f);
+  c.glow({160, 340}, 260, rgb(0xFFB060), 0.45f);
+  c.draw(roundedBox(240, 360, 300, 380, 2), rgb(0xE8E0D0), 1.0f);  // a book
+  paintGrain(c, 33, 0.025f);
+  paintVignette(c, 0.4f);
+  return c;
+}
+
+// Weather behind the room: only the window pane lets rain or snow through.
+Canvas roomWeatherMask() {
+  Canvas c(800, 600, rgb(0xFFFFFF));
+  c.draw(roundedBox(430, 90, 730, 330, 0), rgb(0x000000), 1.0f);
+  c.draw(roundedBox(576, 90, 584, 330, 0), rgb(0xFFFFFF), 1.0f);
+  c.draw(roundedBox(430, 206, 730, 213, 0), rgb(0xFFFFFF), 1.0f);
+  return c;
+}
+
+// The three ways of the picture choice: left to the shrine, ahead to the station, right to the
+// sea. sel_crossroad.bmp paints each way in its own colour.
+void crossroadShapes(Shape& shrine, Shape& station, Shape& sea) {
+  shrine = polygon({{20, 200}, {250, 200}, {250, 470}, {20, 470}});
+  station = polygon({{300, 170}, {500, 170}, {500, 420}, {300, 420}});
+  sea = polygon({{550, 200}, {780, 200}, {780, 470}, {550, 470}});
+}
+
+Canvas crossroad() {
+  Canvas c(800, 600);
+  paintSky(c, rgb(0x6AA8E8), rgb(0xB8DAF4), rgb(0xF4E8D0), 0.65f);
+  paintClouds(c, 41, 10, 200, rgb(0xFFFFFF), rgb(0xC0CCE0), 0.4f);
+  paintHills(c, 42, 300, 24, solid(rgb(0x7A9AB0)));
+  c.draw(polygon({{0, 380}, {800, 380}, {800, 600}, {0, 600}}), rgb(0x9AB878), 1.0f);
+  // Three roads meeting at the bottom.
+  c.draw(polygon({{330, 600}, {470, 600}, {420, 400}, {380, 400}}), rgb(0xC8B898), 1.5f);
+  c.draw(polygon({{340, 600}, {400, 560}, {120, 440}, {80, 450}}), rgb(0xC8B898), 1.5f);
+  c.draw(polygon({{460, 600}, {400, 560}, {680, 440}, {720, 450}}), rgb(0xC8B898), 1.5f);
+  // Left: a shrine gate among trees.
+  c.draw(circle(90, 330, 70), rgb(0x3E6A40), 3.0f);
+  c.draw(circle(190, 320, 60), rgb(0x4A7848), 3.0f);
+  c.draw(roundedBox(80, 300, 200, 314, 3), rgb(0xC83A2A), 1.2f);
+  c.draw(roundedBox(90, 322, 190, 330, 2), rgb(0xC83A2A), 1.2f);
+  c.draw(roundedBox(98, 300, 110, 440, 2), rgb(0xC83A2A), 1.2f);
+  c.draw(roundedBox(170, 300, 182, 440, 2), rgb(0xC83A2A), 1.2f);
+  // Ahead: the small station with its roof and a clock.
+  c.draw(roundedBox(330, 270, 470, 390, 3), rgb(0xE8E0D0), 1.2f);
+  c.draw(polygon({{315, 275}, {400, 220}, {485, 275}}), rgb(0x5A6A88), 1.5f);
+  c.draw(circle(400, 300, 16), rgb(0xFFFFFF), 1.2f);
+  c.draw(capsule({400, 300}, {400, 290}, 1.5f), rgb(0x222222), 1.0f);
+  c.draw(capsule({400, 300}, {408, 302}, 1.5f), rgb(0x222222), 1.0f);
+  c.draw(roundedBox(380, 340, 420, 390, 2), rgb(0x7A5A40), 1.0f);
+  // Right: a glimpse of the sea between two slopes.
+  c.draw(polygon({{560, 380}, {780, 360}, {780, 420}, {560, 430}}),
+         linear({0, 360}, {0, 430}, {{0, rgb(0x4A88C8)}, {1, rgb(0x2A5A98)}}), 1.5f);
+  c.draw(polygon({{560, 300}, {640, 330}, {620, 390}, {560, 400}}), rgb(0x6A9060), 2.0f);
+  c.draw(circle(730, 300, 14), rgb(0xFFFFFF, 0.9f), 1.0f);  // a sail
+  paintGrain(c, 43, 0.03f);
+  return c;
+}
+
+Canvas crossroadMask() {
+  Canvas c(800, 600, rgb(0x000000));
+  Shape shrine, station, sea;
+  crossroadShapes(shrine, station, sea);
+  c.draw(shrine, rgb(0xFF0000), 0.01f);
+  c.draw(station, rgb(0x0000FF), 0.01f);
+  c.draw(sea, rgb(0xFFFF00), 0.01f);
+  return c;
+}
+
+Canvas snowyStreet() {
+  Canvas c(800, 600);
+  paintSky(c, rgb(0x1A2240), rgb(0x3A4470), rgb(0x6A6A90), 0.6f);
+  paintClouds(c, 51, 0, 200, rgb(0x6A6A90), rgb(0x3A3A60), 0.5f);
+  paintTown(c, 52, 420, 200, rgb(0x282A44), rgb(0xFFD890), 0.3f);
+  // Snow on the ground and a road into the distance.
+  c.draw(polygon({{0, 420}, {800, 420}, {800, 600}, {0, 600}}),
+         linear({0, 420}, {0, 600}, {{0, rgb(0xC8CCE0)}, {1, rgb(0xF0F2FA)}}), 1.0f);
+  c.draw(polygon({{340, 420}, {460, 420}, {640, 600}, {160, 600}}), rgb(0xA8AECC), 2.0f);
+  // Street lamps with their glow.
+  for (int i = 0; i < 3; ++i) {
+    float x = 140 + i * 260, top = 250 + i * 10;
+    c.draw(roundedBox(x - 3, top, x + 3, 470, 1), rgb(0x202030), 1.0f);
+    c.draw(roundedBox(x - 12, top - 14, x + 12, top + 2, 3), rgb(0xFFE8B0), 1.0f);
+    c.glow({x, top - 6}, 120, rgb(0xFFC070), 0.6f);
+    c.draw(ellipse(x, 478, 70, 12), rgb(0xFFE0A0, 0.35f), 10.0f);
+  }
+  paintSnowfall(c, 53, 160);
+  paintGrain(c, 54, 0.025f);
+  paintVignette(c, 0.3f);
+  return c;
+}
+
+Canvas snowyStreetHighlight() {
+  Canvas c(800, 600, rgb(0x000000));
+  for (int i = 0; i < 3; ++i) c.glow({140.0f + i * 260, 244.0f + i * 10}, 60, rgb(0xFFFFFF), 1.0f);
+  return c;
+}
+
+Canvas roomHighlight() {
+  Canvas c(800, 600, rgb(0x000000));
+  c.glow({160, 330}, 90, rgb(0xFFFFFF), 1.0f);
+  return c;
+}
+
+Canvas nightSky() {
+  Canvas c(800, 600);
+  paintSky(c, rgb(0x050818), rgb(0x141C44), rgb(0x34305A), 0.7f);
+  // A faint milky way along a diagonal.
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x) {
+      float d = std::fabs((x - 800) * 0.6f + y - 100) / 140.0f;
+      float k = std::exp(-d * d) * fbm(x / 60.0f, y / 60.0f, 61) * 0.35f;
+      if (k > 0.005f) c.blend(x, y, rgb(0xB8B0E8), k);
+    }
+  paintStars(c, 62, 700, 520);
+  paintMoon(c, 160, 120, 40, rgb(0xFFF8E0));
+  paintHills(c, 63, 540, 30, solid(rgb(0x0A0A18)), 1.5f);
+  return c;
+}
+
+// Taller than the screen: the sky at the top, the town at the bottom (for scrolls).
+Canvas tallSky() {
+  Canvas c(800, 1200);
+  paintSky(c, rgb(0x3A6AC8), rgb(0x88C0F0), rgb(0xF8E8D0), 0.7f);
+  paintClouds(c, 71, 80, 800, rgb(0xFFFFFF), rgb(0xB0C0DC), 0.45f);
+  paintHills(c, 72, 1000, 40, solid(rgb(0x8AA0C0)));
+  paintTown(c, 73, 1100, 140, rgb(0x5A6A88), rgb(0xFFF0C0), 0.0f);
+  paintHills(c, 74, 1150, 16, solid(rgb(0x4A6A50)), 2.0f);
+  paintGrain(c, 75, 0.03f);
+  return c;
+}
+
+// Event pictures: a character large in front of a background.
+Canvas eventSakura() {
+  Canvas c = riverbank();
+  drawCharacter(c, Character::Tsumugi, Expression::Smile, 180, 40, 1.45f);
+  paintPetals(c, 81, 60, 1.6f);
+  paintVignette(c, 0.25f);
+  return c;
+}
+
+Canvas eventSnow() {
+  Canvas c = snowyStreet();
+  drawCharacter(c, Character::Hiyori, Expression::Smile, 140, 60, 1.35f);
+  drawCharacter(c, Character::Tsumugi, Expression::Normal, 380, 80, 1.3f);
+  paintSnowfall(c, 82, 120);
+  return c;
+}
+
+}  // namespace
+
+void addBackgrounds(Recipes& out) {
+  out.push_back({"bg_dusk.bmp", false, duskOverTown});
+  out.push_back({"bg_riverbank.bmp", false, riverbank});
+  out.push_back({"bg_room_night.bmp", false, roomAtNight});
+  out.push_back({"mask_room_window.bmp", false, roomWeatherMask});
+  out.push_back({"hl_room_night.bmp", false, roomHighlight});
+  out.push_back({"bg_crossroad.bmp", false, crossroad});
+  out.push_back({"sel_crossroad.bmp", false, crossroadMask});
+  out.push_back({"bg_snow_street.bmp", false, snowyStreet});
+  out.push_back({"hl_snow_street.bmp", false, snowyStreetHighlight});
+  out.push_back({"bg_night_sky.bmp", false, nightSky});
+  out.push_back({"bg_sky_tall.bmp", false, tallSky});
+  out.push_back({"ev_sakura.bmp", false, eventSakura});
+  out.push_back({"ev_snow.bmp", false, eventSnow});
+}
+
+}  // namespace demo

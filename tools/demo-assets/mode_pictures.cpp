@@ -1,0 +1,210 @@
+// Pictures of the extra modes and the character profiles: page backgrounds, button sheets,
+// thumbnail pages (unlocked and locked), the music room's track rows and the profile pages.
+// Their layouts follow the screens' source rectangles; docs/demo.md lists them.
+#include <string>
+
+#include "characters.h"
+#include "noise.h"
+#include "pictures.h"
+#include "scenery.h"
+#include "text.h"
+#include "tracks.h"
+
+namespace demo {
+namespace {
+
+const Color kInk = rgb(0x3A3048);
+
+Canvas modeBackground(const char* caption) {
+  Canvas c(800, 600);
+  paintSky(c, rgb(0xF8E8F0), rgb(0xF0E0EC), rgb(0xE0D0E8), 0.5f);
+  paintPetals(c, 201, 40, 1.0f);
+  TextStyle t;
+  t.face = Face::Mincho, t.size = 34, t.color = rgb(0x6A2A48), t.outline = 2, t.outlineColor = rgb(0xFFFFFF);
+  drawText(c, caption, 32, 56, t);
+  return c;
+}
+
+void labelButton(Canvas& c, float x, float y, float w, float h, const char* label, bool lit) {
+  Shape b = roundedBox(x + 1, y + 1, x + w - 1, y + h - 1, h / 2 - 1);
+  c.draw(b, lit ? rgb(0xF48AAE) : rgb(0xFFFFFF, 0.85f), 1.2f);
+  c.draw(subtract(b, offset(b, -1.5f)), rgb(0xC04A70), 1.0f);
+  TextStyle s;
+  s.size = int(h * 0.55f), s.color = lit ? rgb(0xFFFFFF) : rgb(0x5A2A48);
+  drawTextCentred(c, label, x + w / 2, y + h * 0.72f, s);
+}
+
+// CG gallery: back, previous and next at (722, 76), (722, 16), (722, 46) in both the page
+// background and the button sheet; digits 12 × 20 at (70, 20d) of the sheet.
+Canvas cgBackground() {
+  Canvas c = modeBackground("ＣＧモード");
+  for (int i = 0; i < 9; ++i) {
+    float x = 120.0f + 220 * (i % 3), y = 148.0f + 160 * (i / 3);
+    c.draw(roundedBox(x - 6, y - 6, x + 126, y + 96, 6), rgb(0xFFFFFF, 0.6f), 2.0f);
+  }
+  TextStyle s;
+  s.size = 20, s.color = kInk;
+  drawText(c, "/", 631, 97, s);
+  return c;
+}
+
+Canvas cgButtons() {
+  Canvas c(800, 600, rgb(0x000000, 0));
+  labelButton(c, 722, 16, 70, 27, "前へ", false);
+  labelButton(c, 722, 46, 70, 27, "次へ", false);
+  labelButton(c, 722, 76, 70, 27, "戻る", false);
+  labelButton(c, 652, 16, 70, 27, "前へ", true);
+  labelButton(c, 652, 46, 70, 27, "次へ", true);
+  labelButton(c, 652, 76, 70, 27, "戻る", true);
+  TextStyle d;
+  d.size = 20, d.color = kInk;
+  for (int k = 0; k < 10; ++k) drawTextCentred(c, std::to_string(k), 76, 20.0f * k + 17, d);
+  return c;
+}
+
+// The CG entries of cg.csv in order (the first picture of each), nine to a page.
+const char* const kCgFirst[] = {"ev_sakura.bmp", "ev_snow.bmp",      "bg_sky_tall.bmp",    "bg_dusk.bmp",
+                                "bg_room_night.bmp", "bg_snow_street.bmp", "bg_night_sky.bmp", "bg_crossroad.bmp"};
+
+Canvas cgThumbnails(bool locked) {
+  Canvas c(360, 270, rgb(0x000000, 0));
+  for (int i = 0; i < 9 && i < int(std::size(kCgFirst)); ++i) {
+    int x = 120 * (i % 3), y = 90 * (i / 3);
+    if (locked) {
+      c.draw(roundedBox(x + 1.0f, y + 1.0f, x + 119.0f, y + 89.0f, 4), rgb(0x8A8098), 1.0f);
+      c.draw(roundedBox(x + 48.0f, y + 40.0f, x + 72.0f, y + 62.0f, 3), rgb(0xE8E0F0), 1.0f);
+      c.draw(subtract(circle(x + 60.0f, y + 40.0f, 9), circle(x + 60.0f, y + 40.0f, 6)), rgb(0xE8E0F0), 1.0f);
+    } else {
+      Canvas full = paintByName(kCgFirst[i]);
+      c.copy(resized(full, 120, full.height() * 120 / full.width()), 0, 0, 120, 90, x, y);
+    }
+  }
+  return c;
+}
+
+// Recollection: entries 184 × 208 from the page picture; back, previous and next buttons.
+const char* const kScenes[] = {"桜の下で", "雪の街", "夜の窓辺"};
+const char* const kScenePictures[] = {"ev_sakura.bmp", "ev_snow.bmp", "bg_room_night.bmp"};
+
+Canvas scenePage(bool locked) {
+  Canvas c(552, 416, rgb(0x000000, 0));
+  for (int i = 0; i < 3; ++i) {
+    int x = 184 * (i % 3), y = 208 * (i / 3);
+    c.draw(roundedBox(x + 4.0f, y + 4.0f, x + 180.0f, y + 204.0f, 8), rgb(0xFFFFFF, 0.9f), 1.2f);
+    if (locked) {
+      c.draw(roundedBox(x + 16.0f, y + 16.0f, x + 176.0f, y + 136.0f, 4), rgb(0x8A8098), 1.0f);
+    } else {
+      Canvas full = paintByName(kScenePictures[i]);
+      c.copy(resized(full, 160, 120), 0, 0, 160, 120, x + 16, y + 16);
+    }
+    TextStyle s;
+    s.size = 18, s.color = kInk;
+    drawTextCentred(c, locked ? "？？？" : kScenes[i], x + 92.0f, y + 172.0f, s);
+  }
+  return c;
+}
+
+Canvas sceneBackground() {
+  Canvas c = modeBackground("回想モード");
+  labelButton(c, 632, 16, 136, 40, "戻る", false);
+  labelButton(c, 488, 536, 136, 40, "前のページ", false);
+  labelButton(c, 632, 536, 136, 40, "次のページ", false);
+  const char* tabs[5] = {"第一章", "第二章", "第三章", "第五章", "第六章"};
+  for (int i = 0; i < 5; ++i) labelButton(c, 32, 144.0f + 56 * i, 176, 40, tabs[i], false);
+  return c;
+}
+
+Canvas sceneButtons() {
+  Canvas c(800, 600, rgb(0x000000, 0));
+  labelButton(c, 632, 16, 136, 40, "戻る", true);
+  labelButton(c, 488, 536, 136, 40, "前のページ", true);
+  labelButton(c, 632, 536, 136, 40, "次のページ", true);
+  const char* tabs[5] = {"第一章", "第二章", "第三章", "第五章", "第六章"};
+  for (int i = 0; i < 5; ++i) labelButton(c, 32, 144.0f + 56 * i, 176, 40, tabs[i], true);
+  return c;
+}
+
+// Music room: rows 360 × 32, rows 0–10 at (0, 32r) and 11–21 at (360, 32(r − 11)).
+Canvas trackRows(int look) {
+  Canvas c(720, 352, rgb(0x000000, 0));
+  for (int r = 0; r < 22; ++r) {
+    int x = r < 11 ? 0 : 360, y = 32 * (r < 11 ? r : r - 11);
+    bool has = r < int(std::size(kTracks));
+    Color fill = look == 0 ? rgb(0xFFFFFF, 0.7f) : look == 1 ? rgb(0xFFD8E6, 0.95f) : rgb(0xF48AAE, 0.95f);
+    c.draw(roundedBox(x + 2.0f, y + 2.0f, x + 358.0f, y + 30.0f, 8), has ? fill : rgb(0xFFFFFF, 0.3f), 1.2f);
+    if (!has) continue;
+    TextStyle s;
+    s.size = 18, s.color = look == 2 ? rgb(0xFFFFFF) : kInk;
+    drawText(c, (std::to_string(r + 1) + ".  " + kTracks[r].title).c_str(), x + 16.0f, y + 23.0f, s);
+    if (look == 2) c.draw(polygon({{x + 330.0f, y + 9.0f}, {x + 344.0f, y + 16.0f}, {x + 330.0f, y + 23.0f}}), rgb(0xFFFFFF), 1.0f);
+  }
+  return c;
+}
+
+Canvas soundBackground() {
+  Canvas c = modeBackground("サウンドモード");
+  labelButton(c, 632, 16, 136, 40, "戻る", false);
+  labelButton(c, 28, 534, 144, 40, "前のページ", false);
+  labelButton(c, 175, 534, 144, 40, "次のページ", false);
+  const char* glyphs[4] = {"▶", "■", "∥", "↺"};
+  for (int i = 0; i < 4; ++i) labelButton(c, 584.0f + 40 * i, 536, 32, 40, glyphs[i], false);
+  c.draw(roundedBox(536, 30, 644, 86, 6), rgb(0xFFFFFF, 0.7f), 1.2f);
+  return c;
+}
+
+// Profiles: a menu of seven 202 × 42 buttons (sheet columns x 0 normal, 202 highlighted) and
+// the seven pages "b01.bmp" … "b07.bmp".
+const char* const kProfileNames[7] = {"紬", "日和", "先生", "？？？", "？？？", "？？？", "？？？"};
+
+Canvas profileButtons() {
+  Canvas c(404, 294, rgb(0x000000, 0));
+  for (int k = 0; k < 7; ++k)
+    for (int lit = 0; lit < 2; ++lit) labelButton(c, 202.0f * lit, 42.0f * k, 202, 42, kProfileNames[k], lit);
+  return c;
+}
+
+Canvas profileBackground() {
+  Canvas c = modeBackground("キャラクター");
+  labelButton(c, 722, 76, 70, 27, "戻る", false);
+  return c;
+}
+
+Canvas profilePage(int k) {
+  Canvas c = modeBackground(kProfileNames[k]);
+  TextStyle s;
+  s.size = 22, s.color = kInk;
+  if (k == 0) {
+    drawCharacter(c, Character::Tsumugi, Expression::Smile, 420, 40, 1.0f);
+    const char* lines[] = {"紬（つむぎ）", "高校二年生。", "手芸部で糸を紡ぐのが好き。", "春になると河原で桜を見る。"};
+    for (int i = 0; i < 4; ++i) drawText(c, lines[i], 60, 160.0f + 44 * i, s);
+  } else if (k == 1) {
+    drawCharacter(c, Character::Hiyori, Expression::Smile, 420, 40, 1.0f);
+    const char* lines[] = {"日和（ひより）", "紬の幼なじみ。", "星を見るのが好きで、", "いつも空を見上げている。"};
+    for (int i = 0; i < 4; ++i) drawText(c, lines[i], 60, 160.0f + 44 * i, s);
+  } else {
+    drawTextCentred(c, k == 2 ? "声だけの先生。いつか登場するかも？" : "まだ糸の先は見えない……", 400, 320, s);
+  }
+  return c;
+}
+
+}  // namespace
+
+void addModePictures(Recipes& out) {
+  out.push_back({"cgmode_back.bmp", false, cgBackground});
+  out.push_back({"cgmode_button.bmp", true, cgButtons});
+  out.push_back({"cgmode_page1.bmp", false, [] { return cgThumbnails(false); }});
+  out.push_back({"cgmode_lock.bmp", false, [] { return cgThumbnails(true); }});
+  out.push_back({"kaisou_back.bmp", false, sceneBackground});
+  out.push_back({"kaisou_button.bmp", true, sceneButtons});
+  out.push_back({"kaisou_mode_page1.bmp", true, [] { return scenePage(false); }});
+  out.push_back({"kaisou_lock.bmp", true, [] { return scenePage(true); }});
+  out.push_back({"sound_back.bmp", false, soundBackground});
+  out.push_back({"sound_mode_page1_off.bmp", true, [] { return trackRows(0); }});
+  out.push_back({"sound_mode_page1_on.bmp", true, [] { return trackRows(1); }});
+  out.push_back({"sound_mode_page1_play.bmp", true, [] { return trackRows(2); }});
+  out.push_back({"profile_back.bmp", false, profileBackground});
+  out.push_back({"profile_button.bmp", true, profileButtons});
+  for (int k = 0; k < 7; ++k) out.push_back({"b0" + std::to_string(k + 1) + ".bmp", false, [k] { return profilePage(k); }});
+}
+
+}  // namespace demo
