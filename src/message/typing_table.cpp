@@ -4,7 +4,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/system_data.h"
 #include "message/message_draw.h"
+
+uint32_t AutoPageDelay(const SystemData& settings, bool afterVoice) {
+  int32_t level = std::max(afterVoice ? settings.autoSpeedVoice : settings.autoSpeed, 0);
+  return 500u + 500u * uint32_t(level);
+}
 
 void TypingTable::Reset() { std::memset(this, 0, sizeof *this); }
 

@@ -5,6 +5,12 @@
 
 #include "script/message_records.h"
 
+struct SystemData;
+
+// The auto-page wait once a page is shown: 500 + 500 × the auto speed level without voice, or
+// with voice (started after the voice ends).
+uint32_t AutoPageDelay(const SystemData& settings, bool afterVoice);
+
 struct TypingEntry {
   int32_t started;
   int32_t done;
