@@ -1,0 +1,24 @@
+// The commands of tsumugi-arc and what they share.
+#pragma once
+#include <string>
+#include <vector>
+
+// Exit codes.
+constexpr int kExitOk = 0;
+constexpr int kExitFailed = 1;  // a damaged archive, or input that cannot be packed
+constexpr int kExitUsage = 2;
+
+struct ArcOptions {
+  std::string key;
+  bool compress = false;
+  bool fromUtf8 = false;
+  std::vector<std::string> operands;
+};
+
+int RunPack(const ArcOptions& options);
+int RunUnpack(const ArcOptions& options);
+int RunList(const ArcOptions& options);
+int RunVerify(const ArcOptions& options);
+
+// Prints "tsumugi-arc: <text>" to standard error.
+void Complain(const std::string& text);
