@@ -12,9 +12,16 @@ class CGameData;
 
 namespace script_parse {
 
+// What SplitCommand had to cut to fit the record (reported by the linter).
+struct SplitLimits {
+  bool nameCut = false;
+  uint32_t argumentsCut = 0;  // bit i: argument i was longer than 259 bytes
+  int32_t given = 0;          // arguments written in the statement (may exceed 20)
+};
+
 // Cuts a command statement ("<Name a, b>") into `record`. 1 on success, 0 when the statement
 // ends before the name or the argument list is closed (class 22).
-int32_t SplitCommand(std::string_view statement, CommandRecord& record);
+int32_t SplitCommand(std::string_view statement, CommandRecord& record, SplitLimits* limits = nullptr);
 
 // Copies `src` into a fixed field of `size` bytes, NUL-terminated; a longer text is cut (on a
 // character boundary) and logged with `what`. Returns 1 when it fitted.

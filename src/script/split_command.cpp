@@ -34,7 +34,10 @@ class FieldWriter {
 
 }  // namespace
 
-int32_t SplitCommand(std::string_view s, CommandRecord& record) {
+int32_t SplitCommand(std::string_view s, CommandRecord& record, SplitLimits* limits) {
+  SplitLimits local;
+  SplitLimits& lim = limits ? *limits : local;
+  lim = SplitLimits{};
   clearField(record.name);
   for (int i = 0; i < record.count && i < CommandRecord::kArguments; ++i) clearField(record.args[i]);
   record.count = 0;
@@ -42,9 +45,11 @@ int32_t SplitCommand(std::string_view s, CommandRecord& record) {
   size_t p = 1;
   FieldWriter name(record.name);
   while (p < s.size() && s[p] != ' ' && s[p] != '>') name.Put(s[p++]);
+  lim.nameCut = name.Cut();
   if (name.Cut()) Log("script: command name longer than 259 bytes cut: %.40s", record.name);
   if (p >= s.size()) return 0;
   if (s[p] == '>') return 1;
+  lim.given = 1;
   ++p;  // the blank that starts the argument list
 
   int32_t index = 0;
@@ -55,6 +60,7 @@ int32_t SplitCommand(std::string_view s, CommandRecord& record) {
   bool parenthesised = false;
   bool closed = false;  // the first ")" of a parenthesised argument was seen
   auto finish = [&]() {
+    if (arg.Cut() && index < CommandRecord::kArguments) lim.argumentsCut |= 1u << index;
     if (arg.Cut() && index < CommandRecord::kArguments) Log("script: argument %d longer than 259 bytes cut", index + 1);
     if (index >= CommandRecord::kArguments) tooMany = true;
   };
@@ -68,6 +74,7 @@ int32_t SplitCommand(std::string_view s, CommandRecord& record) {
     if (c == ',') {
       finish();
       ++index;
+      lim.given = index + 1;
       arg = FieldWriter(fieldFor(index));
       parenthesised = false;
       closed = false;
