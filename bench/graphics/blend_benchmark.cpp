@@ -1,0 +1,221 @@
+// The blends on 800×600 side by side with pixman doing the same work, and Blt mode 0 beside
+// memcpy. Alpha planes: "mixed" (random 1..254: no 8-byte group wholly 0 or 255) and "sprite"
+// (a soft-edged ellipse: most groups wholly 0 or 255).
+#include <benchmark/benchmark.h>
+#include <pixman.h>
+
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "graphics/surface.h"
+
+namespace {
+
+constexpr int kW = 800, kH = 600;
+
+void FillRandom(CDirectDrawSurface& s, uint32_t seed) {
+  std::mt19937 rng(seed);
+  for (int y = 0; y < s.GetHeight(); ++y) {
+    uint8_t* row = s.Lock() + static_cast<size_t>(y) * s.GetPitch();
+    for (int x = 0; x < s.GetPitch(); ++x) row[x] = static_cast<uint8_t>(rng());
+  }
+}
+
+void FillPlane(AlphaPlane& p, bool sprite) {
+  std::mt19937 rng(7);
+  for (int y = 0; y < p.Height(); ++y) {
+    uint8_t* row = p.RowTable(y);
+    for (int x = 0; x < p.Width(); ++x) {
+      if (!sprite) {
+        row[x] = static_cast<uint8_t>(1 + rng() % 254);
+        continue;
+      }
+      double dx = (x - p.Width() / 2.0) / (p.Width() * 0.3), dy = (y - p.Height() / 2.0) / (p.Height() * 0.4);
+      double edge = (1.0 - std::sqrt(dx * dx + dy * dy)) * 60.0;  // about 8 pixels of soft edge
+      row[x] = static_cast<uint8_t>(edge <= 0 ? 0 : edge >= 1 ? 255 : edge * 255);
+    }
+  }
+}
+
+struct Scene {
+  CDirectDrawSurface dst, src, second;
+  AlphaPlane plane;
+  Scene(int format, bool sprite) {
+    dst.CreateSurfaceWithFormat(format, kW, kH);
+    src.CreateSurfaceWithFormat(format, kW, kH);
+    second.CreateSurfaceWithFormat(format, kW, kH);
+    FillRandom(dst, 1);
+    FillRandom(src, 2);
+    FillRandom(second, 3);
+    FillPlane(src.Alpha(), sprite);
+    plane.Allocate(kW, kH);
+    FillPlane(plane, sprite);
+  }
+};
+
+pixman_format_code_t PixmanFormat(int format) {
+  switch (format) {
+    case 565: return PIXMAN_r5g6b5;
+    case 888: return PIXMAN_r8g8b8;
+    default: return PIXMAN_x8r8g8b8;
+  }
+}
+
+pixman_image_t* Wrap(CDirectDrawSurface& s, pixman_format_code_t f) {
+  return pixman_image_create_bits(f, s.GetWidth(), s.GetHeight(), reinterpret_cast<uint32_t*>(s.Lock()), s.GetPitch());
+}
+pixman_image_t* WrapPlane(AlphaPlane& p) {
+  // pixman wants 4-byte aligned rows: 800 bytes are.
+  return pixman_image_create_bits(PIXMAN_a8, p.Width(), p.Height(), reinterpret_cast<uint32_t*>(p.Buffer()), p.Width());
+}
+
+void SetBytes(benchmark::State& state, int bpp) {
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kW * kH * bpp);
+}
+
+void BM_InnerAlphaBlt(benchmark::State& state, int format, bool sprite) {
+  Scene s(format, sprite);
+  for (auto _ : state) {
+    s.dst.Blt(0, 0, kW, kH, &s.src, 0, 0, 2);
+    benchmark::ClobberMemory();
+  }
+  SetBytes(state, BytesPerPixel(format));
+}
+
+void BM_PixmanOverMask(benchmark::State& state, int format, bool sprite) {
+  Scene s(format, sprite);
+  pixman_image_t* d = Wrap(s.dst, PixmanFormat(format));
+  pixman_image_t* src = Wrap(s.src, PixmanFormat(format));
+  pixman_image_t* m = WrapPlane(s.src.Alpha());
+  for (auto _ : state) {
+    pixman_image_composite32(PIXMAN_OP_OVER, src, m, d, 0, 0, 0, 0, 0, 0, kW, kH);
+    benchmark::ClobberMemory();
+  }
+  pixman_image_unref(d);
+  pixman_image_unref(src);
+  pixman_image_unref(m);
+  SetBytes(state, BytesPerPixel(format));
+}
+
+void BM_CrossFade(benchmark::State& state, int format) {
+  Scene s(format, false);
+  for (auto _ : state) {
+    s.dst.CrossFade(0, 0, kW, kH, &s.src, &s.second, 0, 0, 100);
+    benchmark::ClobberMemory();
+  }
+  SetBytes(state, BytesPerPixel(format));
+}
+
+void BM_PixmanOverSolidMask(benchmark::State& state, int format) {
+  Scene s(format, false);
+  pixman_image_t* d = Wrap(s.dst, PixmanFormat(format));
+  pixman_image_t* src = Wrap(s.second, PixmanFormat(format));
+  pixman_color_t c{0, 0, 0, static_cast<uint16_t>(100 * 257)};
+  pixman_image_t* m = pixman_image_create_solid_fill(&c);
+  for (auto _ : state) {
+    pixman_image_composite32(PIXMAN_OP_OVER, src, m, d, 0, 0, 0, 0, 0, 0, kW, kH);
+    benchmark::ClobberMemory();
+  }
+  pixman_image_unref(d);
+  pixman_image_unref(src);
+  pixman_image_unref(m);
+  SetBytes(state, BytesPerPixel(format));
+}
+
+void BM_MaskBlend(benchmark::State& state, int format) {
+  Scene s(format, false);
+  for (auto _ : state) {
+    s.dst.MaskBlend(&s.src, &s.second, s.plane);
+    benchmark::ClobberMemory();
+  }
+  SetBytes(state, BytesPerPixel(format));
+}
+
+void BM_PixmanMaskBlend(benchmark::State& state, int format) {
+  Scene s(format, false);
+  pixman_image_t* d = Wrap(s.dst, PixmanFormat(format));
+  pixman_image_t* src = Wrap(s.second, PixmanFormat(format));
+  pixman_image_t* m = WrapPlane(s.plane);
+  for (auto _ : state) {
+    pixman_image_composite32(PIXMAN_OP_OVER, src, m, d, 0, 0, 0, 0, 0, 0, kW, kH);
+    benchmark::ClobberMemory();
+  }
+  pixman_image_unref(d);
+  pixman_image_unref(src);
+  pixman_image_unref(m);
+  SetBytes(state, BytesPerPixel(format));
+}
+
+void BM_BltCopy(benchmark::State& state) {
+  Scene s(8888, false);
+  for (auto _ : state) {
+    s.dst.Blt(0, 0, kW, kH, &s.src, 0, 0, 0);
+    benchmark::ClobberMemory();
+  }
+  SetBytes(state, 4);
+}
+
+void BM_Memcpy(benchmark::State& state) {
+  Scene s(8888, false);
+  size_t bytes = static_cast<size_t>(s.dst.GetPitch()) * kH;
+  for (auto _ : state) {
+    std::memcpy(s.dst.Lock(), s.src.Lock(), bytes);
+    benchmark::ClobberMemory();
+  }
+  SetBytes(state, 4);
+}
+
+void BM_StretchBlt(benchmark::State& state) {
+  Scene s(8888, false);
+  for (auto _ : state) {
+    s.dst.StretchBlt(0, 0, kW, kH, &s.src, 0, 0, kW / 2, kH / 2);
+    benchmark::ClobberMemory();
+  }
+  SetBytes(state, 4);
+}
+
+void BM_PixmanScaleNearest(benchmark::State& state) {
+  Scene s(8888, false);
+  pixman_image_t* d = Wrap(s.dst, PIXMAN_x8r8g8b8);
+  pixman_image_t* src = Wrap(s.src, PIXMAN_x8r8g8b8);
+  pixman_transform_t t;
+  pixman_transform_init_scale(&t, pixman_double_to_fixed(0.5), pixman_double_to_fixed(0.5));
+  pixman_image_set_transform(src, &t);
+  pixman_image_set_filter(src, PIXMAN_FILTER_NEAREST, nullptr, 0);
+  for (auto _ : state) {
+    pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, d, 0, 0, 0, 0, 0, 0, kW, kH);
+    benchmark::ClobberMemory();
+  }
+  pixman_image_unref(d);
+  pixman_image_unref(src);
+  SetBytes(state, 4);
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(BM_InnerAlphaBlt, 8888_mixed, 8888, false);
+BENCHMARK_CAPTURE(BM_PixmanOverMask, 8888_mixed, 8888, false);
+BENCHMARK_CAPTURE(BM_InnerAlphaBlt, 8888_sprite, 8888, true);
+BENCHMARK_CAPTURE(BM_PixmanOverMask, 8888_sprite, 8888, true);
+BENCHMARK_CAPTURE(BM_InnerAlphaBlt, 888_mixed, 888, false);
+BENCHMARK_CAPTURE(BM_PixmanOverMask, 888_mixed, 888, false);
+BENCHMARK_CAPTURE(BM_InnerAlphaBlt, 888_sprite, 888, true);
+BENCHMARK_CAPTURE(BM_PixmanOverMask, 888_sprite, 888, true);
+BENCHMARK_CAPTURE(BM_InnerAlphaBlt, 565_mixed, 565, false);
+BENCHMARK_CAPTURE(BM_PixmanOverMask, 565_mixed, 565, false);
+BENCHMARK_CAPTURE(BM_InnerAlphaBlt, 565_sprite, 565, true);
+BENCHMARK_CAPTURE(BM_PixmanOverMask, 565_sprite, 565, true);
+BENCHMARK_CAPTURE(BM_CrossFade, 8888, 8888);
+BENCHMARK_CAPTURE(BM_PixmanOverSolidMask, 8888, 8888);
+BENCHMARK_CAPTURE(BM_CrossFade, 565, 565);
+BENCHMARK_CAPTURE(BM_PixmanOverSolidMask, 565, 565);
+BENCHMARK_CAPTURE(BM_MaskBlend, 8888, 8888);
+BENCHMARK_CAPTURE(BM_PixmanMaskBlend, 8888, 8888);
+BENCHMARK_CAPTURE(BM_MaskBlend, 565, 565);
+BENCHMARK_CAPTURE(BM_PixmanMaskBlend, 565, 565);
+BENCHMARK(BM_BltCopy);
+BENCHMARK(BM_Memcpy);
+BENCHMARK(BM_StretchBlt);
+BENCHMARK(BM_PixmanScaleNearest);
