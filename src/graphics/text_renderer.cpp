@@ -93,8 +93,12 @@ void CTextRenderer::RenderGlyph(const char* ch, size_t length, bool doubled, int
 
 void CTextRenderer::DrawChar(CDirectDrawSurface* surface, const char* ch, size_t length, bool dc) {
   if (m_mode == 1 || m_mode > 4) return;
-  TextCell cell{m_x, m_y, m_advance, m_height, m_r, m_g, m_b};
-  const int a = m_advance, h = m_height;
+  // Far outside any picture: nothing to draw (and no position sum may wrap).
+  constexpr int kFar = 1 << 28;
+  if (m_x < -kFar || m_x > kFar || m_y < -kFar || m_y > kFar) return;
+  // Sizes beyond what the work images hold draw as the largest they can (no sum overflows).
+  const int a = std::min(m_advance, TextWorkImages::kWidth), h = std::min(m_height, TextWorkImages::kHeight);
+  TextCell cell{m_x, m_y, a, h, m_r, m_g, m_b};
   if (m_mode == kPlain || (dc && m_mode == kOutlined)) {
     RenderGlyph(ch, length, false, 4, 2 * a + 8, h + 8);
   } else {

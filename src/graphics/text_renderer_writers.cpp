@@ -55,11 +55,13 @@ struct CellClip {
 CellClip ClipCell(const TextCell& cell, int width, int height, bool doubled) {
   const int maxC = doubled ? (TextWorkImages::kWidth - 10) / 2 : TextWorkImages::kWidth - 5;
   const int maxR = doubled ? (TextWorkImages::kHeight - 10) / 2 : TextWorkImages::kHeight - 5;
+  // Wide sums: a position far outside the target must not wrap around into it.
+  const int64_t x = cell.x, y = cell.y;
   CellClip k;
-  k.c0 = std::max(0, -cell.x);
-  k.r0 = std::max(0, -cell.y);
-  k.c1 = std::min({2 * cell.advance, width - cell.x, maxC});
-  k.r1 = std::min({cell.height, height - cell.y, maxR});
+  k.c0 = int(std::clamp<int64_t>(-x, 0, 1 << 20));
+  k.r0 = int(std::clamp<int64_t>(-y, 0, 1 << 20));
+  k.c1 = int(std::clamp<int64_t>(std::min<int64_t>({2 * int64_t(cell.advance), width - x, maxC}), -1, 1 << 20));
+  k.r1 = int(std::clamp<int64_t>(std::min<int64_t>({cell.height, height - y, maxR}), -1, 1 << 20));
   return k;
 }
 

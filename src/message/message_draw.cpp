@@ -12,6 +12,14 @@
 
 namespace {
 
+// Whether a cell ends inside the picture. Positions and sizes may come from a save file, so
+// the sums are taken wide and cells far outside are refused.
+bool Fits(int32_t ox, int32_t oy, int32_t x, int32_t y, int32_t w, int32_t h, int32_t pw, int32_t ph) {
+  const int64_t left = int64_t(ox) + x, top = int64_t(oy) + y;
+  if (w < 0 || h < 0 || left < -pw || top < -ph) return false;
+  return left + w <= pw && top + h <= ph;
+}
+
 // The looks of the text pass and of the shadow pass from the settings.
 int TextLook(const SystemData& s) {
   if (s.antialias && s.outline) return CTextRenderer::kOutlinedAntialiased;
@@ -125,8 +133,8 @@ void DrawWindowText(MessageWindowContext& ctx, CDirectDrawSurface* picture, int3
   const int32_t count = std::clamp(page.cellCount, 0, WindowText::kCells);
   for (int32_t i = 0; i < count; ++i) {
     const CharCell& cell = page.cells[i];
+    if (!Fits(offsetX, offsetY, cell.x, cell.y, cell.width, cell.height, pw, ph)) continue;
     const int x = offsetX + cell.x, y = offsetY + cell.y;
-    if (x + cell.width > pw || y + cell.height > ph) continue;
     if (cell.icon) {
       DrawIcon(ctx, picture, cell, x, y);
       continue;
@@ -142,8 +150,8 @@ void DrawWindowText(MessageWindowContext& ctx, CDirectDrawSurface* picture, int3
   const int32_t glyphs = std::clamp(page.rubyGlyphCount, 0, WindowText::kRubyGlyphs);
   for (int32_t i = 0; i < glyphs; ++i) {
     const RubyGlyph& g = page.rubyGlyphs[i];
+    if (!Fits(offsetX, offsetY, g.x, g.y, g.width, g.height, pw, ph)) continue;
     const int x = offsetX + g.x, y = offsetY + g.y;
-    if (x + g.width > pw || y + g.height > ph) continue;
     char ch[5] = {};
     std::memcpy(ch, g.ch, sizeof g.ch);
     DrawWithLooks(renderer, s, picture, ch, x, y, g.width, g.height, 255, 255, 255);

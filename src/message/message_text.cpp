@@ -16,6 +16,11 @@ constexpr char kIconChar[] = "\x81\xa1";  // ■
 // Characters that may not begin a line (CP932 second bytes after 0x81).
 constexpr unsigned char kClosing[] = {0x41, 0x42, 0x76, 0x49, 0x48, 0x6a, 0x6c, 0x6e, 0x70, 0x72, 0x74, 0x78, 0x7a, 0xa1};
 
+// Sizes read back from a save file may be anything: the layout computes with them clamped, so
+// no sum of 900 cells can overflow.
+constexpr int32_t kSaneSize = 4096;
+int32_t Sane(int32_t v) { return std::clamp(v, -kSaneSize, kSaneSize); }
+
 size_t CharLength(const char* p) {
   return (platform::isLeadByte(static_cast<unsigned char>(p[0])) && p[1] != '\0') ? 2 : 1;
 }
@@ -97,7 +102,7 @@ void PlaceRuby(WindowText& page, const RubyRecord& ruby, const CharCell& base, i
   char text[sizeof ruby.text + 1] = {};
   std::memcpy(text, ruby.text, sizeof ruby.text);
   const int32_t n = int32_t(std::strlen(text)) / 2;
-  const int32_t span = (ruby.baseLength / 2) * (base.width + 1) - 1;
+  const int32_t span = (std::clamp(ruby.baseLength, 0, kSaneSize) / 2) * (Sane(base.width) + 1) - 1;
   int32_t extra = 0, gap = 0;
   if (kRubySize * n < span && n > 1) {
     extra = span - kRubySize * n;
@@ -137,22 +142,24 @@ void LayoutPage(WindowText& page, const FontRecord& font, int32_t width) {
   page.rubyGlyphCount = 0;
   page.right = 0;
   page.bottom = 0;
-  int32_t x = font.originX;
+  const int32_t originX = std::clamp(font.originX, -16 * kSaneSize, 16 * kSaneSize);
+  const int32_t originY = std::clamp(font.originY, -16 * kSaneSize, 16 * kSaneSize);
+  int32_t x = originX;
   int32_t lineTop = 0, lineOffset = 0, lineHeight = 0;
   int32_t lineStart = 0, onLine = 0, automatic = 0;
   bool full = false;
   for (int32_t i = 0; i < count; ++i) {
     CharCell& cell = page.cells[i];
     if (full) {
-      cell.x = font.originX;
+      cell.x = originX;
       cell.y = kUnplacedY;
       continue;
     }
     cell.x = x;
     for (int32_t r = 0; r < rubies; ++r) {
-      if (page.rubies[r].firstCell == i) PlaceRuby(page, page.rubies[r], cell, font.originY + lineTop + lineOffset);
+      if (page.rubies[r].firstCell == i) PlaceRuby(page, page.rubies[r], cell, originY + lineTop + lineOffset);
     }
-    x += cell.width + 1;
+    x += Sane(cell.width) + 1;
     ++onLine;
     bool end = false;
     if (IsLineBreak(cell)) {
@@ -171,11 +178,11 @@ void LayoutPage(WindowText& page, const FontRecord& font, int32_t width) {
       }
       if (end) ++automatic;
     }
-    if (!end && (x + cell.width > width || i + 1 == count)) {
+    if (!end && (x + Sane(cell.width) > width || i + 1 == count)) {
       end = true;
       ++automatic;
     }
-    lineHeight = std::max(lineHeight, cell.height);
+    lineHeight = std::max(lineHeight, Sane(cell.height));
     if (!end) continue;
     // The line ends after this cell.
     if (lineOffset + kLineGap > kLastLineOffset) {
@@ -187,13 +194,13 @@ void LayoutPage(WindowText& page, const FontRecord& font, int32_t width) {
     lineOffset += kLineGap;
     for (int32_t k = lineStart; k <= i; ++k) {
       CharCell& c = page.cells[k];
-      c.y = font.originY + lineTop + lineOffset;
-      page.right = std::max(page.right, c.x + c.width);
-      page.bottom = std::max(page.bottom, c.y + c.height);
+      c.y = originY + lineTop + lineOffset;
+      page.right = std::max(page.right, c.x + Sane(c.width));
+      page.bottom = std::max(page.bottom, c.y + Sane(c.height));
     }
     lineTop += lineHeight;
     lineHeight = 0;
-    x = font.originX;
+    x = originX;
     lineStart = i + 1;
     onLine = 0;
   }

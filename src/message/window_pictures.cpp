@@ -38,7 +38,7 @@ void RedrawWindows(MessageWindowContext& ctx) {
     if (CDirectDrawSurface* text = WindowLayerPicture(ctx, kTextLayer + w)) {
       if (ctx.drawer) {
         ctx.drawer->Typing().Reset();
-        ctx.drawer->SetTarget(text);
+        ctx.drawer->typingStart = 0;
       }
       DrawWindowText(ctx, text, w, kTextOffsetX, kTextOffsetY, !ctx.textChoiceShown);
       DrawNamePlate(ctx, text, w, kPlateX, kPlateY);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "message/message_draw.h"
+#include "message/page_typing.h"
 #include "message/window_commands.h"
 #include "message_window_fixture.h"
 #include "platform/png_writer.h"
@@ -313,6 +314,47 @@ TEST(WindowCommands, NumbersInFullWidthWithCommas) {
   for (int i = 0; i < page.cellCount; ++i) shown += page.cells[i].ch;
   EXPECT_EQ(platform::cp932ToUtf8(shown), "１，２３４，５６７");
   EXPECT_EQ(page.cells[1].width, 20);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PageWait, TextSpeedZeroShowsThePageInTheSameFrame) {
+  Game g(kFormat8888);
+  g.data->systemData.textSpeed = 0;
+  ASSERT_EQ(g.Run("【Hana】あいう<KW>"), kParsePageWait);
+  ASSERT_TRUE(PreparePage(g.ctx, 0, true));
+  EXPECT_TRUE(StartPageTyping(g.ctx, 0, 0));
+  EXPECT_TRUE(InkRows(g.Text(), 30, 93)[63]);   // the page
+  EXPECT_TRUE(InkRows(g.Text(), 8, 122)[10]);   // the plate
+}
+
+TEST(PageWait, AContinuedPageTypesOnlyItsNewCells) {
+  Game g(kFormat8888);
+  g.data->systemData.textSpeed = 2;
+  g.Run("あい<KW>");
+  ASSERT_TRUE(PreparePage(g.ctx, 0, true));
+  ASSERT_FALSE(StartPageTyping(g.ctx, 0, 0));
+  g.drawer.CompleteTyping();
+  FinishPage(g.ctx, 0, true);
+  EXPECT_EQ(g.drawer.typingStart, 2);
+  g.Run("う<KW>");
+  PreparePage(g.ctx, 0, true);
+  ASSERT_FALSE(StartPageTyping(g.ctx, 0, 100));
+  EXPECT_EQ(g.drawer.Typing().next, 2);
+  EXPECT_EQ(g.drawer.Typing().entries[1].done, 1);
+  EXPECT_EQ(g.drawer.Typing().entries[2].started, 0);
+  // A redraw types the page from its start again.
+  RedrawWindows(g.ctx);
+  EXPECT_EQ(g.drawer.typingStart, 0);
+}
+
+TEST(PageWait, NoTextPictureNothingToType) {
+  Game g(kFormat8888);
+  g.data->saveImage.windowLayers[4].slot = -1;
+  EXPECT_FALSE(PreparePage(g.ctx, 1, true));
+  EXPECT_FALSE(PreparePage(g.ctx, 7, true));
 }
 
 }  // namespace
