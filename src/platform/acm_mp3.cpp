@@ -43,7 +43,7 @@ class Mp3Converter final : public AcmStream {
     m_frameBytes = mp3.blockSize;
     if (m_frameBytes == 0 && source.samplesPerSec > 0)
       m_frameBytes = static_cast<uint32_t>(uint64_t{source.avgBytesPerSec} * kSamplesPerFrame / source.samplesPerSec);
-    if (m_frameBytes == 0) m_frameBytes = 1;
+    if (m_frameBytes == 0) return false;  // free-format or damaged record: no frame size
     m_destination.formatTag = kWaveFormatPcm;
     m_destination.channels = source.channels;
     m_destination.samplesPerSec = source.samplesPerSec;
@@ -54,8 +54,8 @@ class Mp3Converter final : public AcmStream {
   }
 
   uint32_t DestinationSize(uint32_t sourceBytes) override {
-    // Whole frames the bytes can hold, plus one begun and one carried over from the last call.
-    const uint64_t frames = sourceBytes / m_frameBytes + 2;
+    // The frames the bytes hold (output beyond this waits for the next call).
+    const uint64_t frames = (uint64_t{sourceBytes} + m_frameBytes - 1) / m_frameBytes;
     return static_cast<uint32_t>(std::min<uint64_t>(frames * kSamplesPerFrame * m_destination.blockAlign, 0x7FFFFFFF));
   }
 
