@@ -98,9 +98,10 @@ Canvas roomWeatherMask() {
 // The three ways of the picture choice: left to the shrine, ahead to the station, right to the
 // sea. sel_crossroad.bmp paints each way in its own colour.
 void crossroadShapes(Shape& shrine, Shape& station, Shape& sea) {
-  shrine = polygon({{20, 200}, {250, 200}, {250, 470}, {20, 470}});
-  station = polygon({{300, 170}, {500, 170}, {500, 420}, {300, 420}});
-  sea = polygon({{550, 200}, {780, 200}, {780, 470}, {550, 470}});
+  // Kept above the message window (y 386 and below) so that clicks there pick nothing.
+  shrine = polygon({{20, 170}, {250, 170}, {250, 380}, {20, 380}});
+  station = polygon({{300, 150}, {500, 150}, {500, 380}, {300, 380}});
+  sea = polygon({{550, 170}, {780, 170}, {780, 380}, {550, 380}});
 }
 
 Canvas crossroad() {
