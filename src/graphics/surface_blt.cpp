@@ -44,6 +44,11 @@ int CDirectDrawSurface::Blt(int dx, int dy, int w, int h, CDirectDrawSurface* so
   if (mode == 2) return InnerAlphaBlt(dx, dy, w, h, source, sx, sy);
   int bpp = BytesPerPixel(m_format);
   int dp = GetPitch(), sp = source->GetPitch();
+  if (mode == 0 && dx == 0 && sx == 0 && w * bpp == dp && dp == sp) {
+    // Whole rows of equal pitch lie end to end: one move copies them all.
+    std::memmove(dst + static_cast<size_t>(dy) * dp, src + static_cast<size_t>(sy) * sp, static_cast<size_t>(h) * dp);
+    return 0;
+  }
   for (int row = 0; row < h; ++row) {
     uint8_t* d = dst + static_cast<size_t>(dy + row) * dp + static_cast<size_t>(dx) * bpp;
     const uint8_t* s = src + static_cast<size_t>(sy + row) * sp + static_cast<size_t>(sx) * bpp;

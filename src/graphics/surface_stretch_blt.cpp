@@ -5,6 +5,18 @@
 #include "graphics/clip.h"
 #include "graphics/surface.h"
 
+namespace {
+
+// One destination row from the source row through the column table (−1: leave the pixel).
+template <int Bpp>
+void ScaleRow(uint8_t* d, const uint8_t* s, const int* cols, int n) {
+  for (int i = 0; i < n; ++i) {
+    if (cols[i] >= 0) std::memcpy(d + i * Bpp, s + static_cast<size_t>(cols[i]) * Bpp, Bpp);
+  }
+}
+
+}  // namespace
+
 int CDirectDrawSurface::StretchBlt(int dx, int dy, int dw, int dh, CDirectDrawSurface* source, int sx, int sy, int sw,
                                    int sh) {
   if (!source) return 1;
@@ -37,8 +49,10 @@ int CDirectDrawSurface::StretchBlt(int dx, int dy, int dw, int dh, CDirectDrawSu
       continue;
     }
     const uint8_t* s = src + static_cast<size_t>(v) * sp;
-    for (int i = 0; i < c.w; ++i) {
-      if (cols[i] >= 0) std::memcpy(d + i * bpp, s + static_cast<size_t>(cols[i]) * bpp, static_cast<size_t>(bpp));
+    switch (bpp) {
+      case 2: ScaleRow<2>(d, s, cols.data(), c.w); break;
+      case 3: ScaleRow<3>(d, s, cols.data(), c.w); break;
+      default: ScaleRow<4>(d, s, cols.data(), c.w); break;
     }
     lastV = v;
     lastRow = d;
