@@ -5,6 +5,9 @@
 
 #include "geometric_test_support.h"
 #include "graphics/blend_tables.h"
+#include "graphics/cpu_features.h"
+
+#include <random>
 
 using namespace fxtest;
 
@@ -130,6 +133,36 @@ TEST(ZoomAlphaBlt, FilterFormulasBetweenTwoSamples) {
   EXPECT_EQ(Get(*d565, 0, 0), 0u);  // TL alpha 0 but TR not: drawn, black over black
   EXPECT_EQ(Plane(*d565, 0, 0), 0);  // fx = 0 at pixel 0: alpha 0 added
   EXPECT_EQ(Plane(*d565, 1, 0), alpha565);
+}
+
+// The vector form must give exactly the table form's bytes and plane.
+TEST_P(ZoomFormats, VectorFormMatchesTheScalarReference) {
+  std::mt19937 rng(11);
+  auto src = Make(GetParam(), 37, 23);
+  const PixelView sv = ViewOf(*src);
+  for (int y = 0; y < 23; ++y) {
+    for (int x = 0; x < 37 * sv.bytes; ++x) sv.row(y)[x] = static_cast<uint8_t>(rng());
+    for (int x = 0; x < 37; ++x) Plane(*src, x, y) = static_cast<uint8_t>(rng() % 3 == 0 ? 0 : rng());
+  }
+  for (int scale : {1024, 700, 1536, 2048, 3000}) {
+    std::unique_ptr<CDirectDrawSurface> out[2];
+    for (int pass = 0; pass < 2; ++pass) {
+      out[pass] = Make(GetParam(), 50, 40);
+      std::mt19937 fill(5);
+      const PixelView dv = ViewOf(*out[pass]);
+      for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 50 * dv.bytes; ++x) dv.row(y)[x] = static_cast<uint8_t>(fill());
+      SetSimdLevel(pass == 0 ? SimdLevel::kScalar : DetectedSimdLevel());
+      ZoomAlphaBlt(*out[pass], -3, 2, *src, scale);
+    }
+    SetSimdLevel(DetectedSimdLevel());
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x < 50; ++x) {
+        ASSERT_EQ(Get(*out[0], x, y), Get(*out[1], x, y)) << scale << " " << x << "," << y;
+        ASSERT_EQ(Plane(*out[0], x, y), Plane(*out[1], x, y)) << scale << " " << x << "," << y;
+      }
+    }
+  }
 }
 
 }  // namespace

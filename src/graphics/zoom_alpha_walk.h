@@ -1,0 +1,48 @@
+// The clipped 16.16 walk of ZoomAlphaBlt: four samples per destination pixel handed to a per-format kernel.
+#pragma once
+#include <algorithm>
+#include <cstdint>
+
+#include "graphics/alpha_plane.h"
+#include "graphics/clip.h"
+#include "graphics/geometric_access.h"
+#include "graphics/zoom_alpha_kernels.h"
+
+template <typename Kernel>
+inline void ZoomRows(const PixelView& d, AlphaPlane* dstPlane, const PixelView& s, const AlphaPlane& srcPlane,
+              const ClipResult& c, uint32_t stepX, uint32_t stepY) {
+  const int planeStride = srcPlane.Width();
+  uint32_t posY = static_cast<uint32_t>(c.offY) * stepY;
+  for (int row = 0; row < c.h; ++row, posY += stepY) {
+    const int v = static_cast<int>(posY >> 16);
+    const int fy = (posY >> 8) & 255;
+    const uint8_t* srcRow = s.row(v);
+    const uint8_t* alphaRow = srcPlane.Buffer() + static_cast<ptrdiff_t>(v) * planeStride;
+    uint8_t* out = d.at(c.x, c.y + row);
+    uint8_t* plane = dstPlane ? dstPlane->RowTable(c.y + row) : nullptr;
+    if (plane) plane += c.x;
+    uint32_t posX = static_cast<uint32_t>(c.offX) * stepX;
+    for (int col = 0; col < c.w; ++col, posX += stepX, out += Kernel::kBytes) {
+      const int u = static_cast<int>(posX >> 16);
+      const int fx = (posX >> 8) & 255;
+      ZoomSample sample;
+      sample.tl = srcRow + static_cast<ptrdiff_t>(u) * Kernel::kBytes;
+      sample.pitch = s.pitch;
+      const uint8_t* a = alphaRow + u;
+      sample.aTL = a[0];
+      sample.aTR = a[1];
+      sample.aBL = a[planeStride];
+      sample.aBR = a[planeStride + 1];
+      sample.fx = fx;
+      sample.fy = fy;
+      int alpha = 0;
+      if (!Kernel::Blend(sample, out, &alpha)) continue;
+      if (plane) plane[col] = static_cast<uint8_t>(std::min(255, plane[col] + alpha));
+    }
+  }
+}
+
+
+// The SSE2 form of the 888 / 8888 / DIB kernel (same results as ZoomKernelBytes); bytes is 3 or 4.
+void ZoomRowsBytesSse2(int bytes, const PixelView& d, AlphaPlane* dstPlane, const PixelView& s,
+                       const AlphaPlane& srcPlane, const ClipResult& c, uint32_t stepX, uint32_t stepY);
