@@ -99,10 +99,14 @@ int32_t CSoundManager::UnregisterStream(CSoundBuffer* buffer) {
 }
 
 void CSoundManager::RestoreAll() {
-  SharedState& s = shared();
-  std::lock_guard lock(s.listLock);
-  // Restoring may unlist a buffer; walk a copy.
-  const std::list<CSoundBuffer*> listed = s.streams;
+  // The list is copied under its lock and walked without it, so the lock order stays buffer
+  // before list everywhere (restoring takes the buffer's lock and may unlist the buffer).
+  // Buffers are listed, unlisted and destroyed on the main thread only, as this runs.
+  std::list<CSoundBuffer*> listed;
+  {
+    std::lock_guard lock(shared().listLock);
+    listed = shared().streams;
+  }
   for (CSoundBuffer* b : listed) b->RestoreLost();
 }
 
