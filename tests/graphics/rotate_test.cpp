@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "geometric_test_support.h"
+#include "app/error_log.h"
 #include "graphics/rotate_zoom.h"
 
 using namespace fxtest;
@@ -55,6 +56,15 @@ TEST(Rotate, ZeroZoomAndAnglesOutsideATurnAreSafe) {
   EXPECT_EQ(Get(*dst, 1, 1), 7u);  // nothing drawn
   Rotate(*dst, 0, 0, 0, 0, *src, 1024, 1024.0f);  // a whole turn is angle 0
   EXPECT_EQ(Get(*dst, 2, 3), Get(*src, 2, 3));
+}
+
+TEST(Rotate, LogsAngleSizeAndZoomForDisplaySurfacesOnly) {
+  auto src = Make(kFormat565, 4, 4), dst = Make(kFormat565, 6, 5);
+  Rotate(*dst, 0, 0, 2, 2, *src, 5, 1536.7f);
+  EXPECT_EQ(errorLog().LastMessage(), "angle 5 width 6 height 5 m 1536");
+  auto dibSrc = Make(kFormatDib, 4, 4), dibDst = Make(kFormatDib, 4, 4);
+  Rotate(*dibDst, 0, 0, 2, 2, *dibSrc, 9, 1024.0f);
+  EXPECT_EQ(errorLog().LastMessage(), "angle 5 width 6 height 5 m 1536");
 }
 
 TEST(RotatePlane, QuarterTurnOfBytes) {
