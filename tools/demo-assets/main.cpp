@@ -1,5 +1,5 @@
 // tsumugi-demo-assets OUTDIR [--only NAME]... [--list]: writes OUTDIR/Pict, OUTDIR/Bgm, OUTDIR/Se,
-// OUTDIR/Voice0 and OUTDIR/Voice1 with every picture and sound of the demo game.
+// OUTDIR/Voice0, OUTDIR/Voice1 and OUTDIR/Movie with every picture, sound and movie of the demo.
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "movie.h"
 #include "pictures.h"
 #include "sounds.h"
 
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
   if (list) {
     for (const auto& p : pictures) std::printf("Pict/%s\n", p.name.c_str());
     for (const auto& s : sounds) std::printf("%s/%s\n", s.archive.c_str(), s.name.c_str());
+    std::printf("Movie/ending.mpg\n");
     return 0;
   }
   if (outdir.empty()) {
@@ -44,7 +46,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::error_code ec;
-  for (const char* sub : {"Pict", "Bgm", "Se", "Voice0", "Voice1"}) fs::create_directories(fs::path(outdir) / sub, ec);
+  for (const char* sub : {"Pict", "Bgm", "Se", "Voice0", "Voice1", "Movie"}) fs::create_directories(fs::path(outdir) / sub, ec);
   // Every recipe is independent: paint and encode them on a few threads.
   std::vector<std::function<bool()>> jobs;
   for (const auto& p : pictures) {
@@ -56,6 +58,10 @@ int main(int argc, char** argv) {
     if (!only.empty() && !only.count(s.name)) continue;
     const std::string path = (fs::path(outdir) / s.archive / s.name).string();
     jobs.push_back([&s, path] { return demo::writeSound(s, path) || (std::fprintf(stderr, "tsumugi-demo-assets: cannot make %s\n", path.c_str()), false); });
+  }
+  if (only.empty() || only.count("ending.mpg")) {
+    const std::string path = (fs::path(outdir) / "Movie" / "ending.mpg").string();
+    jobs.push_back([path] { return demo::writeEndingMovie(path) || (std::fprintf(stderr, "tsumugi-demo-assets: cannot make %s\n", path.c_str()), false); });
   }
   std::atomic<size_t> next{0};
   std::atomic<int> failures{0};
