@@ -10,6 +10,7 @@
 #include "graphics/screenshot.h"
 #include "platform/display.h"
 #include "platform/message_box.h"
+#include "platform/platform.h"
 #include "platform/text_codec.h"
 #include "platform/window.h"
 
@@ -96,7 +97,6 @@ void CDraw::Present() {
 
 uint8_t CDraw::Flip() {
   if (!m_presentSuppressed) Present();
-  ++m_flips;
   TakeDueScreenshots();
   m_timer.Step();
   return 0;
@@ -106,7 +106,7 @@ void CDraw::AddScreenshot(uint64_t frame, std::string path) { m_shots.push_back(
 
 void CDraw::TakeDueScreenshots() {
   if (m_shots.empty()) return;
-  uint64_t frame = m_frameSource ? m_frameSource() : m_flips;
+  uint64_t frame = m_frameSource ? m_frameSource() : platform::CurrentFrame();
   for (auto it = m_shots.begin(); it != m_shots.end();) {
     if (it->frame <= frame) {
       if (!WriteSurfacePng(m_backBuffer, it->path)) std::fprintf(stderr, "tsumugi: cannot write screenshot %s\n", it->path.c_str());

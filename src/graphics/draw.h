@@ -37,8 +37,8 @@ class CDraw : public CTask, public CDisplayMode {
 
   // Screenshots of the back buffer taken when the frame number reaches their frame.
   void AddScreenshot(uint64_t frame, std::string path);
-  // Where the frame number comes from (the application's frame counter); by default the
-  // number of frames this task has run.
+  // Where the frame number comes from; by default the platform's frame counter (frames are
+  // numbered from 0 by the run loop).
   void SetFrameSource(std::function<uint64_t()> source) { m_frameSource = std::move(source); }
 
  private:
@@ -55,5 +55,4 @@ class CDraw : public CTask, public CDisplayMode {
   };
   std::vector<PendingShot> m_shots;
   std::function<uint64_t()> m_frameSource;
-  uint64_t m_flips = 0;
 };

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/geometry.h"
 
@@ -32,6 +33,9 @@ class Display {
   // True once after the device lost its textures (the next Present uploads everything).
   virtual bool TakeDeviceReset() = 0;
   virtual bool IsHeadless() const = 0;
+  // Draws the last picture as the window shows it (letterboxed, without overlays) and reads
+  // the renderer's output back as rows of bytes R, G, B. False headless or on failure.
+  virtual bool Capture(std::vector<uint8_t>& rgb, int32_t& width, int32_t& height) = 0;
   // Presents that drew something.
   virtual uint64_t PresentCount() const = 0;
 };

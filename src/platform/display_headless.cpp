@@ -16,6 +16,7 @@ class HeadlessDisplay final : public Display {
   void DrawLastFrame() override {}
   bool TakeDeviceReset() override { return false; }
   bool IsHeadless() const override { return true; }
+  bool Capture(std::vector<uint8_t>&, int32_t&, int32_t&) override { return false; }
   uint64_t PresentCount() const override { return m_count; }
 
  private:

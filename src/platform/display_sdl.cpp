@@ -82,6 +82,20 @@ class SdlDisplay final : public Display {
     return r;
   }
   bool IsHeadless() const override { return false; }
+
+  bool Capture(std::vector<uint8_t>& rgb, int32_t& width, int32_t& height) override {
+    if (!m_texture || sdl::MainRenderer() != m_renderer) return false;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(m_renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+    DrawLastFrame();
+    rgb.assign(static_cast<size_t>(w) * h * 3, 0);
+    if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), w * 3) != 0) return false;
+    width = w;
+    height = h;
+    return true;
+  }
   uint64_t PresentCount() const override { return m_count; }
 
  private:

@@ -45,12 +45,15 @@ TEST_P(DrawTest, ScreenshotOfAKnownBackBuffer) {
   back.FillRect(0, 0, 800, 600, 0, 0, 0);
   back.FillRect(10, 20, 30, 40, 0xFF, 0x84, 0x0C);  // widened: 555 F8 80 08, 565 F8 84 08
   back.FillRect(799, 599, 1, 1, 0x12, 0x34, 0x56);
-  draw.AddScreenshot(1, m_path.string());
+  draw.SetFrameSource([] { return uint64_t{7}; });
+  draw.AddScreenshot(8, m_path.string() + ".later");
+  draw.AddScreenshot(7, m_path.string());
   uint64_t before = platform::display().PresentCount();
   draw.Flip();
   EXPECT_EQ(before + 1, platform::display().PresentCount());
   EXPECT_FALSE(back.IsDirty());
   EXPECT_EQ(33u, timeGetTime());  // the first frame slept out its 33 ms
+  EXPECT_FALSE(std::filesystem::exists(m_path.string() + ".later"));
 
   int32_t w = 0, h = 0;
   std::vector<uint8_t> rgb;
