@@ -5,6 +5,7 @@
 #include "app/error_log.h"
 #include "game/game_app.h"
 #include "platform/platform.h"
+#include "platform/sound_device.h"
 
 int main(int argc, char** argv) {
   CommandLine cl;
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   std::error_code ec;
   // Paths named on the command line are relative to where the engine was started.
   std::string inputScript = cl.inputScript.empty() ? std::string() : std::filesystem::absolute(cl.inputScript, ec).string();
+  std::filesystem::path audioOut = cl.audioOut.empty() ? std::filesystem::path() : std::filesystem::absolute(cl.audioOut, ec);
   if (!std::filesystem::is_directory(cl.gameDir, ec)) {
     fprintf(stderr, "tsumugi: %s is not a folder\n", cl.gameDir.string().c_str());
     return 2;
@@ -37,6 +39,10 @@ int main(int argc, char** argv) {
   po.headless = cl.headless;
   po.inputScript = inputScript;
   if (!platform::Init(po)) return 1;
+  // Headless runs have no speakers: the sound device follows the virtual clock, and
+  // --audio-out records everything it mixes.
+  platform::setSoundOutputOptions(
+      {cl.headless ? platform::SoundOutputKind::Clocked : platform::SoundOutputKind::Automatic, audioOut});
 
   int exitCode = 0;
   {

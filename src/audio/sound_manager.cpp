@@ -15,7 +15,7 @@ struct SharedState {
   std::list<CSoundBuffer*> streams;
   uint32_t count = 0;
   uint32_t registrations = 0;
-  int32_t instances = 0;
+  const CSoundManager* owner = nullptr;  // the instance whose Init opened the device
   std::recursive_mutex listLock;
 };
 
@@ -26,18 +26,10 @@ SharedState& shared() {
 
 }  // namespace
 
-CSoundManager::CSoundManager() : CNamedObject("CSoundManager") {
-  std::lock_guard lock(shared().listLock);
-  ++shared().instances;
-}
+CSoundManager::CSoundManager() : CNamedObject("CSoundManager") {}
 
 CSoundManager::~CSoundManager() {
-  bool last;
-  {
-    std::lock_guard lock(shared().listLock);
-    last = --shared().instances == 0;
-  }
-  if (last) ReleaseDevice();
+  if (shared().owner == this) ReleaseDevice();
 }
 
 int32_t CSoundManager::Init(platform::Window* window) {
@@ -60,6 +52,7 @@ int32_t CSoundManager::Init(platform::Window* window) {
   if (hr != platform::kDsOk) return hr;
   s.device = std::move(device);
   s.initialised = true;
+  s.owner = this;
   return 0;
 }
 
@@ -138,5 +131,6 @@ void CSoundManager::ReleaseDevice() {
   s.streams.clear();
   s.count = 0;
   s.initialised = false;
+  s.owner = nullptr;
   s.device.reset();
 }

@@ -12,7 +12,7 @@ class CSoundBuffer;
 class CSoundManager : public CNamedObject {
  public:
   CSoundManager();
-  // The device is released when the last instance goes.
+  // The instance that opened the device releases it.
   ~CSoundManager() override;
 
   // 0 on success, 1 if already initialised, else the failing device code (the engine then

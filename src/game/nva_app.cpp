@@ -66,6 +66,9 @@ int32_t CNVAApp::Init(int32_t width, int32_t height, int32_t surfaceMemory, int3
     return 0;
   }
   Log("CDraw Initalized");
+  // A machine without sound runs silent: the result is not checked.
+  m_soundManager.Init(m_window.Handle());
+  m_window.Handlers().Add(&m_soundManager);
   m_window.Handlers().Add(&theMouse());
 
   m_window.FitClient(width, height);

@@ -7,6 +7,7 @@
 #include "app/named_object.h"
 #include "app/nva_window.h"
 #include "app/task_list.h"
+#include "audio/sound_manager.h"
 
 class CNVAApp : public CNamedObject {
  public:
@@ -21,6 +22,8 @@ class CNVAApp : public CNamedObject {
   int32_t Init(int32_t width, int32_t height, int32_t surfaceMemory, int32_t useDib);
 
   CTaskList& Tasks() { return m_tasks; }
+  // The sound device's owner (a window listener: it restores lost buffers on activation).
+  CSoundManager& SoundManager() { return m_soundManager; }
   CNVAWindow& MainWindow() { return m_window; }
   int32_t ScreenWidth() const { return m_screenWidth; }
   int32_t ScreenHeight() const { return m_screenHeight; }
@@ -48,6 +51,7 @@ class CNVAApp : public CNamedObject {
   int32_t m_screenHeight = 0;
   CTaskList m_tasks;
   CNVAWindow m_window;
+  CSoundManager m_soundManager;
   std::filesystem::path m_workingDirectory;
   std::string m_gameTitle;
   uint64_t m_frameNumber = 0;
