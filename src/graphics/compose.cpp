@@ -109,7 +109,7 @@ void UpdateScene(const SceneSurfaces& scene, LayerSet& displayed, const LayerSet
     if (prepared.layers[i].slot != -1) table.AddRef(prepared.layers[i].slot);
     if (displayed.layers[i].slot != -1) table.Release(displayed.layers[i].slot);
   }
-  std::memcpy(&displayed, &prepared, sizeof(LayerSet));
+  if (&displayed != &prepared) std::memcpy(&displayed, &prepared, sizeof(LayerSet));
   if (scene.newImage && scene.prepared) CopyWhole(*scene.newImage, *scene.prepared);
   if (scene.oldImage && scene.displayed) CopyWhole(*scene.oldImage, *scene.displayed);
 }

@@ -15,9 +15,11 @@ struct RotateWalk {
   int64_t uStepX = 0, vStepX = 0;  // one pixel right
   int64_t uStepY = 0, vStepY = 0;  // one row down
 
-  // False for a zoom that cannot scale (zero, negative, not a number).
+  // False for a zoom that cannot scale (zero, negative, not a number) or so small that the
+  // positions leave the fixed-point range.
   bool Init(int dx, int dy, int cx, int cy, int angle, float zoom) {
     if (!(zoom > 0.0f)) return false;
+    bool inRange = true;
     const AngleTables& t = angleTables();
     const int j = angle & (AngleTables::kSteps - 1);
     const double s = t.sine[j], c = t.cosine[j];
@@ -25,7 +27,12 @@ struct RotateWalk {
     auto fix = [&](double X, double Y, bool wantV) {
       const double ox = X - dx - cx, oy = Y - dy - cy;
       const double p = wantV ? cy + k * (-s * ox + c * oy) : cx + k * (c * ox + s * oy);
-      return static_cast<int64_t>(p * 65536.0);
+      const double fixed = p * 65536.0;
+      if (!(fixed > -4.0e18 && fixed < 4.0e18)) {
+        inRange = false;
+        return int64_t{0};
+      }
+      return static_cast<int64_t>(fixed);
     };
     u0 = fix(0, 0, false);
     v0 = fix(0, 0, true);
@@ -33,6 +40,9 @@ struct RotateWalk {
     vStepX = fix(1, 0, true) - v0;
     uStepY = fix(0, 1, false) - u0;
     vStepY = fix(0, 1, true) - v0;
-    return true;
+    // Steps are added once per pixel of rows and columns far below 2^15: no overflow beyond.
+    return inRange && uStepX > -(int64_t{1} << 46) && uStepX < (int64_t{1} << 46) && vStepX > -(int64_t{1} << 46) &&
+           vStepX < (int64_t{1} << 46) && uStepY > -(int64_t{1} << 46) && uStepY < (int64_t{1} << 46) &&
+           vStepY > -(int64_t{1} << 46) && vStepY < (int64_t{1} << 46);
   }
 };

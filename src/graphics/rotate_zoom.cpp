@@ -40,7 +40,10 @@ int RotateZoomAny(CDirectDrawSurface& dst, int x, int y, CDirectDrawSurface& sou
   const PixelView d = ViewOf(dst), s = ViewOf(source);
   if (!d || !s || d.format != s.format || w <= 0 || h <= 0) return 2;
   // Half sizes after scaling, their larger one and the reach of the turned corners.
-  const int hw = static_cast<int>(zoom * w / 2 / 1024), hh = static_cast<int>(zoom * h / 2 / 1024);
+  // (Kept within the screen-sized range that can matter, so huge zooms cannot overflow.)
+  const double limit = 1 << 20;
+  const double hw = std::min(std::trunc(static_cast<double>(zoom) * w / 2 / 1024), limit);
+  const double hh = std::min(std::trunc(static_cast<double>(zoom) * h / 2 / 1024), limit);
   const double m = std::max(hw, hh);
   const int reach = static_cast<int>(std::floor(std::sqrt(2.0 * m * m)));
   const int centreX = x + w / 2, centreY = y + h / 2;

@@ -56,6 +56,13 @@ TEST(Rotate, ZeroZoomAndAnglesOutsideATurnAreSafe) {
   EXPECT_EQ(Get(*dst, 1, 1), 7u);  // nothing drawn
   Rotate(*dst, 0, 0, 0, 0, *src, 1024, 1024.0f);  // a whole turn is angle 0
   EXPECT_EQ(Get(*dst, 2, 3), Get(*src, 2, 3));
+  // Extreme zooms neither overflow the fixed-point walk nor read outside the source.
+  Fill(*dst, 7);
+  EXPECT_EQ(Rotate(*dst, 0, 0, 0, 0, *src, 3, 1e-30f), 0);
+  EXPECT_EQ(Get(*dst, 1, 1), 7u);
+  EXPECT_EQ(Rotate(*dst, 0, 0, 0, 0, *src, 3, 1e30f), 0);
+  EXPECT_EQ(Get(*dst, 3, 3), Get(*src, 0, 0));  // everything reads the pivot pixel
+  EXPECT_EQ(RotateZoom(*dst, 0, 0, *src, 0, 0, 4, 4, 7, 1e30f), 0);
 }
 
 TEST(Rotate, LogsAngleSizeAndZoomForDisplaySurfacesOnly) {
