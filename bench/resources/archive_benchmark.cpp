@@ -59,12 +59,13 @@ std::vector<uint8_t> scriptData() {
   while (s.size() < 400000) {
     switch (rng() % 5) {
       case 0:
-        std::snprintf(line, sizeof line, "<BgSet %u,bg%02u.bmp>\r\n<UpDate %u,1000>\r\n", rng() % 3, rng() % 40,
-                      rng() % 19);
+        std::snprintf(line, sizeof line, "<BgSet %u,bg%02u.bmp>\r\n<UpDate %u,1000>\r\n", unsigned(rng() % 3),
+                      unsigned(rng() % 40), unsigned(rng() % 19));
         s += line;
         break;
       case 1:
-        std::snprintf(line, sizeof line, "<SndPlay %u,voice%05u.ogg>\r\n", 5 + rng() % 3, rng() % 20000);
+        std::snprintf(line, sizeof line, "<SndPlay %u,voice%05u.ogg>\r\n", unsigned(5 + rng() % 3),
+                      unsigned(rng() % 20000));
         s += line;
         break;
       default:

@@ -26,48 +26,99 @@ inline void copy8(uint8_t* dst, const uint8_t* src) {
   std::memcpy(dst, &v, 8);
 }
 
+inline void store8(uint8_t* dst, uint64_t v) { std::memcpy(dst, &v, 8); }
+
+struct Block16 {
+  uint8_t b[16];
+};
+inline Block16 load16(const uint8_t* p) {
+  Block16 v;
+  std::memcpy(&v, p, 16);
+  return v;
+}
+inline void store16(uint8_t* p, const Block16& v) { std::memcpy(p, &v, 16); }
+
+// For a period d < 8: the multiplier that repeats a d-byte pattern through 8 bytes, and the
+// pattern's phase at output bytes 8 and 16.
+struct ShortPeriod {
+  uint64_t repeat;
+  uint32_t phase8, phase16;
+};
+constexpr ShortPeriod shortPeriod(uint32_t d) {
+  uint64_t r = 0;
+  for (uint32_t s = 0; s < 64; s += 8 * d) r |= uint64_t(1) << s;
+  return {r, 8 % d, 16 % d};
+}
+constexpr ShortPeriod kShortPeriods[8] = {{0, 0, 0},        shortPeriod(1), shortPeriod(2), shortPeriod(3),
+                                          shortPeriod(4), shortPeriod(5), shortPeriod(6), shortPeriod(7)};
+
+// The d-byte pattern starting at its byte r.
+inline uint64_t rotate(uint64_t pattern, uint32_t r, size_t d) {
+  if (r == 0) return pattern;
+  uint64_t mask = (uint64_t(1) << (8 * d)) - 1;
+  return ((pattern >> (8 * r)) | (pattern << (8 * (d - r)))) & mask;
+}
+
 }  // namespace
 
 LzssResult LzssDecode(const uint8_t* src, size_t n, uint8_t* out, size_t outSize) {
   size_t s = 0, o = 0;
   // Room for a whole group of eight items with the 8-byte over-copies of the fast path.
-  constexpr size_t kGroupOut = 8 * kLzssMaxMatch + 8;
+  constexpr size_t kGroupOut = 8 * kLzssMaxMatch + 32;  // the last item may write 32 bytes
   while (o < outSize && s < n) {
     uint32_t flags = src[s++];
     if (s + 16 <= n && o + kGroupOut <= outSize) {
-      if (flags == 0xFF) {  // eight literals
-        copy8(out + o, src + s);
-        o += 8;
-        s += 8;
-        continue;
-      }
-      for (int bit = 0; bit < 8; ++bit, flags >>= 1) {
+      // A whole group with room to spare: runs of literals are copied 8 bytes at a time (they
+      // are contiguous in the source), references with 8-byte over-copies.
+      int left = 8;
+      while (left > 0) {
         if (flags & 1) {
-          out[o++] = src[s++];
+          int run = __builtin_ctz(~flags);  // consecutive literal bits (bits above `left` are 0)
+          copy8(out + o, src + s);
+          o += size_t(run);
+          s += size_t(run);
+          flags >>= run;
+          left -= run;
           continue;
         }
         uint32_t b0 = src[s], b1 = src[s + 1];
         s += 2;
+        flags >>= 1;
+        --left;
         uint32_t pos = b0 | ((b1 & 0xF0) << 4);
         uint32_t len = (b1 & 0x0F) + kLzssMinMatch;
         size_t d = distanceOf(o, pos);
-        if (d > o) {
+        uint8_t* dst = out + o;
+        if (d > o || o < 8) {
           o = copySlow(out, o, outSize, d, len);
-        } else if (d >= 8) {
-          uint8_t* dst = out + o;
-          const uint8_t* from = dst - d;
-          copy8(dst, from);
-          copy8(dst + 8, from + 8);
-          if (len > 16) copy8(dst + 16, from + 16);
-          o += len;
-        } else if (d == 1) {
-          std::memset(out + o, out[o - 1], len);
-          o += len;
-        } else {
-          uint8_t* dst = out + o;
-          for (uint32_t k = 0; k < len; ++k) dst[k] = dst[k - d];
-          o += len;
+          continue;
         }
+        if (d >= len) {
+          // No overlap inside the reference: both loads come before the stores.
+          Block16 a = load16(dst - d), b = load16(dst + 16 - d);
+          store16(dst, a);
+          store16(dst + 16, b);
+          if (len >= 8) copy8(dst + len - 8, dst + len - 8 - d);  // see the short period below
+        } else if (d >= 8) {
+          copy8(dst, dst - d);
+          copy8(dst + 8, dst + 8 - d);
+          copy8(dst + 16, dst + 16 - d);
+        } else {
+          // A period shorter than 8 bytes: the output is that pattern repeated, built in registers.
+          uint64_t last;
+          std::memcpy(&last, dst - 8, 8);
+          uint64_t pattern = last >> (8 * (8 - d));
+          const ShortPeriod& sp = kShortPeriods[d];
+          store8(dst, pattern * sp.repeat);
+          store8(dst + 8, rotate(pattern, sp.phase8, d) * sp.repeat);
+          store8(dst + 16, rotate(pattern, sp.phase16, d) * sp.repeat);
+          // The last 8 bytes once more as one store: the next reference of a run loads exactly
+          // them, and a load inside one earlier store is forwarded without a stall.
+          if (len >= 8) {
+            store8(dst + len - 8, rotate(pattern, (len - 8) % uint32_t(d), d) * sp.repeat);
+          }
+        }
+        o += len;
       }
       continue;
     }
