@@ -53,6 +53,7 @@ void CTransition::BeginRun() {
   m_link.SetBusy(0);
   m_link.SetDone(0);
   skipRequested = 0;
+  m_skipped = 0;
   m_running = 1;
   if (m_context.setInProgress) m_context.setInProgress(1);
 }
@@ -67,6 +68,7 @@ uint8_t CTransition::Step() {
   if (!m_running) return 0;
   if (skipRequested == 1) {
     skipRequested = 0;
+    m_skipped = 1;
     Finish();
     return 0;
   }

@@ -40,6 +40,8 @@ class CTransition : public CTask, public CNamedObject {
   void SetSkipAllowed(int32_t allowed) { skipAllowed = allowed; }
 
   CWaitLink& Link() { return m_link; }
+  // Whether the player ended the last run early (until the next start).
+  bool Skipped() const { return m_skipped != 0; }
   // Whether a run is in progress (started and not finished).
   bool Running() const { return m_running != 0; }
   const TransitionContext& Context() const { return m_context; }
@@ -92,4 +94,5 @@ class CTransition : public CTask, public CNamedObject {
   int32_t m_interval = 1;
   int32_t m_stepSize = 1;
   int32_t m_running = 0;
+  int32_t m_skipped = 0;
 };

@@ -1,0 +1,33 @@
+// The title's buttons: hit areas and the keyboard's order.
+#include <gtest/gtest.h>
+
+#include "screens/game_title.h"
+
+TEST(GameTitle, HitAreasLieOnePixelInsideTheButtons) {
+  struct Case {
+    uint32_t x, y;
+    int32_t id;
+  } cases[] = {
+      {316, 391, CGameTitle::kStart}, {484, 419, CGameTitle::kStart}, {315, 400, CGameTitle::kNone},
+      {485, 400, CGameTitle::kNone},  {400, 420, CGameTitle::kNone},  {400, 425, CGameTitle::kNone},
+      {400, 426, CGameTitle::kLoad},  {400, 454, CGameTitle::kLoad},  {400, 461, CGameTitle::kQuit},
+      {400, 489, CGameTitle::kQuit},  {400, 490, CGameTitle::kNone},
+      {65535, 400, CGameTitle::kNone},  // left of the picture: a large unsigned position
+  };
+  for (const Case& c : cases) EXPECT_EQ(CGameTitle::HitTest(c.x, c.y), c.id) << c.x << "," << c.y;
+}
+
+TEST(GameTitle, UpAndDownStepThroughTheButtonsInTheirOrder) {
+  CGameTitle title;  // no services: the pointer does not move, the selection does
+  auto key = [&](WParam k) {
+    title.WndProc(nullptr, WM_KEYDOWN, k, 0);
+    return title.Selected();
+  };
+  EXPECT_EQ(key(VK_UP), CGameTitle::kStart);  // from no selection
+  EXPECT_EQ(key(VK_UP), CGameTitle::kQuit);
+  EXPECT_EQ(key(VK_UP), CGameTitle::kLoad);
+  EXPECT_EQ(key(VK_UP), CGameTitle::kStart);
+  EXPECT_EQ(key(VK_DOWN), CGameTitle::kLoad);
+  EXPECT_EQ(key(VK_DOWN), CGameTitle::kQuit);
+  EXPECT_EQ(key(VK_DOWN), CGameTitle::kStart);
+}
