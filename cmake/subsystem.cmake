@@ -28,10 +28,13 @@ function(tsumugi_test_folder name)
     return()
   endif()
   add_executable(test_${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/run_process.cpp)
-  # The application and the end-to-end tests need the whole engine; every other folder's
-  # tests link only that folder and the ones beneath it.
-  if(name STREQUAL "game" OR name STREQUAL "e2e")
+  # The lower folders' tests link only that folder and the ones beneath it. From the script
+  # engine up, scenes reach their siblings (the game scene drives the message window and the
+  # transitions), so those tests and the end-to-end tests link the whole engine.
+  set(lower_folders platform res app resources graphics audio)
+  if(NOT name IN_LIST lower_folders)
     set(lib tsumugi_engine)
+    target_sources(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/test_game.cpp)
   elseif(TARGET tsumugi_${name})
     set(lib tsumugi_${name})
   else()
