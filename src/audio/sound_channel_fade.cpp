@@ -95,8 +95,13 @@ uint8_t CSoundChannel::FadeStep() {
   const int64_t offset = int64_t{n} * m_step;
   if (m_fadeMode == 0) {
     const int32_t v = offset < m_span ? static_cast<int32_t>(offset) + kFadeFloor : m_channelVolume;
-    m_buffer.SetVolume(v);
-    if (v >= m_channelVolume) FinishFade();
+    if (v >= m_channelVolume) {
+      // The last step lands on the channel's level, never above it.
+      m_buffer.SetVolume(m_channelVolume);
+      FinishFade();
+    } else {
+      m_buffer.SetVolume(v);
+    }
   } else {
     const int32_t d = static_cast<int32_t>(std::max<int64_t>(-offset, kFadeFloor));
     m_buffer.SetVolume(m_channelVolume + d);
