@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr uint32_t kMaxScriptSize = 64u << 20;  // far beyond any script; the 2 MB benchmark script is large
+
 void fail(CGameData& data, const char* utf8Message) {
   static_cast<void>(data);
   data.Host().ShowError(data, platform::sjis(utf8Message).c_str(), false);
@@ -23,6 +25,11 @@ int32_t readScriptFile(CGameData& data, const std::string& name, std::vector<cha
     uint32_t size = 0;
     if (!data.scriptArchive || !data.scriptArchive->GetSize(name, &size)) {
       fail(data, "スクリプトサイズが取得できませんでした");
+      return 0;
+    }
+    if (size > kMaxScriptSize) {
+      // Only a damaged table gives such a size; refuse it instead of trying to allocate it.
+      fail(data, "スクリプト領域確保できませんでした");
       return 0;
     }
     buffer.assign(static_cast<size_t>(size) + 1, 0);
@@ -37,6 +44,10 @@ int32_t readScriptFile(CGameData& data, const std::string& name, std::vector<cha
   std::vector<uint8_t> bytes;
   if (!path || !platform::readFile(*path, bytes)) {
     fail(data, "スクリプトファイルが読み込めませんでした");
+    return 0;
+  }
+  if (bytes.size() > kMaxScriptSize) {
+    fail(data, "スクリプト領域確保できませんでした");
     return 0;
   }
   buffer.assign(bytes.begin(), bytes.end());

@@ -1,0 +1,150 @@
+// tsumugi-lint on small games packed with tsumugi-arc: every kind of finding, a clean game, usage.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/text_codec.h"
+#include "support/run_process.h"
+
+using testsupport::BuiltProgram;
+using testsupport::RunProcess;
+using testsupport::TempDir;
+
+namespace {
+
+namespace fs = std::filesystem;
+const std::string kArc = BuiltProgram("tools/arc/tsumugi-arc");
+const std::string kLint = BuiltProgram("tools/lint/tsumugi-lint");
+
+// Writes UTF-8 text as CP932 (or raw bytes when `raw`).
+void writeFile(const std::string& path, const std::string& text, bool raw = false) {
+  fs::create_directories(fs::path(path).parent_path());
+  std::string bytes = text;
+  if (!raw) platform::utf8ToCp932(text, bytes);
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+void pack(const TempDir& dir, const std::string& archive, const std::string& folder) {
+  fs::create_directories(dir.file("game"));
+  auto r = RunProcess(kArc, {"pack", dir.file("game/" + archive), dir.file(folder)});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+}
+
+// The tables every game has, clean.
+void writeTables(const TempDir& dir) {
+  writeFile(dir.file("script/num.csv"), "name,initial,min,max\r\na,0,0,10\r\nb,0,0,10\r\nG_flag,0,0,1\r\n");
+  writeFile(dir.file("script/scene.csv"), "main.txt,G_flag\r\n");
+  writeFile(dir.file("script/bgm.csv"), "bgm01.ogg\r\n");
+  writeFile(dir.file("script/cg.csv"), "1,bg01.bmp\r\n");
+  writeFile(dir.file("script/iconlist.csv"), "no,name,file\r\n1,heart,heart.bmp\r\n");
+  writeFile(dir.file("script/highlight.csv"), "bg01.bmp,bg01.bmp\r\n");
+  writeFile(dir.file("script/name_plate.csv"), "花子,0,0\r\n");
+  writeFile(dir.file("script/name.csv"), "255,0,0,花子\r\n");
+  writeFile(dir.file("pict/bg01.bmp"), "BM-picture");
+  writeFile(dir.file("pict/heart.bmp"), "BM-icon");
+  writeFile(dir.file("bgm/bgm01.ogg"), "OggS");
+  writeFile(dir.file("se/se01.wav"), "RIFF");
+}
+
+void packAll(const TempDir& dir) {
+  pack(dir, "Script.arc", "script");
+  pack(dir, "Pict.arc", "pict");
+  pack(dir, "Bgm.arc", "bgm");
+  pack(dir, "Se.arc", "se");
+}
+
+TEST(LintTool, CleanGameHasNoFindings) {
+  TempDir dir;
+  writeTables(dir);
+  writeFile(dir.file("script/main.txt"),
+            "[start]\r\n<BgSet bg01.bmp><UpDate Cross, 500>\r\n【花子】「こんにちは{heart}」<KW>\r\n"
+            "<Mov a, 1><If start, (a>3), |, b=1><JumpR sub, sub.txt>\r\n"
+            "<SndPlay bgm01, bgm01.ogg, loop><SndPlay se01, se01.wav>\r\n"
+            "<SltAdd 0, start, はい><SltAdd 1, いいえ><SltRun>\r\n#\r\n");
+  writeFile(dir.file("script/sub.txt"), "[sub]\r\n<Inc G_flag><Return>\r\n");
+  packAll(dir);
+  auto r = RunProcess(kLint, {dir.file("game")});
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_EQ(r.out, "");
+}
+
+TEST(LintTool, BrokenGameFindings) {
+  TempDir dir;
+  writeTables(dir);
+  writeFile(dir.file("script/num.csv"),
+            "name,initial,min,max\r\na,0,0,10\r\nb,0,0,10\r\nG_flag,0,0,1\r\nname_longer_than_19x,0,0,1\r\nc,5,0,1\r\n");
+  writeFile(dir.file("script/scene.csv"), "main.txt,G_flag\r\nlost.txt,nothere\r\n");
+  writeFile(dir.file("script/bgm.csv"), "bgm01.ogg\r\nbgm99.ogg\r\n");
+  writeFile(dir.file("script/cg.csv"), "1,bg01.bmp,2,nocg.bmp\r\n");
+  writeFile(dir.file("script/main.txt"),
+            "[start]\r\n"
+            "<BgSet bg01.bmp><BgSet missing.bmp>\r\n"
+            "<Wait 100>\r\n"
+            "<Mov undefined, 1><Add a, zz>\r\n"
+            "<Jump nowhere><Jump start, ghost.txt><JumpR here, sub.txt>\r\n"
+            "<SndPlay bgm01, bgm01.ogg, loop><SndPlay se02, nosound.wav><SndPlay bgm09, x.ogg>\r\n"
+            "<SltAdd 0, start, はい><SltAdd 1, nolabel, いいえ><SltAdd 7, start, x>\r\n"
+            "<If start, (a<>1)><If start, a>\r\n"
+            "【花子】「{star}」<KW> <UpDate Swirl, 100>\r\n"
+            "<SceneSet 1234567890123456789012345678901234567890123456789012345>\r\n"
+            "[start]\r\n"
+            "#\r\n"
+            "<Mov a, 1");
+  writeFile(dir.file("script/sub.txt"), "[sub]\nbad\x80 byte\r\n<Return>", true);
+  packAll(dir);
+  auto r = RunProcess(kLint, {dir.file("game")});
+  EXPECT_EQ(r.exitCode, 1);
+  const std::string expected =
+      "main.txt:2: picture 'missing.bmp' is not in Pict.arc\n"
+      "main.txt:3: unknown command <Wait> (the engine skips it)\n"
+      "main.txt:4: variable 'undefined' is not defined in num.csv\n"
+      "main.txt:4: argument 'zz' is neither a number nor a variable defined in num.csv\n"
+      "main.txt:5: label 'nowhere' of Jump does not exist in main.txt\n"
+      "main.txt:5: script 'ghost.txt' named by Jump is not in Script.arc\n"
+      "main.txt:5: label 'here' of JumpR does not exist in sub.txt\n"
+      "main.txt:6: sound 'nosound.wav' is not in Se.arc\n"
+      "main.txt:6: unknown sound channel 'bgm09' (bgm01-02, se01-03, voice01-03)\n"
+      "main.txt:7: label 'nolabel' of SltAdd does not exist in main.txt\n"
+      "main.txt:7: choice slot 7 is outside 0 to 4\n"
+      "main.txt:8: operator '<>' in condition 'a<>1' is never true\n"
+      "main.txt:8: condition 'a' has no comparison operator (it is never true)\n"
+      "main.txt:9: icon '{star}' is not in iconlist.csv\n"
+      "main.txt:9: text of only blanks between statements: shown in the message window\n"
+      "main.txt:9: unknown transition 'Swirl': the new picture appears without one\n"
+      "main.txt:10: scene name '1234567890123456789012345678901234567890123456789012345' is 55 bytes; its record holds 51 "
+      "(the rest is cut)\n"
+      "main.txt:11: label 'start' is defined again (first at line 1); jumps go to the first\n"
+      "main.txt:13: command without closing '>': it and the rest of the file are dropped\n"
+      "sub.txt:1: line ends in LF without CR: the engine ends lines only at CR, so the LF becomes text (a line break in "
+      "the message window)\n"
+      "sub.txt:2: byte 0x80 is not valid CP932\n"
+      "num.csv:5: variable name 'name_longer_than_19x' is 20 bytes; its record holds 19 (the rest is cut)\n"
+      "num.csv:6: variable 'c': initial value 5 is outside 0 to 1\n"
+      "bgm.csv:2: music 'bgm99.ogg' is not in Bgm.arc\n"
+      "scene.csv:2: script 'lost.txt' is not in Script.arc\n"
+      "scene.csv:2: flag variable 'nothere' is not defined in num.csv\n"
+      "cg.csv:1: picture 'nocg.bmp' is not in Pict.arc\n";
+  EXPECT_EQ(r.out, expected);
+}
+
+TEST(LintTool, ArchivesAndUsage) {
+  TempDir dir;
+  writeTables(dir);
+  writeFile(dir.file("script/main.txt"), "#\r\n");
+  pack(dir, "Script.arc", "script");
+  auto r = RunProcess(kLint, {dir.file("game")});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.out.find("Pict.arc: archive missing: the engine does not start without it\n"), std::string::npos) << r.out;
+
+  auto wrongKey = RunProcess(kLint, {"--archive-key", "ABCD", dir.file("game")});
+  EXPECT_EQ(wrongKey.exitCode, 1);
+  EXPECT_NE(wrongKey.out.find("Script.arc: archive cannot be read"), std::string::npos) << wrongKey.out;
+
+  EXPECT_EQ(RunProcess(kLint, {}).exitCode, 2);
+  EXPECT_EQ(RunProcess(kLint, {"--bogus", dir.file("game")}).exitCode, 2);
+  EXPECT_EQ(RunProcess(kLint, {dir.file("nothing-here")}).exitCode, 2);
+  EXPECT_EQ(RunProcess(kLint, {dir.file("game"), "extra"}).exitCode, 2);
+}
+
+}  // namespace
