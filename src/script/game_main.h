@@ -1,0 +1,176 @@
+// CGameMain: the game main scene — runs the interpreter frame by frame, draws the scene and the
+// message windows, and owns the player's controls during play (skip, auto page, hiding, actions).
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "app/handler_list.h"
+#include "app/named_object.h"
+#include "app/task.h"
+#include "app/task_list.h"
+#include "app/wait_link.h"
+#include "graphics/picture_table.h"
+#include "graphics/surface.h"
+#include "message/message_context.h"
+#include "script/character_parts.h"
+#include "script/game_main_host.h"
+#include "script/parse_class.h"
+#include "script/transition_names.h"
+
+class CArchive;
+class CGameData;
+class CMesWinDraw;
+class CTextRenderer;
+
+// A timer of the scene: expired when now − start > duration.
+struct SceneTimer {
+  int32_t active = 0;
+  uint32_t start = 0;
+  uint32_t duration = 0;
+  void Start(uint32_t now, uint32_t ms) {
+    active = 1;
+    start = now;
+    duration = ms;
+  }
+  void Stop() { active = 0; }
+  bool Expired(uint32_t now) const { return active && now - start > duration; }
+};
+
+// What the scene reaches of the application: its siblings, lent, never owned.
+struct GameMainServices {
+  CGameData* data = nullptr;
+  CTaskList* tasks = nullptr;
+  CHandlerList* handlers = nullptr;       // the main window's
+  CDirectDrawSurface* backBuffer = nullptr;
+  CArchive* pictArchive = nullptr;        // null: loose files
+  CTextRenderer* renderer = nullptr;
+  CMesWinDraw* drawer = nullptr;
+  TransitionObjects transitions;
+  // Frame pacing: 30 per second, or 0 for unlimited (skip).
+  std::function<void(uint32_t fps)> setFrameRate;
+  // The title scene starts after the story ends (in its menu state when asked from the menu).
+  std::function<void(bool menuState)> startTitle;
+  // The scene-replay screen resumes after a replay ends ("bgm18.ogg" on the BGM channel).
+  std::function<void()> resumeSceneReplay;
+  // System data and read-text flags written (the story ended).
+  std::function<void()> writeSystemFiles;
+  // The menu's auto-page check mark and scene mode.
+  std::function<void(bool on)> setAutoPageMark;
+  std::function<void(int32_t mode)> setMenuMode;
+  // Action screens that later parts provide; unset ones do nothing.
+  std::function<void()> openSave;
+  std::function<void()> openLoad;
+  std::function<void(int32_t page)> openOptions;
+  std::function<void()> openBacklog;
+};
+
+class CGameMain : public CTask, public CNamedObject {
+ public:
+  static constexpr int kSurfaces = 17;
+
+  CGameMain();
+  ~CGameMain() override;
+
+  void SetServices(GameMainServices services);
+  GameMainServices& Services() { return m_services; }
+
+  // A new game (or a scene replay) at the script: reset, load, set up, task registered.
+  // 1 started, 0 when the script could not be loaded.
+  int32_t StartGame(const char* script);
+  // The mode of the play-through (0 new game, 1 scene replay) and the replay number.
+  void SetSceneMode(int32_t mode, int32_t number);
+  // After a save has been read: the scene set-up, then a wait for a click.
+  void RestoreAfterLoad();
+  // The story ends: the scene stops and the title (or the replay screen) takes over.
+  void EndGame();
+  void RequestAction(int32_t code);
+
+  // Slot 1: the frame procedure; slot 0: the draw procedure (before the back buffer is shown).
+  uint8_t EventProc();
+  uint8_t DrawProc();
+  // The input handler: keys and mouse while the scene is not paused.
+  int32_t WndProc(platform::Window* window, uint32_t message, WParam wParam, LParam lParam) override;
+
+  // Ends auto page, or skip and fast skip; 1 when neither was on (the input may act).
+  int32_t StopSkipAndAuto();
+
+  // Whether the scene runs (in the task list).
+  bool Running() const;
+  bool Skipping() const { return m_skip != 0; }
+  bool FastSkip() const { return m_fastSkip != 0; }
+  bool Waiting() const { return m_waiting != 0; }
+  int32_t TransitionState() const { return m_transitionState; }
+  bool WindowsShown() const;
+  CWaitLink& Link() { return m_link; }
+  PictureTable& Pictures() { return m_pictures; }
+  CharacterPartTable& Parts() { return m_parts; }
+  CDirectDrawSurface& Surface(int index) { return m_surfaces[index]; }
+  MessageWindowContext& MessageContext() { return m_messageContext; }
+
+  // --- used by the graphics commands ---
+  // The engine side of the statement just parsed.
+  void ExecuteStatement(ParseClass cls);
+  // Composes a layer set into a surface (draw order as stored).
+  void ComposeSet(CDirectDrawSurface& target, LayerSet& set);
+  // Pauses the scene until the started transition signals its end.
+  void WaitForTransition(int32_t state);
+  void SetRedraw() { m_redraw = 1; }
+  // Whether screen changes may run as transitions (not skipping, effects on).
+  bool EffectsRun() const;
+
+ private:
+  friend struct GameMainAccess;
+
+  void SceneSetup(bool afterLoad);
+  void ReleaseScene();
+  void RunScript();
+  void AfterWaitStatement(ParseClass cls);
+  void PerformAction(int32_t code);
+  void HandleClick(bool* frameEnds);
+  void WaitStep();
+  void ShowWindowsAgain();
+  void HideWindows();
+  void StartSkip(bool fast);
+  void StopVoices();
+  void DrawTextAndPlate(bool readColour);
+  bool CurrentWindowHasText() const;
+  void DrawSkipPulse();
+  void ComposeScreenWithWindows(CDirectDrawSurface& target);
+  void UpdateDrawer();
+  void ReloadAfterFastSkip();
+  uint32_t Now() const;
+
+  GameMainServices m_services;
+  GameMainHost m_host;
+  MessageWindowContext m_messageContext;
+  std::array<CDirectDrawSurface, kSurfaces> m_surfaces;
+  PictureTable m_pictures;
+  CharacterPartTable m_parts;
+  CWaitLink m_link;
+  SceneTimer m_waitTimer;
+  SceneTimer m_autoTimer;
+
+  // State words.
+  int32_t m_endRequested = 0;
+  int32_t m_redraw = 0;
+  int32_t m_transitionState = 0;  // 0 none, 1 a transition runs, 3 the window-hide fade runs
+  int32_t m_waiting = 0;
+  int32_t m_clickPending = 0;
+  int32_t m_hidePending = 0;
+  int32_t m_textState = 0;        // 8 typing, 0 typing just ended, -1 end handled
+  int32_t m_hoveredChoice = -1;
+  int32_t m_choiceStep = 0;
+  int32_t m_backlogRequested = 0;
+  int32_t m_action = 0;
+  int32_t m_actionPending = 0;
+  int32_t m_skip = 0;
+  int32_t m_fastSkip = 0;
+  int32_t m_timedWait = 0;
+  int32_t m_typingInProgress = 0;
+  int32_t m_hoveredButton = 0;
+  int32_t m_sceneReplay = 0;
+  int32_t m_skipLevel = 0;        // grey level of the fast-skip text
+  int32_t m_skipLevelStep = 5;
+};

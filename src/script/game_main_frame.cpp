@@ -1,0 +1,197 @@
+// CGameMain's frame procedure: waits, end, actions, clicks, page waits, auto page and skip.
+#include "app/mouse.h"
+#include "graphics/compose.h"
+#include "message/mes_win_draw.h"
+#include "message/page_typing.h"
+#include "message/window_pictures.h"
+#include "script/game_data.h"
+#include "script/game_main.h"
+#include "script/transition_names.h"
+#include "effects/transition_cross.h"
+
+namespace {
+constexpr int32_t kVoiceFirst = 5, kVoiceLast = 7;
+}  // namespace
+
+uint8_t CGameMain::EventProc() {
+  // 1. The transition or movie the scene waits for.
+  if (m_link.IsDone() == 1) {
+    m_link.SetDone(0);
+    m_link.SetBusy(0);
+    m_transitionState = 0;
+  }
+  if (m_link.IsBusy() == 1) {
+    UpdateDrawer();
+    return 0;
+  }
+  // 2. End requested.
+  if (m_endRequested) {
+    EndGame();
+    return 0;
+  }
+  // 3. A pending action.
+  if (m_actionPending) {
+    m_actionPending = 0;
+    PerformAction(m_action);
+    UpdateDrawer();
+    return 0;
+  }
+  // 4. The backlog.
+  if (m_backlogRequested) {
+    m_backlogRequested = 0;
+    if (m_services.openBacklog) m_services.openBacklog();
+    return 0;
+  }
+  // 5. BGM ducking belongs to the sound channels.
+
+  // 6. The windows are shown.
+  if (WindowsShown()) {
+    bool frameEnds = false;
+    if (m_clickPending) {
+      m_clickPending = 0;
+      HandleClick(&frameEnds);
+      if (frameEnds) {
+        UpdateDrawer();
+        return 0;
+      }
+    }
+    if (m_hidePending) {
+      m_hidePending = 0;
+      if (!m_skip) RequestAction(12);
+      return 0;
+    }
+    WaitStep();
+    UpdateDrawer();
+    return 0;
+  }
+
+  // 7. The windows are hidden: a click or a hide request brings them back.
+  if (m_clickPending || m_hidePending || (m_actionPending && m_action == 12)) {
+    m_clickPending = m_hidePending = 0;
+    if (m_action == 12) m_actionPending = 0;
+    ShowWindowsAgain();
+  }
+  return 0;
+}
+
+void CGameMain::HandleClick(bool* frameEnds) {
+  const SaveImage& image = m_services.data->saveImage;
+  if (!m_skip) {
+    int32_t button = WindowButtonAt(static_cast<int32_t>(theMouse().X()), static_cast<int32_t>(theMouse().Y()));
+    bool buttonsShown = m_services.drawer && m_services.drawer->buttonsShown;
+    if (button != 0 && buttonsShown) {
+      RequestAction(button);
+      *frameEnds = true;
+      return;
+    }
+  }
+  if (image.sysLock) return;
+  if (m_waiting) {
+    if (m_textState > 0) {
+      if (m_services.drawer) m_services.drawer->CompleteTyping();
+      m_textState = 0;
+    } else {
+      m_waiting = 0;
+      StopVoices();
+    }
+  }
+  // Choices are answered by the choice screen when it is shown (choice state 1 or 2); with
+  // none on screen a click just ends the wait.
+  if (!m_waiting && image.choiceState != 0) *frameEnds = true;
+}
+
+void CGameMain::StopVoices() {
+  if (!m_services.data) return;
+  for (int32_t ch = kVoiceFirst; ch <= kVoiceLast; ++ch) m_services.data->Host().StopChannel(*m_services.data, ch);
+}
+
+bool CGameMain::CurrentWindowHasText() const {
+  const SaveImage& image = m_services.data->saveImage;
+  int32_t w = m_services.data->CurrentWindow();
+  return image.windowLayers[3 + w].slot != -1;
+}
+
+void CGameMain::WaitStep() {
+  CGameData& data = *m_services.data;
+  const SystemData& settings = data.systemData;
+  const uint32_t now = Now();
+  const bool choiceShown = data.saveImage.choiceState != 0;
+
+  if (m_waitTimer.Expired(now)) {
+    m_waitTimer.Stop();
+    m_waiting = 0;
+  }
+  if (!(m_waiting || m_waitTimer.active || choiceShown)) {
+    RunScript();
+    m_autoTimer.Stop();
+    return;
+  }
+  const bool autoOn = settings.autoPage != 0;
+  if (autoOn && m_textState <= 0 && m_autoTimer.Expired(now)) m_clickPending = 1;
+  if (m_skip && m_textState > 0) {
+    if (m_services.drawer) m_services.drawer->CompleteTyping();
+    m_textState = 0;
+  }
+  if (!CurrentWindowHasText()) return;
+  if (m_textState > 0) {
+    m_typingInProgress = 1;
+    return;
+  }
+  if (m_textState < 0) {
+    if (m_autoTimer.active) return;
+    if (autoOn && !m_waitTimer.active && !choiceShown) {
+      m_autoTimer.Start(now, 500u + 500u * static_cast<uint32_t>(settings.autoSpeedVoice));
+    }
+    return;
+  }
+  // Typing has just ended.
+  FinishPage(m_messageContext, data.CurrentWindow(), true);
+  m_redraw = 1;
+  if (m_skip) m_clickPending = 1;
+  if (autoOn && !m_waitTimer.active && !choiceShown) {
+    m_autoTimer.Start(now, 500u + 500u * static_cast<uint32_t>(settings.autoSpeed));
+  }
+  if (m_timedWait > 0) {
+    m_waitTimer.Start(now, static_cast<uint32_t>(m_timedWait));
+    m_timedWait = 0;
+  }
+  m_textState = -1;
+}
+
+void CGameMain::ComposeScreenWithWindows(CDirectDrawSurface& target) {
+  SaveImage& image = m_services.data->saveImage;
+  target.Blt(0, 0, 800, 600, &m_surfaces[0], 0, 0, 0);
+  WindowLayers windows;
+  windows.layers = image.windowLayers;
+  windows.order = image.windowOrder;
+  windows.windowShown = m_services.data->systemData.windowShown;
+  windows.stateIndex = m_hoveredChoice;
+  DrawWindowLayers(target, windows, m_pictures);
+}
+
+void CGameMain::HideWindows() {
+  // The screen without the windows, faded to in 100 ms.
+  if (m_services.drawer) m_services.drawer->enabled = 0;
+  m_surfaces[5].Blt(0, 0, 800, 600, &m_surfaces[0], 0, 0, 0);
+  CTransitionCross* cross = m_services.transitions.cross;
+  if (cross && m_services.backBuffer) {
+    cross->Start(100, m_services.backBuffer, &m_surfaces[6], &m_surfaces[5], 1);
+    cross->WaitWith(m_link);
+    m_transitionState = 3;
+  } else if (m_services.backBuffer) {
+    m_services.backBuffer->Blt(0, 0, 800, 600, &m_surfaces[5], 0, 0, 0);
+  }
+}
+
+void CGameMain::ShowWindowsAgain() {
+  ComposeScreenWithWindows(m_surfaces[5]);
+  CTransitionCross* cross = m_services.transitions.cross;
+  if (cross && m_services.backBuffer) {
+    cross->Start(100, m_services.backBuffer, m_services.backBuffer, &m_surfaces[5], 1);
+    cross->WaitWith(m_link);
+    m_transitionState = 3;
+  }
+  m_surfaces[6].Blt(0, 0, 800, 600, &m_surfaces[5], 0, 0, 0);
+  if (m_services.drawer) m_services.drawer->enabled = 1;
+  if (!cross) m_redraw = 1;
+}

@@ -1,0 +1,17 @@
+// The game main scene's answers to the parser.
+#include "script/game_main_host.h"
+
+#include "message/message_text.h"
+#include "platform/message_box.h"
+#include "script/game_data.h"
+#include "script/game_main.h"
+
+int32_t GameMainHost::AppendText(CGameData& data, int32_t window, const char* text) {
+  return ::AppendText(data.saveImage, window, text, &data.tables.icons);
+}
+
+bool GameMainHost::IsSkipping(CGameData&) { return m_scene.Skipping(); }
+
+void GameMainHost::ShowError(CGameData&, const char* text, bool) {
+  platform::MessageBox(nullptr, text, "ERROR", platform::MB_OK);
+}

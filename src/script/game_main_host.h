@@ -1,0 +1,18 @@
+// GameMainHost: the engine side of the parser while the game main scene runs (message text,
+// skip state, error boxes); sound channels and read flags are added by their own parts.
+#pragma once
+#include "script/script_host.h"
+
+class CGameMain;
+
+class GameMainHost : public ScriptHost {
+ public:
+  explicit GameMainHost(CGameMain& scene) : m_scene(scene) {}
+
+  int32_t AppendText(CGameData& data, int32_t window, const char* text) override;
+  bool IsSkipping(CGameData& data) override;
+  void ShowError(CGameData& data, const char* text, bool ownedByMainWindow) override;
+
+ private:
+  CGameMain& m_scene;
+};

@@ -1,0 +1,107 @@
+// CGameMain::RunScript: statements run until one ends the frame, then the page wait is set up.
+#include "graphics/layer_edit.h"
+#include "message/mes_win_draw.h"
+#include "message/page_typing.h"
+#include "message/window_commands.h"
+#include "script/game_data.h"
+#include "script/game_main.h"
+#include "script/graphics_commands.h"
+#include "script/interpreter.h"
+
+void CGameMain::RunScript() {
+  CGameData& data = *m_services.data;
+  ParseClass cls = kParseUnknown;
+  for (bool more = true; more;) {
+    cls = ParseStatement(data);
+    switch (cls) {
+      case kParseDone:
+        ExecuteStatement(cls);
+        if (data.debugSettings.keyWaitEachCommand) {
+          m_waiting = 1;
+          more = false;
+        }
+        break;
+      case kParsePageWait: case kParseTimeWait: case kParseWinImage: case kParseSound: case kParsePicture:
+      case kParseVisible: case kParseRenderUpdate: case kParseWindow: case kParseChoice: case kParseMaskChoice:
+        ExecuteStatement(cls);
+        more = false;
+        break;
+      case kParseJump:
+        data.Host().OnCallStackDepth(data, data.saveImage.callStack.depth);
+        break;
+      case kParseEnd:
+        EndGame();
+        return;
+      default:
+        break;
+    }
+    // A statement that ended the scene (TitleReturn) or paused it stops the loop as well.
+    if (killed) return;
+  }
+  AfterWaitStatement(cls);
+}
+
+void CGameMain::AfterWaitStatement(ParseClass cls) {
+  CGameData& data = *m_services.data;
+  SaveImage& image = data.saveImage;
+  const int32_t window = data.CurrentWindow();
+  if (cls == kParsePageWait || cls == kParseTimeWait || cls == kParseChoice) {
+    if (data.systemData.skipUnread == 0 && data.pageRead == 0 && data.systemData.autoPage == 0 && m_skip) {
+      StopSkipAndAuto();
+    }
+    if (!CurrentWindowHasText()) return;
+    PreparePage(m_messageContext, window, cls != kParseChoice);
+    m_redraw = 1;
+    SortWindowLayers(image.windowLayers, image.windowOrder);
+  }
+  switch (cls) {
+    case kParsePageWait:
+    case kParseTimeWait: {
+      m_waiting = 1;
+      m_textState = 8;
+      const int32_t start = m_services.drawer ? m_services.drawer->typingStart : 0;
+      const bool nothingNew = image.windows[window].cellCount <= start;
+      if (StartPageTyping(m_messageContext, window, Now()) || data.systemData.textSpeed == 0) m_textState = 0;
+      m_autoTimer.Start(Now(), 1000);
+      if (m_timedWait > 0 && nothingNew) {
+        m_waitTimer.Start(Now(), static_cast<uint32_t>(m_timedWait));
+        m_timedWait = 0;
+      }
+      break;
+    }
+    case kParseWinImage:
+    case kParseWindow:
+      m_redraw = 1;
+      break;
+    case kParsePicture:
+      SortLayers(image.prepared);
+      ComposeSet(m_surfaces[1], image.prepared);
+      break;
+    case kParseChoice:
+      // The choice screen lays the text choices out when it exists; the scene waits either way.
+      if (image.textChoiceCount > 0) {
+        image.choiceState = 1;
+        m_waiting = 1;
+        m_textState = 0;
+      }
+      break;
+    case kParseMaskChoice:
+      if (image.pictureChoiceCount > 0) image.choiceState = 2;
+      break;
+    default:
+      break;
+  }
+}
+
+void CGameMain::ExecuteStatement(ParseClass) {
+  CGameData& data = *m_services.data;
+  const char* name = data.command.name;
+  // A text run leaves the command record of the last command: only commands are executed.
+  const int32_t index = data.saveImage.pc - 1;
+  if (index < 0 || index >= data.scriptText.Count() || data.scriptText.Text(index).empty() ||
+      data.scriptText.Text(index)[0] != '<') {
+    return;
+  }
+  if (ExecuteGraphicsCommand(*this, name)) return;
+  ExecuteWindowCommand(m_messageContext, name, m_skip != 0, &m_timedWait);
+}

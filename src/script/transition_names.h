@@ -1,0 +1,47 @@
+// The name table of the screen transitions and effects: which object a script word starts and
+// with which of the command's arguments.
+#pragma once
+#include <cstdint>
+
+class CDirectDrawSurface;
+class CGameData;
+class CTransitionCross;
+class CTransitionCross2;
+class CTransitionNoiseC;
+class CTransitionScroll;
+class CWaitLink;
+
+// The transition and effect objects the application owns (null: not built, the name does
+// nothing). Later transitions add their pointers here.
+struct TransitionObjects {
+  CTransitionCross* cross = nullptr;
+  CTransitionCross2* cross2 = nullptr;
+  CTransitionNoiseC* noiseC = nullptr;
+  CTransitionScroll* scroll = nullptr;  // UpDate prepares its canvas when it is built
+};
+
+// What an UpDate or Effect hands to the object it starts. The command's arguments are those of
+// the parsed command record: 0 the name, 1..5 a1..a5.
+struct TransitionRequest {
+  CGameData* data = nullptr;
+  CDirectDrawSurface* screen = nullptr;      // drawn on (the back buffer)
+  CDirectDrawSurface* oldPicture = nullptr;  // scene surface 4
+  CDirectDrawSurface* newPicture = nullptr;  // scene surface 3
+  CDirectDrawSurface* canvas = nullptr;      // scene surface 8 (Scroll)
+  CWaitLink* waiter = nullptr;               // busy until the object ends
+};
+
+// Results of StartTransition and StartEffect.
+enum TransitionStart : int32_t {
+  kTransitionUnknown = 0,  // no object of that name: nothing happens
+  kTransitionStarted = 1,  // running; the waiter is busy and skip is allowed
+  kTransitionRefused = 2,  // the object would not start (empty range) or is not built yet:
+                           // the new picture is shown at once
+};
+
+// Starts the transition named by argument 0 of the last command.
+TransitionStart StartTransition(const TransitionObjects& objects, const TransitionRequest& request);
+// Starts the full-screen effect named by argument 0 (Water, Rotate, Shake, Blur, Blur2).
+TransitionStart StartEffect(const TransitionObjects& objects, const TransitionRequest& request);
+// Whether the word names a transition of the table (compared without regard to case).
+bool IsTransitionName(const char* name);
