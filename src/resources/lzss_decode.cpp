@@ -67,7 +67,8 @@ LzssResult LzssDecode(const uint8_t* src, size_t n, uint8_t* out, size_t outSize
   constexpr size_t kGroupOut = 8 * kLzssMaxMatch + 32;  // the last item may write 32 bytes
   while (o < outSize && s < n) {
     uint32_t flags = src[s++];
-    if (s + 16 <= n && o + kGroupOut <= outSize) {
+    // Eight items read at most 16 bytes; a literal run may read 8 more than it uses.
+    if (s + 24 <= n && o + kGroupOut <= outSize) {
       // A whole group with room to spare: runs of literals are copied 8 bytes at a time (they
       // are contiguous in the source), references with 8-byte over-copies.
       int left = 8;

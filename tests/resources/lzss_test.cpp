@@ -4,6 +4,8 @@
 #include "resource_fixture.h"
 #include "resources/lzss.h"
 
+#include <memory>
+
 namespace {
 
 std::vector<uint8_t> decode(const std::vector<uint8_t>& src, size_t outSize, LzssResult* result = nullptr) {
@@ -71,11 +73,16 @@ TEST(Lzss, SourceRunningOutZeroesTheRest) {
 TEST(Lzss, FastDecoderMatchesReferenceOnRandomStreams) {
   // Arbitrary token streams exercise every distance (also wrapping past 4096 bytes of output).
   for (uint32_t seed = 1; seed <= 40; ++seed) {
-    std::vector<uint8_t> src = randomData(2000 + seed * 397, seed, false);
+    std::vector<uint8_t> bytes = randomData(2000 + seed * 397, seed, false);
+    // Exactly sized heap blocks, so that the sanitizers see any read or write past either end.
+    std::unique_ptr<uint8_t[]> src(new uint8_t[bytes.size()]);
+    std::copy(bytes.begin(), bytes.end(), src.get());
     size_t outSize = 3000 + seed * 1777;
-    std::vector<uint8_t> a(outSize), b(outSize);
-    LzssResult ra = LzssDecode(src.data(), src.size(), a.data(), a.size());
-    LzssResult rb = LzssDecodeReference(src.data(), src.size(), b.data(), b.size());
+    std::unique_ptr<uint8_t[]> out(new uint8_t[outSize]);
+    std::vector<uint8_t> b(outSize);
+    LzssResult ra = LzssDecode(src.get(), bytes.size(), out.get(), outSize);
+    LzssResult rb = LzssDecodeReference(src.get(), bytes.size(), b.data(), b.size());
+    std::vector<uint8_t> a(out.get(), out.get() + outSize);
     ASSERT_EQ(a, b) << "seed " << seed;
     EXPECT_EQ(ra.produced, rb.produced);
     EXPECT_EQ(ra.consumed, rb.consumed);
