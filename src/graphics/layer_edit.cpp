@@ -52,12 +52,12 @@ int SetLayerColour(Layer& layer, PictureTable& table, int width, int height, int
 
 void RefreshLayerFromSlot(Layer& layer, PictureTable& table) {
   CDirectDrawSurface* s = table.Surface(layer.slot);
-  const PictureRecord* r = table.Record(layer.slot);
-  if (!s || !r) return;
+  if (!s) return;
   layer.width = s->GetWidth();
   layer.height = s->GetHeight();
-  const bool colour = std::strcmp(r->name, PictureTable::ColourName()) == 0;
-  layer.blendMode = (colour || s->HasAlpha()) ? 2 : 0;
+  // As when the picture is set: alpha only for pictures that brought their own plane (a
+  // rebuilt colour slot has none, so its layer is drawn as an opaque copy).
+  layer.blendMode = s->HasAlpha() ? 2 : 0;
 }
 
 void SortLayerOrder(const Layer* layers, int32_t* order, int count) {

@@ -19,7 +19,8 @@ int SetLayerColour(Layer& layer, PictureTable& table, int width, int height, int
 // Releases the slot, clears the name, colour 255, 255, 255, slot -1 (nothing when the slot is -1).
 void ClearLayer(Layer& layer, PictureTable& table);
 
-// After a load: width, height and blend mode taken again from the layer's slot surface.
+// After a load: width, height and blend mode (2 when the slot's picture has its own plane,
+// else 0) taken again from the layer's slot surface.
 void RefreshLayerFromSlot(Layer& layer, PictureTable& table);
 
 // The reset state of a layer: out of use, slot -1, Z 100, rate 0, colour 255, 255, 255.

@@ -99,6 +99,20 @@ TEST_F(PictureTableTest, RestoreRebuildsByNameAndByColour) {
   EXPECT_TRUE(other.Surface(2)->HasAlpha());
   ASSERT_NE(other.Surface(9), nullptr);
   EXPECT_EQ(Get(*other.Surface(9), 0, 0), 0x07FFu);
+  // Layers take size and mode from the rebuilt slots.
+  Layer picture, colour;
+  ResetLayer(picture);
+  ResetLayer(colour);
+  picture.slot = 2;
+  colour.slot = 9;
+  colour.blendMode = 2;
+  RefreshLayerFromSlot(picture, other);
+  RefreshLayerFromSlot(colour, other);
+  EXPECT_EQ(picture.width, 4);
+  EXPECT_EQ(picture.height, 5);
+  EXPECT_EQ(picture.blendMode, 2);
+  EXPECT_EQ(colour.width, 5);
+  EXPECT_EQ(colour.blendMode, 0);
 }
 
 TEST_F(PictureTableTest, LayerPictureColourAndClear) {
