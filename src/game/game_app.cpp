@@ -1,8 +1,25 @@
 // The game application: start-up, the run loop, the main window's messages and shutdown.
 #include "game/game_app.h"
 
+#include <cstdio>
+#include <cstring>
+
 #include "app/command_line.h"
 #include "app/error_log.h"
+#include "app/game_config.h"
+#include "app/install_paths.h"
+#include "effects/transition_cross.h"
+#include "effects/transition_cross2.h"
+#include "effects/transition_noise_c.h"
+#include "graphics/direct_draw_manager.h"
+#include "graphics/draw.h"
+#include "graphics/text_renderer.h"
+#include "message/mes_win_draw.h"
+#include "resources/archive.h"
+#include "resources/load_data.h"
+#include "script/game_data.h"
+#include "script/game_main.h"
+#include "script/interpreter.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
@@ -14,9 +31,97 @@ CGameApp* theApp() { return static_cast<CGameApp*>(nvaApp()); }
 CGameApp::CGameApp() {
   SetGameTitle(res::kDefaultGameTitle);
   SetDefaultValues(m_settings, 0);
+  m_gameMain = std::make_unique<CGameMain>();
+  m_textRenderer = std::make_unique<CTextRenderer>();
+  m_gameData = std::make_unique<CGameData>();
+  m_mesWinDraw = std::make_unique<CMesWinDraw>();
+  TransitionContext tc;
+  tc.tasks = &m_tasks;
+  tc.handlers = &m_window.Handlers();
+  tc.setInProgress = [this](int32_t flag) { m_transitionInProgress = flag; };
+  m_transitionCross = std::make_unique<CTransitionCross>(tc);
+  m_transitionCross2 = std::make_unique<CTransitionCross2>(tc);
+  m_transitionNoiseC = std::make_unique<CTransitionNoiseC>(tc);
+  for (auto& a : m_archives) a = std::make_unique<CArchive>();
 }
 
-CGameApp::~CGameApp() = default;
+CGameApp::~CGameApp() {
+  // Tasks owned here leave the list before they are deleted.
+  m_tasks.UnlinkAll();
+}
+
+bool CGameApp::InitDevices(int32_t surfaceMemory, int32_t useDib) {
+  DirectDrawManager().SetDesktopFormat(DesktopFormatOf(commandLine().pixelFormat));
+  m_draw = std::make_unique<CDraw>();
+  m_draw->Init(m_window.Handle(), m_screenWidth, m_screenHeight, 0, surfaceMemory, useDib);
+  m_draw->SetFrameSource([this] { return FrameNumber(); });
+  for (const auto& shot : commandLine().screenshots) m_draw->AddScreenshot(shot.frame, shot.path);
+  return true;
+}
+
+bool CGameApp::LoadGameComponents() {
+  static InstallValues install;
+  SetUpPathsIn(install, m_installPath.string());
+  CGameData& data = *m_gameData;
+  LoadDataContext lc;
+  lc.install = &install;
+  for (int i = 0; i < kArchiveCount; ++i) lc.archives[i] = m_archives[i].get();
+  lc.key = commandLine().archiveKey.value_or(gameConfig().ArchiveKey());
+  lc.tables = &data.tables;
+  lc.variables = data.variables.Rows();
+  int32_t count = 0;
+  lc.variableCount = &count;
+  lc.givePictArchive = [](CArchive* a) { DirectDrawManager().SetArchive(a); };
+  if (!LoadData(lc)) return false;
+  data.variables.Adopt(count);
+  data.systemData = m_settings;
+  data.scriptArchive = m_archives[kScriptArchive].get();
+
+  m_textRenderer->Initialize();
+  GameMainServices gs;
+  gs.data = &data;
+  gs.tasks = &m_tasks;
+  gs.handlers = &m_window.Handlers();
+  gs.backBuffer = m_draw ? &m_draw->BackBuffer() : nullptr;
+  gs.pictArchive = m_archives[kPictArchive].get();
+  gs.renderer = m_textRenderer.get();
+  gs.drawer = m_mesWinDraw.get();
+  gs.transitions.cross = m_transitionCross.get();
+  gs.transitions.cross2 = m_transitionCross2.get();
+  gs.transitions.noiseC = m_transitionNoiseC.get();
+  gs.setFrameRate = [this](uint32_t fps) {
+    if (m_draw) m_draw->SetFrameRate(fps);
+  };
+  m_gameMain->SetServices(std::move(gs));
+  return true;
+}
+
+void CGameApp::StartFromCommandLine() {
+  const std::string& start = commandLine().start;
+  if (start.empty()) return;
+  size_t colon = start.find(':');
+  std::string script = platform::sjis(start.substr(0, colon));
+  m_gameMain->SetSceneMode(0, 0);
+  if (!m_gameMain->StartGame(script.c_str())) return;
+  if (colon != std::string::npos) {
+    std::string label = platform::sjis(start.substr(colon + 1));
+    if (!JumpToLabel(*m_gameData, label)) Log("--start: no label %s in %s", label.c_str(), script.c_str());
+  }
+}
+
+void CGameApp::DumpVariables() {
+  const std::string& path = commandLine().dumpVars;
+  if (path.empty()) return;
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return;
+  const VariableTable& vars = m_gameData->variables;
+  for (int32_t i = 0; i < vars.Count(); ++i) {
+    const ScriptVariable& v = vars.At(i);
+    std::string name = platform::cp932ToUtf8(std::string_view(v.name, strnlen(v.name, sizeof(v.name))));
+    std::fprintf(f, "%s=%d\n", name.c_str(), v.value);
+  }
+  std::fclose(f);
+}
 
 int32_t CGameApp::CheckSingleInstance(const std::filesystem::path& gameFolder) {
   if (platform::InstanceLock::IsHeld(res::kMenuMutex, gameFolder)) {
@@ -88,7 +193,13 @@ int32_t CGameApp::Run() {
   m_workingHeight = m_screenHeight;
   m_transitionInProgress = 0;
   SetScreenMode(m_settings.fullScreen == 1);
+  if (!LoadGameComponents()) {
+    Shutdown();
+    return 0;
+  }
   m_tasks.Sweep();
+  if (m_draw) m_tasks.Insert(m_draw.get(), CTaskList::kDraw);
+  StartFromCommandLine();
 
   const CommandLine& cl = commandLine();
   for (;;) {
@@ -104,5 +215,6 @@ int32_t CGameApp::Run() {
 void CGameApp::Shutdown() {
   Log("Shutdown after %llu frames", static_cast<unsigned long long>(FrameNumber()));
   if (IsFullScreen()) SetScreenMode(false);
+  DumpVariables();
   m_appMutex.Release();
 }

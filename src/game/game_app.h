@@ -3,11 +3,22 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "app/system_data.h"
 #include "game/nva_app.h"
 #include "platform/instance_lock.h"
+
+class CArchive;
+class CDraw;
+class CGameData;
+class CGameMain;
+class CMesWinDraw;
+class CTextRenderer;
+class CTransitionCross;
+class CTransitionCross2;
+class CTransitionNoiseC;
 
 class CGameApp : public CNVAApp {
  public:
@@ -38,8 +49,23 @@ class CGameApp : public CNVAApp {
   // The settings record (volumes, screen mode, text speeds ...).
   SystemData& Settings() { return m_settings; }
 
+
+  // The game main scene and the drawing front end (null before Init).
+  CGameMain* GameMain() { return m_gameMain.get(); }
+  CDraw* Draw() { return m_draw.get(); }
+  CGameData* GameData() { return m_gameData.get(); }
+
+ protected:
+  bool InitDevices(int32_t surfaceMemory, int32_t useDib) override;
+
  private:
   void Shutdown();
+  // Archives, tables, renderer and the scene's services; false when the data cannot be loaded.
+  bool LoadGameComponents();
+  // --start SCRIPT[:LABEL]: a new game there, as the title's start button would begin it.
+  void StartFromCommandLine();
+  // --dump-vars PATH: every defined variable as name=value (UTF-8) at the end.
+  void DumpVariables();
 
   int32_t m_movieSkip = 0;
   std::string m_mediaType;
@@ -49,6 +75,16 @@ class CGameApp : public CNVAApp {
   int32_t m_workingWidth = 0;
   int32_t m_workingHeight = 0;
   SystemData m_settings{};
+
+  std::unique_ptr<CDraw> m_draw;
+  std::unique_ptr<CGameMain> m_gameMain;
+  std::unique_ptr<CTextRenderer> m_textRenderer;
+  std::unique_ptr<CGameData> m_gameData;
+  std::unique_ptr<CMesWinDraw> m_mesWinDraw;
+  std::unique_ptr<CTransitionCross> m_transitionCross;
+  std::unique_ptr<CTransitionCross2> m_transitionCross2;
+  std::unique_ptr<CTransitionNoiseC> m_transitionNoiseC;
+  std::unique_ptr<CArchive> m_archives[6];
 };
 
 // The application, reachable from every component.
