@@ -1,11 +1,34 @@
 // The archive builder used by tsumugi-arc and the tests.
 #include "resources/archive_writer.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <thread>
 #include <set>
 
 #include "resources/archive.h"
 #include "resources/lzss.h"
+
+namespace {
+
+// Compresses every member, on as many threads as the machine has (members are independent).
+std::vector<std::vector<uint8_t>> compressAll(const std::vector<ArchiveInput>& members) {
+  std::vector<std::vector<uint8_t>> packed(members.size());
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i; (i = next.fetch_add(1)) < members.size();)
+      packed[i] = LzssEncode(members[i].data.data(), members[i].data.size());
+  };
+  size_t threads = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), members.size());
+  std::vector<std::thread> pool;
+  for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+  work();
+  for (auto& t : pool) t.join();
+  return packed;
+}
+
+}  // namespace
 
 bool BuildArchive(const std::vector<ArchiveInput>& members, bool compress, std::string_view key,
                   std::vector<uint8_t>& out, std::string* error) {
@@ -29,14 +52,13 @@ bool BuildArchive(const std::vector<ArchiveInput>& members, bool compress, std::
   }
   std::vector<ArchiveEntry> table(members.size());
   std::vector<std::vector<uint8_t>> packed;
-  if (compress) packed.reserve(members.size());
+  if (compress) packed = compressAll(members);
   uint64_t offset = kArchiveHeaderSize + kArchiveEntrySize * uint64_t(members.size());
   for (size_t i = 0; i < members.size(); ++i) {
     ArchiveEntry& e = table[i];
     std::memset(&e, 0, sizeof e);
     std::memcpy(e.name, members[i].name.data(), members[i].name.size());
     e.unpackedSize = uint32_t(members[i].data.size());
-    if (compress) packed.push_back(LzssEncode(members[i].data.data(), members[i].data.size()));
     size_t stored = compress ? packed[i].size() : members[i].data.size();
     e.storedSize = uint32_t(stored);
     e.offset = uint32_t(offset);
