@@ -24,22 +24,70 @@ void TextWorkImages::Clear(int w, int h) {
   for (int y = 0; y < h; ++y) std::memset(GlyphRow(y), 0, static_cast<size_t>(w));
 }
 
+void TextWorkImages::FindInk(int w, int h) {
+  w = std::clamp(w, 0, kWidth);
+  h = std::clamp(h, 0, kHeight);
+  inkLeft = w, inkTop = h, inkRight = 0, inkBottom = 0;
+  for (int y = 0; y < h; ++y) {
+    const uint8_t* row = GlyphRow(y);
+    const uint8_t* first = std::find_if(row, row + w, [](uint8_t v) { return v != 0; });
+    if (first == row + w) continue;
+    const uint8_t* last = std::find_if(std::make_reverse_iterator(row + w), std::make_reverse_iterator(row),
+                                       [](uint8_t v) { return v != 0; }).base();
+    inkLeft = std::min(inkLeft, int(first - row));
+    inkRight = std::max(inkRight, int(last - row));
+    inkTop = std::min(inkTop, y);
+    inkBottom = y + 1;
+  }
+  if (inkRight <= inkLeft) inkLeft = inkTop = inkRight = inkBottom = 0;
+}
+
+namespace {
+uint64_t Load8(const uint8_t* p) {
+  uint64_t v;
+  std::memcpy(&v, p, 8);
+  return v;
+}
+}  // namespace
+
+// Classes eight pixels at a time: the glyph bytes are 0 or 1, so ORs of shifted loads give the
+// inked, beside-ink and two-steps-from-ink pixels of a block in one go. The two rows and
+// columns at the area's border are never sampled by the writers and are left unclassed.
 void TextWorkImages::BuildOutline(int w, int h) {
   w = std::clamp(w, 0, kWidth);
   h = std::clamp(h, 0, kHeight);
+  constexpr uint64_t kOnes = 0x0101010101010101ull;
   for (int y = 0; y < h; ++y) {
     uint8_t* out = MaskRow(y);
-    for (int x = 0; x < w; ++x) {
-      if (Ink(x, y)) {
+    if (y < 2 || y >= h - 2) {
+      std::memset(out, kNone, static_cast<size_t>(w));
+      continue;
+    }
+    const uint8_t *up2 = GlyphRow(y - 2), *up1 = GlyphRow(y - 1), *row = GlyphRow(y);
+    const uint8_t *dn1 = GlyphRow(y + 1), *dn2 = GlyphRow(y + 2);
+    out[0] = out[1] = kNone;
+    int x = 2;
+    for (; x + 8 <= w - 2 && x + 10 <= kWidth; x += 8) {
+      const uint64_t ink = Load8(row + x);
+      const uint64_t n1 = Load8(row + x - 1) | Load8(row + x + 1) | Load8(up1 + x) | Load8(dn1 + x);
+      const uint64_t n2 = Load8(row + x - 2) | Load8(row + x + 2) | Load8(up2 + x) | Load8(dn2 + x);
+      const uint64_t grey = n1 & ~ink & kOnes;
+      const uint64_t edge = n2 & ~(ink | n1) & kOnes;
+      const uint64_t cls = ink | grey << 1 | edge | edge << 1;
+      std::memcpy(out + x, &cls, 8);
+    }
+    for (; x < w - 2; ++x) {
+      if (row[x]) {
         out[x] = kInk;
-      } else if (Ink(x - 1, y) || Ink(x + 1, y) || Ink(x, y - 1) || Ink(x, y + 1)) {
+      } else if (row[x - 1] | row[x + 1] | up1[x] | dn1[x]) {
         out[x] = kGrey;
-      } else if (Ink(x - 2, y) || Ink(x + 2, y) || Ink(x, y - 2) || Ink(x, y + 2)) {
+      } else if (row[x - 2] | row[x + 2] | up2[x] | dn2[x]) {
         out[x] = kEdge;
       } else {
         out[x] = kNone;
       }
     }
+    for (; x < w; ++x) out[x] = kNone;
   }
 }
 
@@ -89,6 +137,7 @@ void CTextRenderer::RenderGlyph(const char* ch, size_t length, bool doubled, int
   platform::GlyphTarget target{m_work.glyph.data(), TextWorkImages::kWidth, std::min(w, TextWorkImages::kWidth),
                                std::min(h, TextWorkImages::kHeight)};
   m_font->drawChar(spec, std::string_view(ch, length), target, at, at, 1);
+  m_work.FindInk(w, h);
 }
 
 void CTextRenderer::DrawChar(CDirectDrawSurface* surface, const char* ch, size_t length, bool dc) {

@@ -17,6 +17,10 @@ struct TextWorkImages {
   enum Class : uint8_t { kNone = 0, kInk = 1, kGrey = 2, kEdge = 3 };
   std::vector<uint8_t> glyph;  // 1 = ink
   std::vector<uint8_t> mask;   // outline class per pixel
+  // The box of the ink drawn last (half-open, glyph image coordinates; empty when no ink):
+  // the writers need not look at pixels far from it.
+  int inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
+  void FindInk(int w, int h);
   void Create();
   bool Created() const { return !glyph.empty(); }
   uint8_t* GlyphRow(int y) { return glyph.data() + static_cast<size_t>(y) * kWidth; }
@@ -96,11 +100,11 @@ struct TextCell {
 };
 void WriteTextCell(CDirectDrawSurface* surface, TextWorkImages& work, const TextCell& cell, int mode);
 void WriteTextCellDC(CDirectDrawSurface* surface, TextWorkImages& work, const TextCell& cell, int mode);
-// The antialiasing count of the looks: K (0…8) of the sample at (x, y) of a 0/1 image.
-template <typename Sample>
-inline int CoverageK(const Sample& s, int x, int y) {
-  int c = s(x, y) != 0;
-  int n = s(x, y - 1) != 0, so = s(x, y + 1) != 0, e = s(x + 1, y) != 0, w = s(x - 1, y) != 0;
-  int ne = s(x + 1, y - 1) != 0, nw = s(x - 1, y - 1) != 0, se = s(x + 1, y + 1) != 0, sw = s(x - 1, y + 1) != 0;
+// The antialiasing count of the looks: K (0…8) of the sample at x of the middle row, from the
+// rows above and below (any nonzero byte is set). The caller keeps x ± 1 inside the rows.
+inline int CoverageK(const uint8_t* up, const uint8_t* mid, const uint8_t* down, int x) {
+  const int c = mid[x] != 0;
+  const int n = up[x] != 0, so = down[x] != 0, e = mid[x + 1] != 0, w = mid[x - 1] != 0;
+  const int ne = up[x + 1] != 0, nw = up[x - 1] != 0, se = down[x + 1] != 0, sw = down[x - 1] != 0;
   return c + n + so + e + w + ne + sw + (((nw & se) | (n & so) | (e & w) | (ne & sw)) & c);
 }

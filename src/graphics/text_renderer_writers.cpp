@@ -52,7 +52,7 @@ struct CellClip {
   int c0, c1, r0, r1;
   bool empty() const { return c0 >= c1 || r0 >= r1; }
 };
-CellClip ClipCell(const TextCell& cell, int width, int height, bool doubled) {
+CellClip ClipCell(const TextCell& cell, int width, int height, bool doubled, const TextWorkImages* ink = nullptr) {
   const int maxC = doubled ? (TextWorkImages::kWidth - 10) / 2 : TextWorkImages::kWidth - 5;
   const int maxR = doubled ? (TextWorkImages::kHeight - 10) / 2 : TextWorkImages::kHeight - 5;
   // Wide sums: a position far outside the target must not wrap around into it.
@@ -62,11 +62,26 @@ CellClip ClipCell(const TextCell& cell, int width, int height, bool doubled) {
   k.r0 = int(std::clamp<int64_t>(-y, 0, 1 << 20));
   k.c1 = int(std::clamp<int64_t>(std::min<int64_t>({2 * int64_t(cell.advance), width - x, maxC}), -1, 1 << 20));
   k.r1 = int(std::clamp<int64_t>(std::min<int64_t>({cell.height, height - y, maxR}), -1, 1 << 20));
+  if (ink) {
+    // Nothing is written farther than the outline's reach (two doubled pixels) plus the
+    // antialiasing neighbourhood from the ink: leave those pixels out.
+    if (ink->inkRight <= ink->inkLeft) return {0, 0, 0, 0};
+    const int at = doubled ? 8 : 4, scale = doubled ? 2 : 1, reach = 4;
+    k.c0 = std::max(k.c0, (ink->inkLeft - reach - at) / scale - 1);
+    k.c1 = std::min(k.c1, (ink->inkRight + reach - at) / scale + 1);
+    k.r0 = std::max(k.r0, (ink->inkTop - reach - at) / scale - 1);
+    k.r1 = std::min(k.r1, (ink->inkBottom + reach - at) / scale + 1);
+  }
   return k;
 }
 
 // Lays the text colour over a pixel with coverage p and the pixel's plane byte a.
 inline Colour Cover(const Colour& old, const Colour& text, int p, int a, int* plane) {
+  // Full coverage or a transparent pixel: s is 0 and the text colour comes out exactly.
+  if (p == 255 || a == 0) {
+    *plane = p;
+    return text;
+  }
   int s = a * (255 - p) / 255;
   int d = p + s;
   *plane = d;
@@ -78,14 +93,12 @@ void WriteCell(CDirectDrawSurface* surface, TextWorkImages& work, const TextCell
   uint8_t* bits = surface->Lock();
   const int pitch = surface->GetPitch();
   const bool doubled = mode != CTextRenderer::kPlain;
-  CellClip k = ClipCell(cell, surface->GetWidth(), surface->GetHeight(), doubled);
+  CellClip k = ClipCell(cell, surface->GetWidth(), surface->GetHeight(), doubled, &work);
   if (!bits || k.empty()) return;
   const Colour text{cell.r, cell.g, cell.b};
   const uint32_t packed = F::Pack(uint32_t(cell.r), uint32_t(cell.g), uint32_t(cell.b));
   // The doubled colours of the outlined looks, by outline class.
   const Colour classColour[4] = {{}, InFormat<F>(text), InFormat<F>({128, 128, 128}), {}};
-  auto glyph = [&](int x, int y) { return work.Ink(x, y); };
-  auto masked = [&](int x, int y) { return work.MaskRow(y)[x] != TextWorkImages::kNone; };
   for (int r = k.r0; r < k.r1; ++r) {
     const int y = cell.y + r;
     uint8_t* row = bits + ptrdiff_t(y) * pitch;
@@ -101,7 +114,7 @@ void WriteCell(CDirectDrawSurface* surface, TextWorkImages& work, const TextCell
       }
       const int sx = 8 + 2 * c, sy = 8 + 2 * r;
       if (mode == CTextRenderer::kAntialiased) {
-        int kk = CoverageK(glyph, sx, sy);
+        int kk = CoverageK(work.GlyphRow(sy - 1), work.GlyphRow(sy), work.GlyphRow(sy + 1), sx);
         if (kk == 0) continue;
         int p = (255 * kk + 2040) >> 4, a = plane ? plane[x] : 0, out = 0;
         StoreBlended<F>(px, Cover(Widen<F>(px), text, p, a, &out));
@@ -110,22 +123,25 @@ void WriteCell(CDirectDrawSurface* surface, TextWorkImages& work, const TextCell
       }
       const uint8_t* m0 = work.MaskRow(sy);
       const uint8_t* m1 = work.MaskRow(sy + 1);
-      const Colour& q0 = classColour[m0[sx]];
-      const Colour& q1 = classColour[m0[sx + 1]];
-      const Colour& q2 = classColour[m1[sx]];
-      const Colour& q3 = classColour[m1[sx + 1]];
-      const Colour avg{(q0.r + q1.r + q2.r + q3.r) >> 2, (q0.g + q1.g + q2.g + q3.g) >> 2,
-                       (q0.b + q1.b + q2.b + q3.b) >> 2};
+      // The 2 × 2 average of the doubled colours.
+      auto average = [&] {
+        const Colour& q0 = classColour[m0[sx]];
+        const Colour& q1 = classColour[m0[sx + 1]];
+        const Colour& q2 = classColour[m1[sx]];
+        const Colour& q3 = classColour[m1[sx + 1]];
+        return Colour{(q0.r + q1.r + q2.r + q3.r) >> 2, (q0.g + q1.g + q2.g + q3.g) >> 2,
+                      (q0.b + q1.b + q2.b + q3.b) >> 2};
+      };
       if (mode == CTextRenderer::kOutlined) {
         if (m0[sx] == TextWorkImages::kNone) continue;
-        StoreBlended<F>(px, avg);
+        StoreBlended<F>(px, average());
         if (plane) plane[x] = 255;
         continue;
       }
-      int kk = CoverageK(masked, sx, sy);
+      int kk = CoverageK(work.MaskRow(sy - 1), m0, m1, sx);
       if (kk == 0) continue;
       int alpha = (255 * kk) >> 3, a = plane ? plane[x] : 0, out = 0;
-      StoreBlended<F>(px, Cover(Widen<F>(px), avg, alpha, a, &out));
+      StoreBlended<F>(px, Cover(Widen<F>(px), average(), alpha, a, &out));
       if (plane) plane[x] = uint8_t(out);
     }
   }
@@ -169,8 +185,7 @@ void WriteCellDC(CDirectDrawSurface* surface, TextWorkImages& work, const TextCe
       }
     }
   } else {
-    CellClip k = ClipCell(cell, width, height, true);
-    auto glyph = [&](int x, int y) { return work.Ink(x, y); };
+    CellClip k = ClipCell(cell, width, height, true, &work);
     for (int r = k.r0; r < k.r1; ++r) {
       for (int c = k.c0; c < k.c1; ++c) {
         uint8_t* px = at(cell.x + c, cell.y + r);
@@ -178,7 +193,7 @@ void WriteCellDC(CDirectDrawSurface* surface, TextWorkImages& work, const TextCe
         const int sx = 8 + 2 * c, sy = 8 + 2 * r;
         Colour out;
         if (mode == CTextRenderer::kAntialiased) {
-          int kk = CoverageK(glyph, sx, sy);
+          int kk = CoverageK(work.GlyphRow(sy - 1), work.GlyphRow(sy), work.GlyphRow(sy + 1), sx);
           if (kk == 0) continue;
           out = {(bg.r * (8 - kk) + text.r * kk) >> 3, (bg.g * (8 - kk) + text.g * kk) >> 3,
                  (bg.b * (8 - kk) + text.b * kk) >> 3};

@@ -46,8 +46,8 @@ void CMesWinDraw::SetTarget(CDirectDrawSurface* textPicture) {
   m_target = textPicture;
   m_typing = std::make_unique<CDirectDrawSurface>();
   if (textPicture && textPicture->HasPixels()) {
-    m_typing->SetPixelFormatCode(textPicture->PixelFormatCode());
-    m_typing->CreateSurface(textPicture->GetWidth(), textPicture->GetHeight());
+    m_typing->CreateSurfaceWithFormat(textPicture->PixelFormatCode(), textPicture->GetWidth(),
+                                      textPicture->GetHeight());
     ClearPicture(m_typing.get());
   }
 }
