@@ -54,6 +54,8 @@ int32_t ParseMp3Image(const uint8_t* data, uint32_t size, Mp3Image& out) {
   r.framesPerBlock = 1;
   r.codecDelay = 1393;
   if (std::memcmp(data + size - 128, "TAG", 3) == 0) size -= 128;
+  // A tail tag overlapping the first frame leaves nothing past the header: too short.
+  if (size <= 4) return 5;
   out.frame = data;
   out.size = size;
   out.bitrate = bitrate;

@@ -11,7 +11,7 @@ struct Mp3Image {
   uint32_t bitrate = 0;            // kbit/s of the first frame
 };
 
-// 0; 5 image of 128 bytes or less; 6 the ID3v2 tag leaves 128 bytes or less; 7 no 0xFF sync
+// 0; 5 image of 128 bytes or less (or nothing after the frame header once an ID3v1 tag is cut); 6 the ID3v2 tag leaves 128 bytes or less; 7 no 0xFF sync
 // byte; 8 second byte below 0xF8 (not MPEG-1); 1 reserved layer or sampling rate (the layer
 // case also writes "CAcm::Open MP3が無効なレイヤ" to the debugger output).
 int32_t ParseMp3Image(const uint8_t* data, uint32_t size, Mp3Image& out);

@@ -41,6 +41,7 @@ TEST(Mp3Header, RefusalCodes) {
       {frameImage(0xF3, 0x90, 0x00), 8},   // MPEG-2
       {frameImage(0xF9, 0x90, 0x00), 1},   // layer bits 00
       {frameImage(0xFB, 0x9C, 0x00), 1},   // reserved sampling rate
+      {[] { auto v = frameImage(0xFB, 0x90, 0, 130); std::memcpy(v.data() + 2, "TAG", 3); return v; }(), 5},
   };
   for (const Case& c : cases) {
     Mp3Image image;
