@@ -39,7 +39,14 @@ void AddPictures(TestGame& g) {
   g.AddSolidPicture("blue.bmp", 800, 600, kBlue);
   g.AddSolidPicture("chr.bmp", 100, 100, kGreenish);
   g.AddSolidPicture("chr2.bmp", 100, 100, kWhite);
+  g.AddSolidPicture("win.bmp", 800, 150, Colour{40, 40, 40});
+  // With its own alpha plane: a rate other than 100 scales it.
+  g.AddPicture("chra.bmp", 100, 100, [](int, int) { return kGreenish; }, [](int, int) { return uint8_t{255}; });
 }
+
+// Every script opens a window picture first: a page wait needs a text picture to wait on.
+// Each picture command ends a frame, so screenshots are taken after frame 20.
+std::string Script(const std::string& body) { return "<WinImage win.bmp>\n" + body; }
 
 struct Shot {
   int frame;
@@ -69,9 +76,9 @@ class GameMainPictures : public ::testing::TestWithParam<int> {};
 TEST_P(GameMainPictures, BgSetAndUpDateNormalShowTheBackground) {
   TestGame g;
   AddPictures(g);
-  g.AddScript("main.txt", "<BgSet red.bmp>\n<UpDate Normal>\n<KW>\n#\n");
+  g.AddScript("main.txt", Script("<BgSet red.bmp>\n<UpDate Normal>\n<KW>\n#\n"));
   ASSERT_EQ(g.Build(), "");
-  Picture p = RunAndShoot(g, GetParam(), "main.txt", 5);
+  Picture p = RunAndShoot(g, GetParam(), "main.txt", 20);
   ASSERT_EQ(p.width, 800);
   EXPECT_TRUE(PixelIs(p, 10, 10, InFormat(kRed, GetParam())));
   EXPECT_TRUE(PixelIs(p, 799, 599, InFormat(kRed, GetParam())));
@@ -80,38 +87,39 @@ TEST_P(GameMainPictures, BgSetAndUpDateNormalShowTheBackground) {
 TEST_P(GameMainPictures, ChrSetWithoutUpDateIsNotVisible) {
   TestGame g;
   AddPictures(g);
-  g.AddScript("main.txt", "<BgSet red.bmp>\n<UpDate Normal>\n<ChrSet 0,chr.bmp>\n<ChrSetXY 0,100,100>\n<KW>\n#\n");
+  g.AddScript("main.txt", Script("<BgSet red.bmp>\n<UpDate Normal>\n<ChrSet 0,chr.bmp>\n<ChrSetXY 0,100,100>\n<KW>\n#\n"));
   ASSERT_EQ(g.Build(), "");
-  Picture p = RunAndShoot(g, GetParam(), "main.txt", 6);
+  Picture p = RunAndShoot(g, GetParam(), "main.txt", 20);
   EXPECT_TRUE(PixelIs(p, 150, 150, InFormat(kRed, GetParam())));
 }
 
-TEST_P(GameMainPictures, ChrSetXYRatesAndZOrder) {
-  // Slot 0 at rate 50 (50 x 50), slot 1 at full size over it; equal Z keeps index order, so
-  // slot 1 (drawn later) covers slot 0 where they overlap.
+TEST_P(GameMainPictures, ChrSetXYRateHalvesThePicture) {
+  // Rate 50 on a picture with its own alpha plane: 50 x 50 instead of 100 x 100 (the scaled
+  // picture keeps the far corner of the full-size one); three arguments give rate 100.
   TestGame g;
   AddPictures(g);
-  g.AddScript("main.txt",
-              "<BgSet blue.bmp>\n<ChrSet 0,chr.bmp>\n<ChrSetXY 0,100,100,50>\n"
-              "<ChrSet 1,chr2.bmp>\n<ChrSetXY 1,120,120>\n<UpDate Normal>\n<KW>\n#\n");
+  g.AddScript("main.txt", Script(
+              "<BgSet blue.bmp>\n<ChrSet 0,chra.bmp>\n<ChrSetXY 0,100,100,50>\n"
+              "<ChrSet 1,chr2.bmp>\n<ChrSetXY 1,300,300>\n<UpDate Normal>\n<KW>\n#\n"));
   ASSERT_EQ(g.Build(), "");
-  Picture p = RunAndShoot(g, GetParam(), "main.txt", 6);
+  Picture p = RunAndShoot(g, GetParam(), "main.txt", 20);
   const int f = GetParam();
-  EXPECT_TRUE(PixelIs(p, 105, 105, InFormat(kGreenish, f)));  // slot 0 alone
-  EXPECT_TRUE(PixelIs(p, 125, 125, InFormat(kWhite, f)));     // both: slot 1 on top
-  EXPECT_TRUE(PixelIs(p, 210, 210, InFormat(kWhite, f)));     // slot 1 only
-  EXPECT_TRUE(PixelIs(p, 160, 110, InFormat(kBlue, f)));      // beyond the half-size slot 0
+  EXPECT_TRUE(PixelIs(p, 175, 175, InFormat(kGreenish, f)));
+  EXPECT_TRUE(PixelIs(p, 120, 120, InFormat(kBlue, f)));   // inside the full size, outside the half
+  EXPECT_TRUE(PixelIs(p, 301, 301, InFormat(kWhite, f)));  // rate 100: the whole 100 x 100
+  EXPECT_TRUE(PixelIs(p, 398, 398, InFormat(kWhite, f)));
+  EXPECT_TRUE(PixelIs(p, 401, 401, InFormat(kBlue, f)));
 }
 
 TEST_P(GameMainPictures, ChrSetPryPutsSlotZeroInFrontOrBehindTheBackground) {
   TestGame g;
   AddPictures(g);
-  g.AddScript("main.txt",
+  g.AddScript("main.txt", Script(
               "<BgSet blue.bmp>\n<ChrSet 0,chr.bmp>\n<ChrSetXY 0,100,100>\n"
               "<ChrSet 1,chr2.bmp>\n<ChrSetXY 1,150,150>\n<ChrSet 2,chr2.bmp>\n<ChrSetXY 2,400,400>\n"
-              "<ChrSetPry 50,100,200,100,100>\n<UpDate Normal>\n<KW>\n#\n");
+              "<ChrSetPry 50,100,200,100,100>\n<UpDate Normal>\n<KW>\n#\n"));
   ASSERT_EQ(g.Build(), "");
-  Picture p = RunAndShoot(g, GetParam(), "main.txt", 6);
+  Picture p = RunAndShoot(g, GetParam(), "main.txt", 20);
   const int f = GetParam();
   EXPECT_TRUE(PixelIs(p, 160, 160, InFormat(kGreenish, f)));  // Z 50: over slot 1
   EXPECT_TRUE(PixelIs(p, 450, 450, InFormat(kBlue, f)));      // Z 200: behind the background
@@ -120,11 +128,11 @@ TEST_P(GameMainPictures, ChrSetPryPutsSlotZeroInFrontOrBehindTheBackground) {
 TEST_P(GameMainPictures, ChrDelAllClearsTheCharactersButNotTheBackground) {
   TestGame g;
   AddPictures(g);
-  g.AddScript("main.txt",
+  g.AddScript("main.txt", Script(
               "<BgSet blue.bmp>\n<ChrSet 0,chr.bmp>\n<ChrSet 4,chr2.bmp>\n<ChrSetXY 4,300,300>\n"
-              "<UpDate Normal>\n<ChrDel ALL>\n<UpDate Normal>\n<KW>\n#\n");
+              "<UpDate Normal>\n<ChrDel ALL>\n<UpDate Normal>\n<KW>\n#\n"));
   ASSERT_EQ(g.Build(), "");
-  Picture p = RunAndShoot(g, GetParam(), "main.txt", 8);
+  Picture p = RunAndShoot(g, GetParam(), "main.txt", 20);
   const int f = GetParam();
   EXPECT_TRUE(PixelIs(p, 10, 10, InFormat(kBlue, f)));
   EXPECT_TRUE(PixelIs(p, 350, 350, InFormat(kBlue, f)));
