@@ -5,11 +5,15 @@
 #include <map>
 
 void LintReport::Add(const std::string& file, int line, const char* format, ...) {
-  char buffer[2048];
   va_list args;
   va_start(args, format);
-  std::vsnprintf(buffer, sizeof(buffer), format, args);
+  AddV(file, line, format, args);
   va_end(args);
+}
+
+void LintReport::AddV(const std::string& file, int line, const char* format, va_list args) {
+  char buffer[2048];
+  std::vsnprintf(buffer, sizeof(buffer), format, args);
   m_findings.push_back({file, line, buffer});
 }
 

@@ -14,6 +14,7 @@ struct Finding {
 class LintReport {
  public:
   void Add(const std::string& file, int line, const char* format, ...) __attribute__((format(printf, 4, 5)));
+  void AddV(const std::string& file, int line, const char* format, va_list args) __attribute__((format(printf, 4, 0)));
   const std::vector<Finding>& Findings() const { return m_findings; }
   size_t Count() const { return m_findings.size(); }
   // One line each: "FILE:LINE: message" (or "FILE: message" for whole-file findings).

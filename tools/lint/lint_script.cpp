@@ -1,6 +1,7 @@
 // Linting one script: bytes, pre-scan problems, and every statement as the parser reads it.
 #include <strings.h>
 
+#include <cstdarg>
 #include <cstring>
 #include <map>
 
@@ -37,10 +38,12 @@ class ScriptLinter {
  private:
   LintPlace At(size_t offset) const { return {m_name, m_file.LineOf(offset)}; }
   LintPlace Here() const { return At(m_offset); }
-  template <typename... Args>
-  void Add(const char* format, Args... args) {
+  void Add(const char* format, ...) __attribute__((format(printf, 2, 3))) {
     LintPlace p = Here();
-    m_report.Add(p.file, p.line, format, args...);
+    va_list args;
+    va_start(args, format);
+    m_report.AddV(p.file, p.line, format, args);
+    va_end(args);
   }
   std::string Arg(int i) const { return m_cmd.Arg(i); }
 
