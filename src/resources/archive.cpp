@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/error_log.h"
+#include "platform/file_system.h"
 #include "platform/text_codec.h"
 #include "resources/lzss.h"
 #include "resources/message_sink.h"
@@ -44,6 +45,12 @@ void setStatus(ArchiveReadStatus* status, ArchiveReadStatus value) {
 }
 
 }  // namespace
+
+int ReadResource(CArchive* archive, std::string_view name, std::vector<uint8_t>& out, const std::string& folder) {
+  if (archive) return archive->ReadAll(name, out);
+  auto path = platform::findPath(folder, name);
+  return path && platform::readFile(*path, out) ? 1 : 0;
+}
 
 std::string ArchiveKeyOf(std::string_view name) {
   std::string key(name);

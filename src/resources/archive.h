@@ -80,6 +80,10 @@ class CArchive {
   CDecodeCache m_cache;
 };
 
+// Reads a whole member of the archive or, with no archive, the loose file of that name (letter
+// case ignored) below `folder`. 1 on success, 0 when it is missing or cannot be read.
+int ReadResource(CArchive* archive, std::string_view name, std::vector<uint8_t>& out, const std::string& folder = ".");
+
 // The name rule of the archives: ASCII "A"–"Z" become small letters, every other byte (also the
 // second byte of a double-byte character) stays.
 std::string ArchiveKeyOf(std::string_view name);

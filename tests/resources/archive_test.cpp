@@ -251,6 +251,19 @@ TEST(Archive, ReadRefusesASmallBuffer) {
   EXPECT_EQ(std::string(buffer, 8), "kkkkkkkk");
 }
 
+TEST(Archive, ReadResourceFallsBackToLooseFiles) {
+  TempFolder dir;
+  writeBytes(dir.file("Title_Base.bmp"), bytesOf("loose"));
+  std::vector<uint8_t> out;
+  EXPECT_EQ(ReadResource(nullptr, "title_base.BMP", out, dir.path().string()), 1);
+  EXPECT_EQ(out, bytesOf("loose"));
+  EXPECT_EQ(ReadResource(nullptr, "missing.bmp", out, dir.path().string()), 0);
+  CArchive arc;
+  ASSERT_EQ(arc.Open(writeArchive(dir, "p.arc", {{"title_base.bmp", bytesOf("packed")}}, true, "")), 1);
+  EXPECT_EQ(ReadResource(&arc, "TITLE_BASE.BMP", out, dir.path().string()), 1);
+  EXPECT_EQ(out, bytesOf("packed"));
+}
+
 TEST(Archive, ReopeningReplacesTheTable) {
   TempFolder dir;
   CArchive arc;
