@@ -93,6 +93,24 @@ void VariableTable::CopyValues(int32_t (&out)[kEntries]) const {
   for (int32_t i = 0; i < kEntries; ++i) out[i] = m_entries[i].value;
 }
 
+void VariableTable::StoreGlobals(int32_t (&values)[kEntries]) const {
+  for (int32_t i = 0; i < m_count; ++i) {
+    if (IsGlobalName(m_entries[i].name)) values[i] = m_entries[i].value;
+  }
+}
+
+void VariableTable::LoadGlobals(const int32_t (&values)[kEntries]) {
+  for (int32_t i = 0; i < m_count; ++i) {
+    if (IsGlobalName(m_entries[i].name)) SetVariableByIndex(i, values[i]);
+  }
+}
+
+void VariableTable::LoadGameValues(const int32_t (&values)[kEntries]) {
+  for (int32_t i = 0; i < kEntries; ++i) {
+    if (!IsGlobalName(m_entries[i].name)) SetVariableByIndex(i, values[i]);
+  }
+}
+
 int32_t DecimalValue(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;

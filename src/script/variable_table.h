@@ -42,8 +42,15 @@ class VariableTable {
   static bool IsGlobalName(std::string_view name);
   bool IsGlobal(int32_t index) const { return index >= 0 && index < m_count && IsGlobalName(m_entries[index].name); }
 
-  // The 2,000 value fields in index order (for saves and the system data).
+  // The 2,000 value fields in index order (what a save stores after the SaveImage).
   void CopyValues(int32_t (&out)[kEntries]) const;
+  // The system data's global values: StoreGlobals writes each global's value at its index (other
+  // positions are left as they are); LoadGlobals sets every global by index, clamped.
+  void StoreGlobals(int32_t (&values)[kEntries]) const;
+  void LoadGlobals(const int32_t (&values)[kEntries]);
+  // A loaded save: every game variable set by index from the saved values (clamped); the
+  // globals keep their current values.
+  void LoadGameValues(const int32_t (&values)[kEntries]);
 
  private:
   static int32_t Clamp(const ScriptVariable& v, int32_t value);

@@ -1,7 +1,9 @@
 // Variables: EvaluateValue, clamping, globals, and the arithmetic commands with 32-bit wrap-around.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <iterator>
 
 #include "script_fixture.h"
 #include "platform/clock.h"
@@ -77,6 +79,33 @@ TEST(VariableTable, NewGameKeepsGlobals) {
   EXPECT_EQ(e.Var("local"), 2);
   SetSceneVariables(*e.data, 1, 3);
   EXPECT_EQ(e.Var("g_scene_no"), 3);
+}
+
+TEST(VariableTable, SavesAndSystemDataKeepTheirShares) {
+  VariableTable t;
+  t.Define("G_a", 0, 0, 10);
+  t.Define("b", 0, 0, 10);
+  t.Define("G_c", 0, 0, 10);
+  t.SetVariable("G_a", 4);
+  t.SetVariable("b", 5);
+  t.SetVariable("G_c", 6);
+  static int32_t values[VariableTable::kEntries];
+  std::fill(std::begin(values), std::end(values), 99);
+  t.StoreGlobals(values);
+  EXPECT_EQ(values[0], 4);
+  EXPECT_EQ(values[1], 99) << "positions of game variables carry no meaning";
+  EXPECT_EQ(values[2], 6);
+  values[0] = 50;  // clamped to 10
+  values[1] = 7;
+  t.LoadGlobals(values);
+  EXPECT_EQ(t.Get("G_a"), 10);
+  EXPECT_EQ(t.Get("b"), 5);
+  values[0] = 1;
+  values[2] = 2;
+  t.LoadGameValues(values);
+  EXPECT_EQ(t.Get("b"), 7);
+  EXPECT_EQ(t.Get("G_a"), 10) << "a loaded save keeps the globals";
+  EXPECT_EQ(t.Get("G_c"), 6);
 }
 
 struct ArithmeticCase {
