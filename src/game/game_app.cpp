@@ -8,6 +8,7 @@
 #include "app/error_log.h"
 #include "app/game_config.h"
 #include "app/install_paths.h"
+#include "app/setting_ini.h"
 #include "effects/transition_cross.h"
 #include "effects/transition_cross2.h"
 #include "effects/transition_noise_c.h"
@@ -17,6 +18,7 @@
 #include "message/mes_win_draw.h"
 #include "resources/archive.h"
 #include "resources/load_data.h"
+#include "resources/message_sink.h"
 #include "script/game_data.h"
 #include "script/game_main.h"
 #include "script/interpreter.h"
@@ -63,6 +65,8 @@ bool CGameApp::LoadGameComponents() {
   static InstallValues install;
   SetUpPathsIn(install, m_installPath.string());
   CGameData& data = *m_gameData;
+  gameConfig().Load(m_installPath);  // tsumugi.ini beside the archives: ArchiveKey= and friends
+  SetResourceMessageWindow(m_window.Handle());
   LoadDataContext lc;
   lc.install = &install;
   for (int i = 0; i < kArchiveCount; ++i) lc.archives[i] = m_archives[i].get();
@@ -73,6 +77,7 @@ bool CGameApp::LoadGameComponents() {
   lc.variableCount = &count;
   lc.givePictArchive = [](CArchive* a) { DirectDrawManager().SetArchive(a); };
   if (!LoadData(lc)) return false;
+  m_movieSkip = LoadSettingsFile(m_installPath);
   data.variables.Adopt(count);
   data.systemData = m_settings;
   data.scriptArchive = m_archives[kScriptArchive].get();
