@@ -1,0 +1,115 @@
+// Start-up with the archives and tables: the engine stops with the right message when an archive
+// or num.csv is missing, starts without voices, and reads the archive key from tsumugi.ini or
+// the command line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/run_process.h"
+
+using testsupport::BuiltProgram;
+using testsupport::RunProcess;
+using testsupport::TempDir;
+
+namespace {
+
+namespace fs = std::filesystem;
+const std::string kEngine = BuiltProgram("src/tsumugi");
+const std::string kArc = BuiltProgram("tools/arc/tsumugi-arc");
+
+void writeFile(const std::string& path, const std::string& text) {
+  fs::create_directories(fs::path(path).parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// Packs the four required archives (and no voices) of a minimal game into `game`.
+void packGame(const TempDir& game, const std::string& key, bool withNum = true) {
+  std::string src = game.file("src");
+  if (withNum) writeFile(src + "/script/num.csv", "name,init,min,max\r\nG_SEEN,0,0,1\r\n");
+  writeFile(src + "/script/main.txt", "<KW>\r\n");
+  for (const char* table : {"highlight.csv", "name_plate.csv", "bgm.csv", "scene.csv", "cg.csv", "name.csv"})
+    writeFile(src + "/script/" + table, "x\r\n");
+  writeFile(src + "/pict/bg01.bmp", "BM");
+  writeFile(src + "/bgm/bgm01.ogg", "OggS");
+  writeFile(src + "/se/se001.ogg", "OggS");
+  const std::pair<const char*, const char*> archives[] = {
+      {"Script.arc", "script"}, {"Pict.arc", "pict"}, {"Bgm.arc", "bgm"}, {"Se.arc", "se"}};
+  for (auto [arc, folder] : archives)
+    ASSERT_EQ(RunProcess(kArc, {"pack", "--compress", "--key", key, game.file(arc), src + "/" + folder}).exitCode, 0);
+}
+
+// The message-box lines of a run, in order.
+std::vector<std::string> boxes(const std::string& err) {
+  std::vector<std::string> out;
+  size_t at = 0;
+  while ((at = err.find("messagebox: ", at)) != std::string::npos) {
+    size_t end = err.find(" -> ", at);
+    out.push_back(err.substr(at + 12, end - at - 12));
+    at = end;
+  }
+  return out;
+}
+
+std::vector<std::string> run(const TempDir& game, std::vector<std::string> extra = {}) {
+  std::vector<std::string> args = {"--headless", "--frames", "3"};
+  args.insert(args.end(), extra.begin(), extra.end());
+  args.push_back(game.path());
+  auto r = RunProcess(kEngine, args);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  return boxes(r.err);
+}
+
+bool mentions(const std::vector<std::string>& lines, const std::string& text) {
+  for (const auto& l : lines)
+    if (l.find(text) != std::string::npos) return true;
+  return false;
+}
+
+TEST(StartupArchives, EachMissingArchiveStopsWithItsMessage) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Script.arc", "ERROR: スクリプトのアーカイブがありません"},
+      {"Pict.arc", "ERROR: 画像のアーカイブがありません"},
+      {"Bgm.arc", "ERROR: ＢＧＭのアーカイブがありません"},
+      {"Se.arc", "ERROR: ＳＥのアーカイブがありません"},
+  };
+  for (auto [file, message] : cases) {
+    TempDir game;
+    packGame(game, "TSMG");
+    fs::remove(game.file(file));
+    auto lines = run(game);
+    ASSERT_GE(lines.size(), 2u) << file;
+    EXPECT_NE(lines[0].find(std::string(file) + "ファイルが見当たりません"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[1], message);
+  }
+}
+
+TEST(StartupArchives, ACompleteGameStartsWithoutVoices) {
+  TempDir game;
+  packGame(game, "TSMG");
+  auto lines = run(game);
+  for (const char* text : {"アーカイブがありません", "見当たりません", "読み込みに失敗しました"})
+    EXPECT_FALSE(mentions(lines, text)) << text;
+  EXPECT_TRUE(fs::exists(game.file("sys/setting.ini")));
+}
+
+TEST(StartupArchives, MissingNumCsvStopsStartUp) {
+  TempDir game;
+  packGame(game, "TSMG", false);
+  auto lines = run(game);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "ERROR: スクリプトがありません");
+  EXPECT_EQ(lines[1], "ERROR: 変数データの読み込みに失敗しました");
+}
+
+TEST(StartupArchives, TheKeyComesFromTsumugiIniOrTheCommandLine) {
+  TempDir game;
+  packGame(game, "ABCD");
+  EXPECT_TRUE(mentions(run(game), "変数データの読み込みに失敗しました"));  // the built-in key does not fit
+  EXPECT_FALSE(mentions(run(game, {"--archive-key", "ABCD"}), "読み込みに失敗しました"));
+  writeFile(game.file("tsumugi.ini"), "ArchiveKey = ABCD\r\n");
+  EXPECT_FALSE(mentions(run(game), "読み込みに失敗しました"));
+  EXPECT_TRUE(mentions(run(game, {"--archive-key", "WXYZ"}), "変数データの読み込みに失敗しました"));
+}
+
+}  // namespace
