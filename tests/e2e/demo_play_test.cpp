@@ -1,0 +1,186 @@
+// Plays the built demo headless: through the whole story with clicks, and from a chapter start
+// in each pixel format, checking the variables at the end, the pictures on screen, and that no
+// error box or crash happens on the way.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <array>
+#include <map>
+#include <sstream>
+
+#include <zlib.h>
+
+#include "support/run_process.h"
+
+using testsupport::BuiltProgram;
+using testsupport::RunProcess;
+using testsupport::TempDir;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kDemo = std::string(TSUMUGI_BINARY_DIR) + "/demo";
+const std::string kAssets = std::string(TSUMUGI_BINARY_DIR) + "/game/demo/assets/Pict";
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The demo is copied so that its sys/ and save/ folders start empty in every run.
+struct DemoRun {
+  TempDir dir;
+  testsupport::ProcessResult result;
+  std::string game() const { return dir.file("game"); }
+
+  DemoRun() { fs::copy(kDemo, dir.file("game"), fs::copy_options::recursive); }
+  void play(std::vector<std::string> args) {
+    args.insert(args.begin(), "--headless");
+    args.push_back(game());
+    result = RunProcess(BuiltProgram("src/tsumugi"), args);
+  }
+  std::map<std::string, std::string> vars() const {
+    std::map<std::string, std::string> v;
+    std::istringstream in(readFile(dir.file("vars.txt")));
+    for (std::string line; std::getline(in, line);) {
+      size_t eq = line.find('=');
+      if (eq != std::string::npos) v[line.substr(0, eq)] = line.substr(eq + 1);
+    }
+    return v;
+  }
+  void expectClean() const {
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err.find("messagebox: ERROR"), std::string::npos) << result.err;
+  }
+};
+
+// Clicks every `period` frames, alternating between two points; the pointer moves there two
+// frames before, so a choice under it is hovered when the click comes.
+std::string clicks(int frames, int period, int x1, int y1, int x2, int y2) {
+  std::ostringstream out;
+  for (int f = 30, k = 0; f < frames; f += period, ++k) {
+    int x = k % 2 ? x2 : x1, y = k % 2 ? y2 : y1;
+    out << f - 2 << " move " << x << ' ' << y << '\n' << f << " click " << x << ' ' << y << '\n';
+  }
+  return out.str();
+}
+
+// A screenshot PNG (8-bit RGB or RGBA) decoded to RGB.
+struct Png {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgb;
+  bool load(const std::string& path) {
+    std::string d = readFile(path);
+    if (d.size() < 8 || d.compare(1, 3, "PNG") != 0) return false;
+    std::string idat;
+    int type = 0;
+    for (size_t i = 8; i + 12 <= d.size();) {
+      uint32_t n = uint32_t(uint8_t(d[i])) << 24 | uint32_t(uint8_t(d[i + 1])) << 16 | uint32_t(uint8_t(d[i + 2])) << 8 | uint8_t(d[i + 3]);
+      std::string tag = d.substr(i + 4, 4);
+      if (i + 12 + n > d.size()) return false;
+      if (tag == "IHDR") {
+        auto be = [&](size_t at) { return int(uint8_t(d[at])) << 24 | int(uint8_t(d[at + 1])) << 16 | int(uint8_t(d[at + 2])) << 8 | int(uint8_t(d[at + 3])); };
+        width = be(i + 8), height = be(i + 12);
+        if (d[i + 16] != 8) return false;
+        type = d[i + 17];
+      } else if (tag == "IDAT") {
+        idat += d.substr(i + 8, n);
+      }
+      i += 12 + n;
+    }
+    const int bpp = type == 6 ? 4 : type == 2 ? 3 : 0;
+    if (!bpp || width <= 0 || height <= 0) return false;
+    const size_t stride = size_t(width) * bpp;
+    std::vector<uint8_t> raw((stride + 1) * height);
+    uLongf size = raw.size();
+    if (uncompress(raw.data(), &size, reinterpret_cast<const Bytef*>(idat.data()), idat.size()) != Z_OK || size != raw.size()) return false;
+    std::vector<uint8_t> prev(stride, 0), line(stride);
+    rgb.resize(size_t(width) * height * 3);
+    for (int y = 0; y < height; ++y) {
+      const uint8_t filter = raw[y * (stride + 1)];
+      for (size_t x = 0; x < stride; ++x) {
+        int a = x >= size_t(bpp) ? line[x - bpp] : 0, b = prev[x], c = x >= size_t(bpp) ? prev[x - bpp] : 0;
+        int v = raw[y * (stride + 1) + 1 + x];
+        if (filter == 1) v += a;
+        else if (filter == 2) v += b;
+        else if (filter == 3) v += (a + b) / 2;
+        else if (filter == 4) {
+          int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+          v += pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+        }
+        line[x] = uint8_t(v);
+      }
+      for (int x = 0; x < width; ++x)
+        for (int k = 0; k < 3; ++k) rgb[(size_t(y) * width + x) * 3 + k] = line[size_t(x) * bpp + k];
+      prev = line;
+    }
+    return true;
+  }
+  const uint8_t* at(int x, int y) const { return &rgb[(size_t(y) * width + x) * 3]; }
+};
+
+// The generated picture's colour (R, G, B) at a point.
+std::array<int, 3> pictureColour(const std::string& name, int x, int y) {
+  std::string d = readFile(kAssets + "/" + name);
+  if (d.size() < 54) return {-1, -1, -1};
+  int w = int(uint8_t(d[18])) | int(uint8_t(d[19])) << 8, h = int(uint8_t(d[22])) | int(uint8_t(d[23])) << 8;
+  size_t row = (size_t(w) * 3 + 3) & ~size_t(3), p = 54 + row * (h - 1 - y) + 3 * x;
+  return {uint8_t(d[p + 2]), uint8_t(d[p + 1]), uint8_t(d[p])};
+}
+
+TEST(DemoPlay, WholeStoryEndsWithTheExpectedVariables) {
+  // Clicks alternate between the text choice's second line ("川沿いを歩く": the lines are 20
+  // pixels high, 13 apart, from 40 + 13 below the window top at 386, so y 472–492) and the
+  // station of the picture choice (400, 300): every page wait and every choice is answered.
+  DemoRun run;
+  std::ofstream(run.dir.file("input.txt")) << clicks(6000, 12, 400, 482, 400, 300);
+  run.play({"--start", "main.txt", "--frames", "6000", "--input", run.dir.file("input.txt"), "--dump-vars", run.dir.file("vars.txt")});
+  run.expectClean();
+  auto v = run.vars();
+  EXPECT_EQ(v["G_clear"], "1") << "the ending was reached";
+  EXPECT_EQ(v["night_seen"], "1") << "JumpR into night.txt came back";
+  for (const char* flag : {"G_scene1", "G_scene2", "G_scene3"}) EXPECT_EQ(v[flag], "1") << flag;
+  EXPECT_EQ(v["calc"], "3");
+  EXPECT_EQ(v["loop_i"], "3");
+  EXPECT_EQ(v["days"], "7");
+  EXPECT_EQ(std::stoi(v["f_walk"]) + std::stoi(v["f_rest"]), 1) << "exactly one way of the text choice";
+  EXPECT_EQ(std::stoi(v["love_tsumugi"]) + std::stoi(v["love_hiyori"]), 10);
+  EXPECT_NE(v["place"], "0") << "one of the three ways of the picture choice";
+  EXPECT_EQ(v["G_playcount"], "1");
+}
+
+TEST(DemoPlay, ChapterPicturesShowInEveryPixelFormat) {
+  // Early in the night chapter, after its Circle transition: points of the room that no
+  // character, window or weather covers.
+  const int points[][2] = {{520, 40}, {50, 50}, {760, 300}, {470, 360}, {20, 250}};
+  for (const std::vector<std::string>& format : {std::vector<std::string>{"--pixel-format", "8888"},
+                                                 std::vector<std::string>{"--pixel-format", "565"},
+                                                 std::vector<std::string>{"/USEDIB"}}) {
+    DemoRun run;
+    std::vector<std::string> args = format;
+    for (const char* a : {"--start", "night.txt:night_start", "--frames", "200"}) args.push_back(a);
+    args.push_back("--screenshot");
+    args.push_back("180:" + run.dir.file("room.png"));
+    run.play(args);
+    run.expectClean();
+    Png shot;
+    ASSERT_TRUE(shot.load(run.dir.file("room.png"))) << format[0];
+    ASSERT_EQ(shot.width, 800);
+    ASSERT_EQ(shot.height, 600);
+    for (auto& p : points) {
+      auto want = pictureColour("bg_room_night.bmp", p[0], p[1]);
+      const uint8_t* got = shot.at(p[0], p[1]);
+      for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(got[k], want[k], 10) << format[0] << " at (" << p[0] << ", " << p[1] << ") channel " << k;
+    }
+    // Not one flat colour: the sky, the lamp and the wall all differ.
+    std::map<int, int> colours;
+    for (int y = 0; y < 600; y += 20)
+      for (int x = 0; x < 800; x += 20) colours[shot.at(x, y)[0] << 16 | shot.at(x, y)[1] << 8 | shot.at(x, y)[2]]++;
+    EXPECT_GT(colours.size(), 50u) << format[0];
+  }
+}
+
+}  // namespace
