@@ -33,6 +33,8 @@ CGameApp* theApp() { return static_cast<CGameApp*>(nvaApp()); }
 CGameApp::CGameApp() {
   SetGameTitle(res::kDefaultGameTitle);
   SetDefaultValues(m_settings, 0);
+  m_appSound.SetFramework(&m_tasks, &m_window);
+  m_scriptChannels.SetFramework(&m_tasks, &m_window);
   m_gameMain = std::make_unique<CGameMain>();
   m_textRenderer = std::make_unique<CTextRenderer>();
   m_gameData = std::make_unique<CGameData>();
@@ -81,6 +83,9 @@ bool CGameApp::LoadGameComponents() {
   data.variables.Adopt(count);
   data.systemData = m_settings;
   data.scriptArchive = m_archives[kScriptArchive].get();
+  m_scriptChannels.SetArchives(m_archives[kBgmArchive].get(), m_archives[kSeArchive].get(),
+                               m_archives[kVoice0Archive].get(), m_archives[kVoice1Archive].get());
+  m_appSound.SetArchives(m_archives[kBgmArchive].get(), m_archives[kSeArchive].get());
 
   m_textRenderer->Initialize();
   GameMainServices gs;
@@ -94,6 +99,7 @@ bool CGameApp::LoadGameComponents() {
   gs.transitions.cross = m_transitionCross.get();
   gs.transitions.cross2 = m_transitionCross2.get();
   gs.transitions.noiseC = m_transitionNoiseC.get();
+  gs.sound = &m_scriptSound;
   gs.setFrameRate = [this](uint32_t fps) {
     if (m_draw) m_draw->SetFrameRate(fps);
   };
@@ -221,5 +227,8 @@ void CGameApp::Shutdown() {
   Log("Shutdown after %llu frames", static_cast<unsigned long long>(FrameNumber()));
   if (IsFullScreen()) SetScreenMode(false);
   DumpVariables();
+  m_scriptChannels.StopAll();
+  m_scriptChannels.ReleaseAll();
+  m_appSound.Release();
   m_appMutex.Release();
 }

@@ -7,6 +7,9 @@
 #include <string>
 
 #include "app/system_data.h"
+#include "audio/app_sound.h"
+#include "audio/script_channels.h"
+#include "script/sound_commands.h"
 #include "game/nva_app.h"
 #include "platform/instance_lock.h"
 
@@ -49,6 +52,14 @@ class CGameApp : public CNVAApp {
   // The settings record (volumes, screen mode, text speeds ...).
   SystemData& Settings() { return m_settings; }
 
+  // The title's and extra screens' BGM and the interface sounds.
+  CAppSound& AppSound() { return m_appSound; }
+  // Interface sound 1 or 2 ("se001.ogg", "se002.ogg") at the SE volume.
+  void PlaySystemSound(int32_t which) { m_appSound.PlaySystemSound(which, m_settings); }
+  // Starts the BGM unless one is playing; StopBgm pauses it.
+  void PlayBgm(const char* name) { m_appSound.PlayBgm(name, m_settings); }
+  void StopBgm() { m_appSound.StopBgm(); }
+  CScriptChannels& ScriptChannels() { return m_scriptChannels; }
 
   // The game main scene and the drawing front end (null before Init).
   CGameMain* GameMain() { return m_gameMain.get(); }
@@ -75,6 +86,10 @@ class CGameApp : public CNVAApp {
   int32_t m_workingWidth = 0;
   int32_t m_workingHeight = 0;
   SystemData m_settings{};
+  CAppSound m_appSound;
+  // The eight script sound channels and the script's sound commands on them.
+  CScriptChannels m_scriptChannels;
+  CScriptSound m_scriptSound{m_scriptChannels};
 
   std::unique_ptr<CDraw> m_draw;
   std::unique_ptr<CGameMain> m_gameMain;

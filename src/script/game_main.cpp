@@ -25,6 +25,7 @@ CGameMain::~CGameMain() {
 
 void CGameMain::SetServices(GameMainServices services) {
   m_services = std::move(services);
+  m_host.SetScriptSound(m_services.sound);
   MessageWindowContext& ctx = m_messageContext;
   ctx.data = m_services.data;
   ctx.renderer = m_services.renderer;
@@ -148,13 +149,15 @@ void CGameMain::SceneSetup(bool afterLoad) {
   // 3. Weather mask and weather.
   RestoreWeather(*this);
 
-  // 4. Sound channels come back with the sound commands (their own part).
+  // 4. The sound channels of the record play again (or are only loaded).
+  if (m_services.sound && m_services.data) m_services.sound->RestoreChannels(*m_services.data);
 
   // 5. Waiting and the first frame.
   if (wasRunning) {
     RedrawWindows(m_messageContext);
     m_redraw = 1;
   }
+  if (m_services.sound && m_services.data) m_services.sound->ApplySoundSettings(m_services.data->systemData);
   m_waiting = 1;
   if (!afterLoad) m_waiting = 0;
   m_textState = afterLoad ? -1 : 0;

@@ -48,6 +48,8 @@ struct GameMainServices {
   CTextRenderer* renderer = nullptr;
   CMesWinDraw* drawer = nullptr;
   TransitionObjects transitions;
+  // The eight script sound channels (null: the story runs silent).
+  CScriptSound* sound = nullptr;
   // Frame pacing: 30 per second, or 0 for unlimited (skip).
   std::function<void(uint32_t fps)> setFrameRate;
   // The title scene starts after the story ends (in its menu state when asked from the menu).

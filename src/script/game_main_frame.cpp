@@ -42,7 +42,8 @@ uint8_t CGameMain::EventProc() {
     if (m_services.openBacklog) m_services.openBacklog();
     return 0;
   }
-  // 5. BGM ducking belongs to the sound channels.
+  // 5. The BGM is lowered while an effect or a voice plays.
+  if (m_services.sound && m_services.data) m_services.sound->UpdateBgmDucking(m_services.data->systemData);
 
   // 6. The windows are shown.
   if (WindowsShown()) {

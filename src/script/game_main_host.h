@@ -2,10 +2,11 @@
 // skip state, error boxes); sound channels and read flags are added by their own parts.
 #pragma once
 #include "script/script_host.h"
+#include "script/sound_commands.h"
 
 class CGameMain;
 
-class GameMainHost : public ScriptHost {
+class GameMainHost : public WithScriptSound<ScriptHost> {
  public:
   explicit GameMainHost(CGameMain& scene) : m_scene(scene) {}
 

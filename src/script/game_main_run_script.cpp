@@ -1,4 +1,6 @@
 // CGameMain::RunScript: statements run until one ends the frame, then the page wait is set up.
+#include <strings.h>
+
 #include "graphics/layer_edit.h"
 #include "message/mes_win_draw.h"
 #include "message/page_typing.h"
@@ -103,5 +105,11 @@ void CGameMain::ExecuteStatement(ParseClass) {
     return;
   }
   if (ExecuteGraphicsCommand(*this, name)) return;
+  if (m_services.sound && (strcasecmp(name, "SndPlay") == 0 || strcasecmp(name, "SndStop") == 0)) {
+    // "FADES" makes the script wait for the fade.
+    const uint32_t wait = m_services.sound->Execute(data, m_skip != 0);
+    if (wait > 0) m_waitTimer.Start(Now(), wait);
+    return;
+  }
   ExecuteWindowCommand(m_messageContext, name, m_skip != 0, &m_timedWait);
 }
