@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -47,6 +48,26 @@ std::vector<uint8_t> pictureData() {
   return p;
 }
 
+// A painted background: gradients with brush texture on every channel (few long matches; what
+// most full-screen pictures are to LZSS).
+std::vector<uint8_t> paintedData() {
+  const int w = 800, h = 600;
+  std::vector<uint8_t> p(size_t(w) * h * 3 + 54, 0);
+  std::mt19937 rng(5);
+  uint8_t* px = p.data() + 54;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      uint8_t* c = px + (size_t(y) * w + x) * 3;
+      int stroke = int((x / 7 + y / 5) % 4);  // brush strokes repeat a little
+      for (int k = 0; k < 3; ++k) {
+        int base = 60 + k * 40 + y / (3 + k) + x / (5 + 2 * k);
+        c[k] = uint8_t(std::min(255, base + stroke * 3 + int(rng() % 9)));
+      }
+    }
+  }
+  return p;
+}
+
 // A CP932 script: commands, speaker lines and dialogue built from a small vocabulary.
 std::vector<uint8_t> scriptData() {
   const char* words[] = {"\x82\xb1\x82\xf1\x82\xc9\x82\xbf\x82\xcd", "\x8d\xa1\x93\xfa\x82\xcd",
@@ -84,10 +105,10 @@ struct Packed {
 };
 
 const Packed& packed(int which) {
-  static Packed sets[2];
+  static Packed sets[3];
   Packed& p = sets[which];
   if (p.data.empty()) {
-    p.data = which == 0 ? pictureData() : scriptData();
+    p.data = which == 0 ? pictureData() : which == 1 ? scriptData() : paintedData();
     p.lzss = LzssEncode(p.data.data(), p.data.size());
     uLongf n = compressBound(uLong(p.data.size()));
     p.zlib.resize(n);
@@ -150,12 +171,12 @@ void BM_LzssEncode(benchmark::State& state) {
   report(state, p, p.lzss.size());
 }
 
-// Arguments: 0 = picture, 1 = script.
-BENCHMARK(BM_LzssDecode)->Arg(0)->Arg(1);
-BENCHMARK(BM_LzssDecodeByteAtATime)->Arg(0)->Arg(1);
-BENCHMARK(BM_ZlibInflate)->Arg(0)->Arg(1);
-BENCHMARK(BM_Memcpy)->Arg(0)->Arg(1);
-BENCHMARK(BM_LzssEncode)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// Arguments: 0 = character picture (flat colours, colour key), 1 = script, 2 = painted background.
+BENCHMARK(BM_LzssDecode)->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(BM_LzssDecodeByteAtATime)->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(BM_ZlibInflate)->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(BM_Memcpy)->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(BM_LzssEncode)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_OpenArchive10000(benchmark::State& state) {
   static const std::string path = "/tmp/tsumugi-bench-" + std::to_string(::getpid()) + ".arc";

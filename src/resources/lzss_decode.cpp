@@ -9,8 +9,7 @@ namespace {
 // A reference to ring position `pos` made when `o` bytes have been written reads the byte
 // written `distance` bytes ago; distance 0 is the byte about to be replaced, 4096 bytes ago.
 inline size_t distanceOf(size_t o, uint32_t pos) {
-  size_t d = (o + kLzssRingStart - pos) & (kLzssRingSize - 1);
-  return d == 0 ? kLzssRingSize : d;
+  return ((o + kLzssRingStart - pos - 1) & (kLzssRingSize - 1)) + 1;  // 1 … 4096
 }
 
 // Exact copy of a reference whose bytes may lie before the first output byte (ring positions
