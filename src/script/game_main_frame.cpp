@@ -129,8 +129,9 @@ void CGameMain::WaitStep() {
   }
   const bool autoOn = settings.autoPage != 0;
   if (autoOn && m_textState <= 0 && m_autoTimer.Expired(now)) m_clickPending = 1;
-  if (m_skip && m_textState > 0) {
-    if (m_services.drawer) m_services.drawer->CompleteTyping();
+  if (m_skip) {
+    // Skipping completes the page and handles its end again, which clicks it through.
+    if (m_textState > 0 && m_services.drawer) m_services.drawer->CompleteTyping();
     m_textState = 0;
   }
   if (!CurrentWindowHasText()) return;

@@ -27,7 +27,7 @@ std::vector<uint8_t> Bytes(const std::string& s) { return std::vector<uint8_t>(s
 
 // Default tables: a header line each (the readers skip it where the table has one).
 const char* const kDefaultTables[][2] = {
-    {"iconlist.csv", "no,name,file\n"},  {"highlight.csv", ""},     {"name_plate.csv", "name,x,y\n"},
+    {"iconlist.csv", "no,name,file\n"},  {"highlight.csv", "\r\n"},     {"name_plate.csv", "name,x,y\n"},
     {"bgm.csv", "no,file,title\n"},      {"scene.csv", "no,file\n"}, {"cg.csv", "no,file\n"},
     {"name.csv", "name,r,g,b\n"},
 };
@@ -56,7 +56,13 @@ void TestGame::AddMember(const std::string& archive, const std::string& name, co
 }
 
 void TestGame::AddScript(const std::string& name, const std::string& utf8Text) {
-  AddMember("script", name, Bytes(utf8Text));
+  // Script lines end in CR LF, as the engine's scripts are written.
+  std::string crlf;
+  for (size_t i = 0; i < utf8Text.size(); ++i) {
+    if (utf8Text[i] == '\n' && (i == 0 || utf8Text[i - 1] != '\r')) crlf += '\r';
+    crlf += utf8Text[i];
+  }
+  AddMember("script", name, Bytes(crlf));
 }
 
 void TestGame::AddTable(const std::string& name, const std::string& utf8Text) {

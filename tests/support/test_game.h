@@ -27,8 +27,8 @@ class TestGame {
  public:
   TestGame();
 
-  // Script archive members: text in UTF-8 (packed as CP932). Tables not added get a minimal
-  // default (num.csv with the given variables, the others header-only).
+  // Script archive members: text in UTF-8 (packed as CP932; script lines get CR LF ends). Tables
+  // not added get a minimal default (num.csv with the given variables, the others header-only).
   void AddScript(const std::string& name, const std::string& utf8Text);
   void AddTable(const std::string& name, const std::string& utf8Text);
   // A variable row of num.csv: name, initial, minimum, maximum.
