@@ -8,7 +8,11 @@
 
 #include "graphics/bmp_header.h"
 #include "graphics/dib.h"
+#include "app/error_log.h"
 #include "graphics/surface.h"
+#include "platform/text_codec.h"
+#include "resources/archive.h"
+#include "resources/archive_writer.h"
 
 namespace {
 
@@ -174,6 +178,26 @@ TEST_F(LooseFiles, SurfacesLoadPicturesInTheirFormatWithThePlane) {
   AlphaPlane plane;
   ASSERT_EQ(0, plane.LoadFromPicture("pic.bmp", nullptr));
   EXPECT_EQ(1 + 1, plane.RowTable(1)[1]);  // the blue byte: x + y
+}
+
+TEST_F(LooseFiles, ArchiveMembersAndTheLoggedFormatRefusal) {
+  std::vector<uint8_t> arc;
+  ASSERT_TRUE(BuildArchive({{"a.bmp", MakeBmp(2, 2, true)}, {"deep.bmp", MakeBmp(2, 2, false, 32)}}, true, "test", arc));
+  std::ofstream(m_dir / "Pict.arc", std::ios::binary).write(reinterpret_cast<const char*>(arc.data()), arc.size());
+  CArchive archive;
+  archive.SetKey("test");
+  ASSERT_EQ(1, archive.Open((m_dir / "Pict.arc").string()));
+  CDIB dib;
+  EXPECT_EQ(1, dib.Read("missing.bmp", &archive));
+  EXPECT_EQ(0, dib.Read("A.BMP", &archive));
+  EXPECT_EQ(1, dib.HasAlpha());
+  EXPECT_STREQ("A.BMP", dib.DibName());
+  CDIB deep;
+  EXPECT_EQ(3, deep.Read("deep.bmp", &archive));
+  EXPECT_EQ(platform::sjis("CDIB::Readで無効なフォーマットのファイル deep.bmp"), errorLog().LastMessage());
+  CDirectDrawSurface s;
+  ASSERT_EQ(0, s.LoadSurfaceWithFormat(8888, "a.bmp", &archive));
+  EXPECT_EQ(2, s.GetWidth());
 }
 
 }  // namespace
