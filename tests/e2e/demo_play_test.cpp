@@ -3,14 +3,13 @@
 // error box or crash happens on the way.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
-#include <array>
 #include <map>
 #include <sstream>
 
-#include <zlib.h>
-
+#include "platform/png_writer.h"
 #include "support/run_process.h"
 
 using testsupport::BuiltProgram;
@@ -67,57 +66,11 @@ std::string clicks(int frames, int period, int x1, int y1, int x2, int y2) {
   return out.str();
 }
 
-// A screenshot PNG (8-bit RGB or RGBA) decoded to RGB.
+// A screenshot read back as rows of R, G, B.
 struct Png {
-  int width = 0, height = 0;
+  int32_t width = 0, height = 0;
   std::vector<uint8_t> rgb;
-  bool load(const std::string& path) {
-    std::string d = readFile(path);
-    if (d.size() < 8 || d.compare(1, 3, "PNG") != 0) return false;
-    std::string idat;
-    int type = 0;
-    for (size_t i = 8; i + 12 <= d.size();) {
-      uint32_t n = uint32_t(uint8_t(d[i])) << 24 | uint32_t(uint8_t(d[i + 1])) << 16 | uint32_t(uint8_t(d[i + 2])) << 8 | uint8_t(d[i + 3]);
-      std::string tag = d.substr(i + 4, 4);
-      if (i + 12 + n > d.size()) return false;
-      if (tag == "IHDR") {
-        auto be = [&](size_t at) { return int(uint8_t(d[at])) << 24 | int(uint8_t(d[at + 1])) << 16 | int(uint8_t(d[at + 2])) << 8 | int(uint8_t(d[at + 3])); };
-        width = be(i + 8), height = be(i + 12);
-        if (d[i + 16] != 8) return false;
-        type = d[i + 17];
-      } else if (tag == "IDAT") {
-        idat += d.substr(i + 8, n);
-      }
-      i += 12 + n;
-    }
-    const int bpp = type == 6 ? 4 : type == 2 ? 3 : 0;
-    if (!bpp || width <= 0 || height <= 0) return false;
-    const size_t stride = size_t(width) * bpp;
-    std::vector<uint8_t> raw((stride + 1) * height);
-    uLongf size = raw.size();
-    if (uncompress(raw.data(), &size, reinterpret_cast<const Bytef*>(idat.data()), idat.size()) != Z_OK || size != raw.size()) return false;
-    std::vector<uint8_t> prev(stride, 0), line(stride);
-    rgb.resize(size_t(width) * height * 3);
-    for (int y = 0; y < height; ++y) {
-      const uint8_t filter = raw[y * (stride + 1)];
-      for (size_t x = 0; x < stride; ++x) {
-        int a = x >= size_t(bpp) ? line[x - bpp] : 0, b = prev[x], c = x >= size_t(bpp) ? prev[x - bpp] : 0;
-        int v = raw[y * (stride + 1) + 1 + x];
-        if (filter == 1) v += a;
-        else if (filter == 2) v += b;
-        else if (filter == 3) v += (a + b) / 2;
-        else if (filter == 4) {
-          int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
-          v += pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
-        }
-        line[x] = uint8_t(v);
-      }
-      for (int x = 0; x < width; ++x)
-        for (int k = 0; k < 3; ++k) rgb[(size_t(y) * width + x) * 3 + k] = line[size_t(x) * bpp + k];
-      prev = line;
-    }
-    return true;
-  }
+  bool load(const std::string& path) { return platform::readPngRgb(path, width, height, rgb); }
   const uint8_t* at(int x, int y) const { return &rgb[(size_t(y) * width + x) * 3]; }
 };
 
