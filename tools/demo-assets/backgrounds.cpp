@@ -6,6 +6,7 @@
 #include "noise.h"
 #include "pictures.h"
 #include "scenery.h"
+#include "text.h"
 
 namespace demo {
 namespace {
@@ -132,7 +133,24 @@ Canvas crossroad() {
   c.draw(polygon({{560, 380}, {780, 360}, {780, 420}, {560, 430}}),
          linear({0, 360}, {0, 430}, {{0, rgb(0x4A88C8)}, {1, rgb(0x2A5A98)}}), 1.5f);
   c.draw(polygon({{560, 300}, {640, 330}, {620, 390}, {560, 400}}), rgb(0x6A9060), 2.0f);
-  c.draw(circle(730, 300, 14), rgb(0xFFFFFF, 0.9f), 1.0f);  // a sail
+  c.draw(polygon({{724, 312}, {736, 312}, {730, 290}}), rgb(0xFFFFFF, 0.9f), 1.0f);  // a sail
+  for (int i = 0; i < 40; ++i) {
+    float x = 570.0f + (i * 37) % 200, y = 372.0f + (i * 13) % 50;
+    c.draw(capsule({x, y}, {x + 8, y}, 0.7f), rgb(0xFFFFFF, 0.7f), 1.0f);
+  }
+  // Wooden signposts that name the three ways.
+  TextStyle label;
+  label.size = 20, label.color = rgb(0x3A2418);
+  const struct {
+    float x, y;
+    const char* text;
+  } signs[] = {{135, 250, "神社"}, {400, 200, "駅"}, {665, 250, "海"}};
+  for (const auto& sign : signs) {
+    c.draw(roundedBox(sign.x - 3, sign.y + 10, sign.x + 3, sign.y + 70, 1), rgb(0x6A4A30), 1.0f);
+    c.draw(roundedBox(sign.x - 34, sign.y - 16, sign.x + 34, sign.y + 14, 4), rgb(0xE8C890), 1.2f);
+    c.draw(subtract(roundedBox(sign.x - 34, sign.y - 16, sign.x + 34, sign.y + 14, 4), roundedBox(sign.x - 32, sign.y - 14, sign.x + 32, sign.y + 12, 3)), rgb(0x8A6040), 1.0f);
+    drawTextCentred(c, sign.text, sign.x, sign.y + 7, label);
+  }
   paintGrain(c, 43, 0.03f);
   return c;
 }
