@@ -22,6 +22,7 @@
 class CArchive;
 class CGameData;
 class CMesWinDraw;
+class CScriptSound;
 class CTextRenderer;
 
 // A timer of the scene: expired when now − start > duration.

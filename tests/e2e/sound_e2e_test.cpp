@@ -1,0 +1,82 @@
+// Sound end to end: small games run headless with --audio-out, the mix read back.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+
+#include "sound_fixtures.h"
+#include "support/test_game.h"
+
+using testsupport::ReadVariables;
+using testsupport::TestGame;
+
+namespace {
+
+// RMS of a stretch (ms) of the 44,100 Hz stereo capture.
+double RmsBetween(const std::vector<int16_t>& s, uint32_t fromMs, uint32_t toMs) {
+  const size_t a = std::min(s.size(), size_t{fromMs} * 441 / 10 * 2);
+  const size_t b = std::min(s.size(), size_t{toMs} * 441 / 10 * 2);
+  return b > a ? fixtures::rms(s.data() + a, b - a) : 0;
+}
+
+// A game whose BGM archive holds a one-second tone and whose script is `body`.
+void MakeGame(TestGame& g, const std::string& body) {
+  g.AddSolidPicture("win.bmp", 800, 150, testsupport::Colour{40, 40, 40});
+  g.AddMember("bgm", "theme.ogg", fixtures::encodeOgg(fixtures::sine(44100, 2, 44100, 440), 2, 44100));
+  g.AddMember("voice0", "v001.ogg", fixtures::encodeOgg(fixtures::sine(22050, 1, 22050, 660), 1, 22050));
+  g.AddVariable("done", 0, 0, 1);
+  g.AddScript("main.txt", "<WinImage win.bmp>\n" + body);
+  ASSERT_EQ(g.Build(), "");
+}
+
+std::vector<int16_t> RunAndListen(TestGame& g, int frames, std::map<std::string, int>* vars = nullptr,
+                                  const std::string& input = "") {
+  const std::string wav = g.File("out.wav");
+  const std::string dump = g.File("vars.txt");
+  std::vector<std::string> args{"--start", "main.txt", "--frames", std::to_string(frames), "--audio-out", wav,
+                                "--dump-vars", dump};
+  if (!input.empty()) {
+    std::ofstream(g.File("input.txt")) << input;
+    args.push_back("--input");
+    args.push_back(g.File("input.txt"));
+  }
+  auto r = g.Run(args);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  std::vector<int16_t> samples;
+  int rate = 0, channels = 0;
+  EXPECT_TRUE(fixtures::readWav16(wav, samples, &rate, &channels)) << r.err;
+  EXPECT_EQ(rate, 44100);
+  EXPECT_EQ(channels, 2);
+  if (vars) *vars = ReadVariables(dump);
+  return samples;
+}
+
+TEST(SoundEndToEnd, LoopingBgmIsHeardPastItsLength) {
+  TestGame g;
+  MakeGame(g, "<SndPlay bgm01, theme.ogg, loop>\n<KW>\n#\n");
+  const auto out = RunAndListen(g, 150);
+  // 150 frames at 30 per second: five seconds of mix.
+  EXPECT_NEAR(out.size() / 2 / 44100.0, 5.0, 0.2);
+  // At the default BGM level (20: 14 dB down) all the way.
+  const double level = 12000 / std::sqrt(2.0) * std::pow(10.0, -1400 / 2000.0);
+  EXPECT_NEAR(RmsBetween(out, 300, 900), level, 50);
+  EXPECT_NEAR(RmsBetween(out, 2000, 2900), level, 50);
+  EXPECT_NEAR(RmsBetween(out, 3500, 4800), level, 50);
+}
+
+TEST(SoundEndToEnd, FadesStopWaitsForTheFadeAndFallsSilent) {
+  TestGame g;
+  MakeGame(g, "<SndPlay bgm01, theme.ogg, loop>\n<SndStop bgm01, FADES, 2000>\n<Mov done,1>\n<KW>\n#\n");
+  std::map<std::string, int> vars;
+  RunAndListen(g, 45, &vars);
+  EXPECT_EQ(vars["done"], 0);  // 1.5 s: still waiting
+  const auto out = RunAndListen(g, 120, &vars);
+  EXPECT_EQ(vars["done"], 1);
+  const double early = RmsBetween(out, 100, 300), middle = RmsBetween(out, 900, 1100);
+  EXPECT_GT(early, 1000);
+  EXPECT_GT(early, middle);
+  EXPECT_GT(middle, 10);
+  EXPECT_EQ(RmsBetween(out, 2300, 3900), 0);
+}
+
+}  // namespace
