@@ -45,7 +45,7 @@ bool CsvCopyName(char* dst, size_t size, std::string_view f) {
     if (n + step > size - 1) break;
     n += step;
   }
-  std::memcpy(dst, f.data(), n);
+  if (n) std::memcpy(dst, f.data(), n);
   std::memset(dst + n, 0, size - n);
   return n == f.size();
 }

@@ -38,6 +38,7 @@ int parseRows(const char* file, const uint8_t* data, size_t size, bool header, R
 // Bounded equality on the first n bytes, as strncmp.
 bool sameName(const char* stored, size_t n, std::string_view name) {
   size_t len = strnlen(stored, n);
+  if (name.empty()) return len == 0;
   if (name.size() < n) {
     size_t nameLen = strnlen(name.data(), name.size());
     return len == nameLen && std::memcmp(stored, name.data(), len) == 0;
