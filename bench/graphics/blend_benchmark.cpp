@@ -99,6 +99,25 @@ void BM_PixmanOverMask(benchmark::State& state, int format, bool sprite) {
   SetBytes(state, BytesPerPixel(format));
 }
 
+// pixman's fastest 565 form: a 32-bit source with an a8 mask onto r5g6b5.
+void BM_PixmanOverMask8888To565(benchmark::State& state, bool sprite) {
+  Scene s(565, sprite);
+  CDirectDrawSurface src32;
+  src32.CreateSurfaceWithFormat(8888, kW, kH);
+  FillRandom(src32, 2);
+  pixman_image_t* d = Wrap(s.dst, PIXMAN_r5g6b5);
+  pixman_image_t* src = Wrap(src32, PIXMAN_x8r8g8b8);
+  pixman_image_t* m = WrapPlane(s.src.Alpha());
+  for (auto _ : state) {
+    pixman_image_composite32(PIXMAN_OP_OVER, src, m, d, 0, 0, 0, 0, 0, 0, kW, kH);
+    benchmark::ClobberMemory();
+  }
+  pixman_image_unref(d);
+  pixman_image_unref(src);
+  pixman_image_unref(m);
+  SetBytes(state, 2);
+}
+
 void BM_CrossFade(benchmark::State& state, int format) {
   Scene s(format, false);
   for (auto _ : state) {
@@ -207,6 +226,8 @@ BENCHMARK_CAPTURE(BM_InnerAlphaBlt, 565_mixed, 565, false);
 BENCHMARK_CAPTURE(BM_PixmanOverMask, 565_mixed, 565, false);
 BENCHMARK_CAPTURE(BM_InnerAlphaBlt, 565_sprite, 565, true);
 BENCHMARK_CAPTURE(BM_PixmanOverMask, 565_sprite, 565, true);
+BENCHMARK_CAPTURE(BM_PixmanOverMask8888To565, mixed, false);
+BENCHMARK_CAPTURE(BM_PixmanOverMask8888To565, sprite, true);
 BENCHMARK_CAPTURE(BM_CrossFade, 8888, 8888);
 BENCHMARK_CAPTURE(BM_PixmanOverSolidMask, 8888, 8888);
 BENCHMARK_CAPTURE(BM_CrossFade, 565, 565);
