@@ -79,4 +79,17 @@ TEST(SoundEndToEnd, FadesStopWaitsForTheFadeAndFallsSilent) {
   EXPECT_EQ(RmsBetween(out, 2300, 3900), 0);
 }
 
+TEST(SoundEndToEnd, AVoiceIsNotPlayedDuringSkip) {
+  TestGame g;
+  MakeGame(g, "first page<KW>\n<SndPlay voice01, v001.ogg>\n<Mov done,1>\nsecond page<KW>\n#\n");
+  // Clicked on: the voice of the second page is heard.
+  const auto clicked = RunAndListen(g, 90, nullptr, "30 click 400 300\n");
+  EXPECT_GT(RmsBetween(clicked, 1100, 1800), 500);
+  // Skipped with Ctrl: the page still records the voice, but nothing is heard.
+  std::map<std::string, int> vars;
+  const auto skipped = RunAndListen(g, 90, &vars, "30 key ctrl\n");
+  EXPECT_EQ(vars["done"], 1);  // the skip went past the voice
+  EXPECT_EQ(RmsBetween(skipped, 0, 3000), 0);
+}
+
 }  // namespace
