@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     arc.SetCacheLimit(size % 2 ? 0 : 1 << 20);
     if (!arc.Open(path)) continue;
     std::vector<uint8_t> out;
-    size_t budget = 64u << 20;  // keep one input's reads bounded
+    size_t budget = 4u << 20;  // keep one input's reads small and fast
     for (uint32_t i = 0; i < arc.Entries().size() && i < 64; ++i) {
       const ArchiveEntry& e = arc.Entries()[i];
       if (e.unpackedSize > budget) continue;
