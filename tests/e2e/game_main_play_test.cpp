@@ -151,13 +151,15 @@ TEST(GameMainPlay, CtrlStartsSkipAndASecondCtrlRestoresThirtyFramesPerSecond) {
   AddCommon(g);
   g.AddScript("main.txt", "<WinImage win.bmp>\n<Mov page,1>\nOne.<KW>\n<Mov page,2>\nTwo.<KW>\n#\n");
   ASSERT_EQ(g.Build(), "");
-  Outcome r = Play(g, 30, "10 key ctrl\n12 key ctrl\n", {});
+  // Key-ups in two consecutive frames: the second one comes before skip clicks the page through.
+  Outcome r = Play(g, 30, "10 keyup ctrl\n11 keyup ctrl\n", {});
   ASSERT_EQ(r.result.exitCode, 0) << r.result.err;
   const std::string& log = r.result.err;
   size_t on = log.find("CGameMain: skip on, frames unlimited");
   ASSERT_NE(on, std::string::npos) << log;
   size_t off = log.find("CGameMain: skip off, 30 frames per second", on);
   EXPECT_NE(off, std::string::npos) << log;
+  EXPECT_EQ(r.vars["page"], 1) << "skip was stopped by the second Ctrl, not by the next unread page";
 }
 
 TEST(GameMainPlay, UpDateCrossWhileSkippingIsImmediate) {
