@@ -31,25 +31,22 @@ std::string readFile(const std::string& path) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// Every archive unpacked once for the whole suite (member names come out as UTF-8).
+// Each archive is unpacked when a test first needs it (member names come out as UTF-8).
 class DemoGame : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    unpacked_ = new TempDir;
-    for (const char* a : kArchives) {
-      auto r = RunProcess(BuiltProgram("tools/arc/tsumugi-arc"),
-                          {"unpack", kDemo + "/" + a + ".arc", unpacked_->file(a)});
-      unpackedOk_[a] = r.exitCode == 0;
-    }
-  }
+  static void SetUpTestSuite() { unpacked_ = new TempDir; }
   static void TearDownTestSuite() {
     delete unpacked_;
     unpacked_ = nullptr;
-  }
-  void SetUp() override {
-    for (const char* a : kArchives) ASSERT_TRUE(unpackedOk_[a]) << a << ".arc did not unpack";
+    unpackedOk_.clear();
   }
   static std::string member(const std::string& archive, const std::string& name) {
+    if (!unpackedOk_.count(archive)) {
+      auto r = RunProcess(BuiltProgram("tools/arc/tsumugi-arc"),
+                          {"unpack", kDemo + "/" + archive + ".arc", unpacked_->file(archive)});
+      unpackedOk_[archive] = r.exitCode == 0;
+      EXPECT_EQ(r.exitCode, 0) << archive << ".arc did not unpack: " << r.err;
+    }
     return unpacked_->file(archive + "/" + name);
   }
   static bool has(const std::string& archive, const std::string& name) { return fs::exists(member(archive, name)); }
