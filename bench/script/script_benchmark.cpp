@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -52,6 +53,21 @@ void BM_PreScan2MB(benchmark::State& state) {
   state.counters["statements"] = text.Count();
 }
 BENCHMARK(BM_PreScan2MB)->Unit(benchmark::kMillisecond);
+
+// Anchor: one memchr pass over the same bytes counting line ends, the floor of any scan.
+void BM_AnchorMemchrLines2MB(benchmark::State& state) {
+  const std::string script = storyScript(2 << 20);
+  for (auto _ : state) {
+    size_t lines = 0;
+    for (const char* p = script.data(), *end = p + script.size();
+         (p = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(end - p)))) != nullptr; ++p) {
+      ++lines;
+    }
+    benchmark::DoNotOptimize(lines);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(script.size()));
+}
+BENCHMARK(BM_AnchorMemchrLines2MB)->Unit(benchmark::kMillisecond);
 
 void BM_LoadScript2MB(benchmark::State& state) {
   const std::string script = storyScript(2 << 20);
