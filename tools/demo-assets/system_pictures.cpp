@@ -10,6 +10,8 @@
 
 namespace demo {
 
+namespace {
+
 // Name plates of name_plate.csv: each 114 × 26 at (114 × column, 260 + 26 × row) of syswin.bmp.
 struct Plate {
   const char* name;
@@ -17,9 +19,6 @@ struct Plate {
 };
 const Plate kPlates[] = {{"紬", 0xE06A88}, {"日和", 0x4A86C8}, {"？？？", 0x7A7A8A}, {"先生", 0x6A9A5A}};
 
-namespace {
-
-const Color kInk = rgb(0x3A3048);
 const Color kPale = rgb(0xFFF6FA);
 const Color kRose = rgb(0xF48AAE);
 
