@@ -320,10 +320,11 @@ TEST_F(DemoGame, GeneratorMakesTheSameBytesEveryTime) {
   const std::string tool = BuiltProgram("tools/demo-assets/tsumugi-demo-assets");
   TempDir a, b;
   for (TempDir* d : {&a, &b}) {
-    auto r = RunProcess(tool, {d->path(), "--only", "syswin.bmp", "--only", "se001.ogg", "--only", "bgm17.ogg"});
+    auto r = RunProcess(tool, {d->path(), "--only", "syswin.bmp", "--only", "se001.ogg", "--only", "bgm17.ogg",
+                               "--only", "v_tsu_001.ogg"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
   }
-  for (const char* f : {"Pict/syswin.bmp", "Se/se001.ogg", "Bgm/bgm17.ogg"}) {
+  for (const char* f : {"Pict/syswin.bmp", "Se/se001.ogg", "Bgm/bgm17.ogg", "Voice0/v_tsu_001.ogg"}) {
     const std::string first = readFile(a.file(f));
     ASSERT_FALSE(first.empty()) << f;
     EXPECT_EQ(first, readFile(b.file(f))) << f;
