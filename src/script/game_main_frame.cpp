@@ -189,7 +189,9 @@ void CGameMain::ShowWindowsAgain() {
   ComposeScreenWithWindows(m_surfaces[5]);
   CTransitionCross* cross = m_services.transitions.cross;
   if (cross && m_services.backBuffer) {
-    cross->Start(100, m_services.backBuffer, m_services.backBuffer, &m_surfaces[5], 1);
+    // The fade reads the screen as it is from a copy (surface 4 is scratch between scene changes).
+    m_surfaces[4].Blt(0, 0, 800, 600, m_services.backBuffer, 0, 0, 0);
+    cross->Start(100, m_services.backBuffer, &m_surfaces[4], &m_surfaces[5], 1);
     cross->WaitWith(m_link);
     m_transitionState = 3;
   }

@@ -37,8 +37,10 @@ void CGameMain::RunScript() {
       default:
         break;
     }
-    // A statement that ended the scene (TitleReturn) or paused it stops the loop as well.
+    // A statement that ended the scene (TitleReturn) stops it; one that started an effect ends
+    // the frame, since the scene now waits for the effect.
     if (killed) return;
+    if (m_link.IsBusy()) more = false;
   }
   AfterWaitStatement(cls);
 }
