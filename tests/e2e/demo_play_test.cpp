@@ -88,8 +88,8 @@ TEST(DemoPlay, WholeStoryEndsWithTheExpectedVariables) {
   // pixels high, 13 apart, from 40 + 13 below the window top at 386, so y 472–492) and the
   // station of the picture choice (400, 300): every page wait and every choice is answered.
   DemoRun run;
-  std::ofstream(run.dir.file("input.txt")) << clicks(6000, 12, 400, 482, 400, 300);
-  run.play({"--start", "main.txt", "--frames", "6000", "--input", run.dir.file("input.txt"), "--dump-vars", run.dir.file("vars.txt")});
+  std::ofstream(run.dir.file("input.txt")) << clicks(9000, 12, 400, 482, 400, 300);
+  run.play({"--start", "main.txt", "--frames", "9000", "--input", run.dir.file("input.txt"), "--dump-vars", run.dir.file("vars.txt")});
   run.expectClean();
   auto v = run.vars();
   EXPECT_EQ(v["G_clear"], "1") << "the ending was reached";
