@@ -92,6 +92,15 @@ TEST(LintTool, BrokenGameFindings) {
             "#\r\n"
             "<Mov a, 1");
   writeFile(dir.file("script/sub.txt"), "[sub]\nbad\x80 byte\r\n<Return>", true);
+  std::string page;
+  for (int i = 0; i < 10; ++i) {
+    for (int k = 0; k < 100; ++k) page += "あ";
+    page += "<KW>\r\n";
+  }
+  page += "<WinClear>";
+  for (int i = 0; i < 17; ++i) page += "<WinRubi 字, じ>";
+  page += "\r\n#\r\n";
+  writeFile(dir.file("script/page.txt"), page);
   packAll(dir);
   auto r = RunProcess(kLint, {dir.file("game")});
   EXPECT_EQ(r.exitCode, 1);
@@ -116,6 +125,8 @@ TEST(LintTool, BrokenGameFindings) {
       "(the rest is cut)\n"
       "main.txt:11: label 'start' is defined again (first at line 1); jumps go to the first\n"
       "main.txt:13: command without closing '>': it and the rest of the file are dropped\n"
+      "page.txt:10: window 0 holds 1000 characters since its last WinClear; a page keeps at most 900\n"
+      "page.txt:11: window 0 holds 17 ruby texts since its last WinClear; a page keeps at most 16\n"
       "sub.txt:1: line ends in LF without CR: the engine ends lines only at CR, so the LF becomes text (a line break in "
       "the message window)\n"
       "sub.txt:2: byte 0x80 is not valid CP932\n"

@@ -10,6 +10,7 @@
 #include "platform/text_codec.h"
 #include "script/command_table.h"
 #include "script/parse_internal.h"
+#include "script/save_image.h"
 #include "script/sound_records.h"
 
 namespace {
@@ -32,7 +33,13 @@ class ScriptLinter {
   void Run() {
     CheckBytes();
     CheckScan();
-    for (int32_t i = 0; i < m_file.text.Count(); ++i) Statement(i);
+    std::vector<bool> labelled(static_cast<size_t>(m_file.text.Count()) + 1, false);
+    for (const ScriptText::Label& l : m_file.text.Labels()) labelled[static_cast<size_t>(l.index)] = true;
+    for (int32_t i = 0; i < m_file.text.Count(); ++i) {
+      // A label may be reached from anywhere: what the window holds there is not known.
+      if (labelled[static_cast<size_t>(i)]) ResetPages();
+      Statement(i);
+    }
   }
 
  private:
@@ -127,7 +134,43 @@ class ScriptLinter {
     CheckField(Here(), std::string(s.substr(2, s.size() - 4)), 32, "speaker name", m_report);
   }
 
+  // The message window's page: cells and ruby records since the last WinClear, counted along the
+  // file (jumps are not followed, and a label starts from an unknown state).
+  struct Page {
+    int32_t cells = 0;
+    int32_t rubies = 0;
+    bool cellsReported = false;
+    bool rubiesReported = false;
+  };
+  void ResetPages() {
+    for (Page& p : m_pages) p = Page{};
+  }
+  // Counts the cells a text adds to the current window (one per character, an icon is one).
+  void AddCells(std::string_view text) {
+    int32_t n = 0;
+    for (size_t i = 0; i < text.size();) {
+      if (text[i] == '{') {
+        size_t close = text.find('}', i + 1);
+        if (close != std::string_view::npos) {
+          ++n;
+          i = close + 1;
+          continue;
+        }
+      }
+      i += platform::isLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
+      ++n;
+    }
+    Page& page = m_pages[m_window];
+    page.cells += n;
+    if (page.cells > WindowText::kCells && !page.cellsReported) {
+      Add("window %d holds %d characters since its last WinClear; a page keeps at most %d", m_window, page.cells,
+          WindowText::kCells);
+      page.cellsReported = true;
+    }
+  }
+
   void Text(std::string_view s) {
+    AddCells(s);
     bool onlyBlanks = true, hasLineFeed = false;
     for (char c : s) {
       if (c == '\n') hasLineFeed = true;
@@ -350,9 +393,35 @@ class ScriptLinter {
       case C::WinPos: case C::MesPos:
         for (int i = 0; i < 2; ++i) if (!same(Arg(i).c_str(), "def")) Number(i);
         break;
-      case C::WinCurrent: Slot(0, 0, 2, "window"); break;
-      case C::WinNumber: Number(0); break;
-      case C::WinRubi: CheckField(Here(), Arg(1), 16, "ruby text", m_report); break;
+      case C::WinCurrent: {
+        Slot(0, 0, 2, "window");
+        int n = DecimalValue(Arg(0));
+        if (n >= 0 && n <= 2 && !Arg(0).empty() && Arg(0)[0] >= '0' && Arg(0)[0] <= '9') m_window = n;
+        break;
+      }
+      case C::WinClear: m_pages[m_window] = Page{}; break;
+      case C::SltRun: m_pages[m_window] = Page{}; break;
+      case C::CR: AddCells("\n"); break;
+      case C::WinNumber: {
+        Number(0);
+        // A literal shows its digits (and commas); a variable at least one digit.
+        std::string digits = "0";
+        if (!Arg(0).empty() && Arg(0)[0] >= '0' && Arg(0)[0] <= '9') digits = std::to_string(static_cast<uint32_t>(DecimalValue(Arg(0))));
+        size_t commas = same(Arg(2).c_str(), "Comma") ? (digits.size() - 1) / 3 : 0;
+        AddCells(std::string(digits.size() + commas, '0'));
+        break;
+      }
+      case C::WinRubi: {
+        CheckField(Here(), Arg(1), 16, "ruby text", m_report);
+        Page& page = m_pages[m_window];
+        if (++page.rubies > WindowText::kRubies && !page.rubiesReported) {
+          Add("window %d holds %d ruby texts since its last WinClear; a page keeps at most %d", m_window, page.rubies,
+              WindowText::kRubies);
+          page.rubiesReported = true;
+        }
+        AddCells(Arg(0));
+        break;
+      }
       case C::SceneSet: CheckField(Here(), Arg(0), 52, "scene name", m_report); break;
       case C::Day: CheckField(Here(), Arg(0), 32, "Day text", m_report); break;
       case C::SndLoad: Sound(0, 1, false); break;
@@ -378,6 +447,8 @@ class ScriptLinter {
   std::string m_name;
   size_t m_offset = 0;
   CommandRecord m_cmd{};
+  Page m_pages[SaveImage::kWindows];
+  int m_window = 0;
 };
 
 }  // namespace
