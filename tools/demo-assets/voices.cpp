@@ -114,7 +114,10 @@ void addVoices(SoundRecipes& out) {
     const char* archive = line.speaker == Speaker::Tsumugi ? "Voice0" : "Voice1";
     out.push_back({archive, line.file, [&line] {
                      Pcm p;
-                     if (!speak(line, p)) p = hum(line);
+                     if (!speak(line, p)) {
+                       std::fprintf(stderr, "tsumugi-demo-assets: espeak-ng could not speak %s; humming it instead\n", line.file);
+                       p = hum(line);
+                     }
                      return p;
                    },
                    0.3f});
