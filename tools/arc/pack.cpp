@@ -18,7 +18,8 @@ bool isText(const fs::path& p) {
   return ext == ".txt" || ext == ".csv";
 }
 
-// The files a PATH stands for: itself, or every file below a folder, sorted by path.
+// The files a PATH stands for: itself, or every file below a folder (hidden files left out),
+// sorted by path.
 bool gather(const std::string& operand, std::vector<fs::path>& out) {
   std::error_code ec;
   fs::path p(operand);
@@ -33,7 +34,7 @@ bool gather(const std::string& operand, std::vector<fs::path>& out) {
   std::vector<fs::path> files;
   for (auto it = fs::recursive_directory_iterator(p, ec); !ec && it != fs::recursive_directory_iterator();
        it.increment(ec))
-    if (it->is_regular_file(ec)) files.push_back(it->path());
+    if (it->is_regular_file(ec) && it->path().filename().string()[0] != '.') files.push_back(it->path());
   if (ec) {
     Complain("cannot read folder " + operand + ": " + ec.message());
     return false;
