@@ -52,6 +52,8 @@ TEST(ArcTool, PackVerifyListUnpackRoundTrip) {
   writeFile(dir.file("game/main.txt"), "【葵】こんにちは\r\n");
   writeFile(dir.file("game/num.csv"), "name,init,min,max\r\nG_FLAG,0,0,1\r\n");
   writeFile(dir.file("extra.ogg"), "OggS-data");
+  writeFile(dir.file("game/.gitkeep"), "");         // hidden files and folders stay out
+  writeFile(dir.file("game/.git/objects/ab12"), "x");
   for (bool compress : {false, true}) {
     std::vector<std::string> args = {"pack", "--from-utf8", dir.file("Script.arc"), dir.file("game"),
                                      dir.file("extra.ogg")};

@@ -33,8 +33,13 @@ bool gather(const std::string& operand, std::vector<fs::path>& out) {
   }
   std::vector<fs::path> files;
   for (auto it = fs::recursive_directory_iterator(p, ec); !ec && it != fs::recursive_directory_iterator();
-       it.increment(ec))
-    if (it->is_regular_file(ec) && it->path().filename().string()[0] != '.') files.push_back(it->path());
+       it.increment(ec)) {
+    bool hidden = it->path().filename().string()[0] == '.';
+    if (it->is_directory(ec) && hidden)
+      it.disable_recursion_pending();
+    else if (it->is_regular_file(ec) && !hidden)
+      files.push_back(it->path());
+  }
   if (ec) {
     Complain("cannot read folder " + operand + ": " + ec.message());
     return false;
