@@ -75,7 +75,7 @@ void BeginFrame(uint64_t frame) {
   while (s.next < s.script.size() && s.script[s.next].frame <= frame) {
     const ScriptedEvent& e = s.script[s.next++];
     if (e.kind == ScriptedEvent::Kind::Answer) {
-      s.answers.push_back(e.answer);
+      if (e.answer != 0) s.answers.push_back(e.answer);
     } else {
       QueueMessage(Message{s.mainWindow, e.message, e.wParam, e.lParam});
     }
@@ -86,8 +86,18 @@ uint64_t CurrentFrame() { return state().frame; }
 
 int32_t TakeScriptedAnswer() {
   State& s = state();
-  if (s.nextAnswer >= s.answers.size()) return 0;
-  return s.answers[s.nextAnswer++];
+  if (s.nextAnswer < s.answers.size()) return s.answers[s.nextAnswer++];
+  // A message box before its frame's pump (start-up boxes come before frame 0) takes the
+  // next answer scripted for a frame that has come.
+  for (size_t i = s.next; i < s.script.size() && s.script[i].frame <= s.frame; ++i) {
+    ScriptedEvent& e = s.script[i];
+    if (e.kind == ScriptedEvent::Kind::Answer && e.answer != 0) {
+      int32_t a = e.answer;
+      e.answer = 0;  // taken: BeginFrame skips it
+      return a;
+    }
+  }
+  return 0;
 }
 
 Window* CreateWindow(const WindowDesc& desc) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "support/run_process.h"
+#include "support/test_game.h"
 
 using testsupport::BuiltProgram;
 using testsupport::RunProcess;
@@ -12,14 +13,17 @@ using testsupport::TempDir;
 
 TEST(RealWindow, OpensAndClosesThroughTheConfirmation) {
   if (system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-  TempDir game;
-  std::string script = game.file("input.txt");
+  testsupport::TestGame game;
+  game.AddSolidPicture("bg.bmp", 8, 8, {0, 0, 0});
+  ASSERT_EQ(game.Build(), "");
+  std::string script = game.File("input.txt");
   FILE* f = fopen(script.c_str(), "w");
   ASSERT_TRUE(f);
   fputs("10 move 400 300\n20 answer ok\n20 close\n", f);
   fclose(f);
   auto r = RunProcess("/usr/bin/xvfb-run", {"-a", "-s", "-screen 0 1024x768x24", BuiltProgram("src/tsumugi"), "--verbose",
-                                            "--frames", "100000", "--input", script, game.path()});
+                                            "--frames", "100000", "--input", script, game.Folder()},
+                    "", 120);
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_NE(r.err.find("-> ok"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("Shutdown after 21 frames"), std::string::npos) << r.err;

@@ -3,6 +3,7 @@
 
 #include "platform/instance_lock.h"
 #include "support/run_process.h"
+#include "support/test_game.h"
 
 using testsupport::BuiltProgram;
 using testsupport::RunProcess;
@@ -54,23 +55,33 @@ TEST(Engine, HeadlessRunsTakeNoLockUnlessAsked) {
 }
 
 TEST(Engine, CloseButtonAsksAndCancelKeepsTheGameRunning) {
-  TempDir game;
+  testsupport::TestGame game;
+  game.AddSolidPicture("bg.bmp", 8, 8, {0, 0, 0});
+  ASSERT_EQ(game.Build(), "");
   struct Case {
     const char* answer;
     const char* frames;  // frames run when the engine stops
   } cases[] = {{"cancel", "Shutdown after 40 frames"}, {"ok", "Shutdown after 6 frames"}};
   for (const Case& c : cases) {
-    std::string script = game.file(std::string("input-") + c.answer);
+    std::string script = game.File(std::string("input-") + c.answer);
     FILE* f = fopen(script.c_str(), "w");
     ASSERT_TRUE(f);
     fprintf(f, "5 answer %s\n5 close\n", c.answer);
     fclose(f);
-    auto r = RunProcess(kEngine, {"--headless", "--verbose", "--frames", "40", "--input", script, game.path()});
+    auto r = game.Run({"--verbose", "--frames", "40", "--input", script});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(r.err.find(std::string("messagebox: Tsumugi: Tsumugiを終了します、宜しいですか？ -> ") + c.answer), std::string::npos)
         << r.err;
     EXPECT_NE(r.err.find(c.frames), std::string::npos) << r.err;
   }
+}
+
+TEST(Engine, AMissingArchiveStopsTheStartWithItsMessage) {
+  TempDir empty;
+  auto r = RunProcess(kEngine, {"--headless", "--frames", "30", empty.path()});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_NE(r.err.find("messagebox: ERROR:"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find(".arc"), std::string::npos) << r.err;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "support/run_process.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,7 +23,8 @@ std::string Slurp(const std::string& path) {
 
 }  // namespace
 
-ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args, const std::string& workdir) {
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args, const std::string& workdir,
+                         int timeoutSeconds) {
   TempDir io;
   std::string outPath = io.file("out"), errPath = io.file("err");
   pid_t pid = fork();
@@ -34,6 +36,7 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     dup2(o, 1);
     dup2(e, 2);
     if (!workdir.empty() && chdir(workdir.c_str()) != 0) _exit(126);
+    setpgid(0, 0);  // its own group, so a timeout ends its children too
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -43,10 +46,23 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   }
   ProcessResult r;
   int status = 0;
-  waitpid(pid, &status, 0);
+  bool timedOut = false;
+  for (int waited = 0;; waited += 10) {
+    pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid) break;
+    if (waited >= timeoutSeconds * 1000) {
+      kill(-pid, SIGKILL);
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      timedOut = true;
+      break;
+    }
+    usleep(10000);
+  }
   r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   r.out = Slurp(outPath);
   r.err = Slurp(errPath);
+  if (timedOut) r.err += "\ntimed out";
   return r;
 }
 

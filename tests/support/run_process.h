@@ -11,9 +11,11 @@ struct ProcessResult {
   std::string err;    // standard error
 };
 
-// Runs `program` (a path) with `args`, in `workdir` when given; waits for it.
+// Runs `program` (a path) with `args`, in `workdir` when given; waits for it, at most
+// `timeoutSeconds`: a program still running then is killed (exit code 128 + 9, and
+// "timed out" at the end of err).
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
-                         const std::string& workdir = "");
+                         const std::string& workdir = "", int timeoutSeconds = 300);
 
 // The path of a built program of this tree ("src/tsumugi", "tools/arc/tsumugi-arc", ...).
 std::string BuiltProgram(const std::string& relative);
