@@ -129,6 +129,40 @@ TEST(GameMainPlay, A500MsCrossReachesTheNewPictureAfterAbout255Ms) {
   EXPECT_EQ(end.b, 255);
 }
 
+TEST(GameMainPlay, Cross2BrightensToWhiteAndNoiseCEndsOnTheNewPicture) {
+  // From frame 5: Cross2 runs 255 ms (7.7 frames) and leaves white until the next page redraws
+  // the scene; NoiseC runs two phases of 255 ms each (half of 300 is below 256: interval 1,
+  // step 1) and its last frame is the new picture.
+  struct Case {
+    const char* transition;
+    Colour end;
+    int first, last;  // the frames in which the end may first be seen
+  };
+  std::vector<int> frames;
+  for (int f = 6; f <= 30; ++f) frames.push_back(f);
+  for (const Case& c : {Case{"Cross2,300", Colour{255, 255, 255}, 11, 15}, Case{"NoiseC,300", kBlue, 19, 23}}) {
+    TestGame g;
+    AddCommon(g);
+    g.AddScript("main.txt", "<WinImage win.bmp>\n<BgSet red.bmp>\n<UpDate Normal>\n<BgSet blue.bmp>\n<UpDate " +
+                                std::string(c.transition) + ">\n<Mov page,1>\nText.<KW>\n#\n");
+    ASSERT_EQ(g.Build(), "");
+    Outcome r = Play(g, 31, "", frames);
+    ASSERT_EQ(r.result.exitCode, 0) << r.result.err;
+    auto is = [](Colour a, Colour b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+    EXPECT_FALSE(is(r.shots[6].At(400, 100), c.end)) << c.transition << " ended at once";
+    int reached = 0;
+    for (int f : frames) {
+      if (is(r.shots[f].At(400, 100), c.end)) {
+        reached = f;
+        break;
+      }
+    }
+    EXPECT_GE(reached, c.first) << c.transition;
+    EXPECT_LE(reached, c.last) << c.transition;
+    EXPECT_EQ(r.vars["page"], 1) << c.transition;
+  }
+}
+
 TEST(GameMainPlay, EnterReleasedEndsASkippableCrossButAKeyDownDoesNot) {
   TestGame g;
   AddCommon(g);
