@@ -9,6 +9,7 @@
 #include "app/game_config.h"
 #include "app/install_paths.h"
 #include "app/setting_ini.h"
+#include "app/timed_wait.h"
 #include "effects/transition_cross.h"
 #include "effects/transition_cross2.h"
 #include "effects/transition_noise_c.h"
@@ -22,6 +23,7 @@
 #include "script/game_data.h"
 #include "script/game_main.h"
 #include "script/interpreter.h"
+#include "screens/game_title.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
@@ -36,6 +38,7 @@ CGameApp::CGameApp() {
   m_appSound.SetFramework(&m_tasks, &m_window);
   m_scriptChannels.SetFramework(&m_tasks, &m_window);
   m_gameMain = std::make_unique<CGameMain>();
+  m_titleScene = std::make_unique<CGameTitle>();
   m_textRenderer = std::make_unique<CTextRenderer>();
   m_gameData = std::make_unique<CGameData>();
   m_mesWinDraw = std::make_unique<CMesWinDraw>();
@@ -46,6 +49,7 @@ CGameApp::CGameApp() {
   m_transitionCross = std::make_unique<CTransitionCross>(tc);
   m_transitionCross2 = std::make_unique<CTransitionCross2>(tc);
   m_transitionNoiseC = std::make_unique<CTransitionNoiseC>(tc);
+  m_timedWait = std::make_unique<CTimedWait>(m_tasks, m_window);
   for (auto& a : m_archives) a = std::make_unique<CArchive>();
 }
 
@@ -103,7 +107,26 @@ bool CGameApp::LoadGameComponents() {
   gs.setFrameRate = [this](uint32_t fps) {
     if (m_draw) m_draw->SetFrameRate(fps);
   };
+  gs.startTitle = [this](bool menuState) { m_titleScene->Start(menuState); };
   m_gameMain->SetServices(std::move(gs));
+
+  GameTitleServices ts;
+  ts.tasks = &m_tasks;
+  ts.handlers = &m_window.Handlers();
+  ts.window = m_window.Handle();
+  ts.backBuffer = m_draw ? &m_draw->BackBuffer() : nullptr;
+  ts.pictArchive = m_archives[kPictArchive].get();
+  ts.cross = m_transitionCross.get();
+  ts.timedWait = m_timedWait.get();
+  ts.playBgm = [this](const char* name) { PlayBgm(name); };
+  ts.stopBgm = [this] { StopBgm(); };
+  ts.playSystemSound = [this](int32_t which) { PlaySystemSound(which); };
+  ts.startNewGame = [this] {
+    m_gameMain->SetSceneMode(0, 0);
+    m_gameMain->StartGame("main.txt");
+  };
+  ts.confirmQuit = [this] { ConfirmQuit(); };
+  m_titleScene->SetServices(std::move(ts));
   return true;
 }
 
@@ -210,7 +233,12 @@ int32_t CGameApp::Run() {
   }
   m_tasks.Sweep();
   if (m_draw) m_tasks.Insert(m_draw.get(), CTaskList::kDraw);
-  StartFromCommandLine();
+  // The title opens the game, unless the command line starts the story directly.
+  if (commandLine().start.empty()) {
+    m_titleScene->Start();
+  } else {
+    StartFromCommandLine();
+  }
 
   const CommandLine& cl = commandLine();
   for (;;) {

@@ -17,6 +17,8 @@ class CArchive;
 class CDraw;
 class CGameData;
 class CGameMain;
+class CGameTitle;
+class CTimedWait;
 class CMesWinDraw;
 class CTextRenderer;
 class CTransitionCross;
@@ -63,6 +65,7 @@ class CGameApp : public CNVAApp {
 
   // The game main scene and the drawing front end (null before Init).
   CGameMain* GameMain() { return m_gameMain.get(); }
+  CGameTitle* TitleScene() { return m_titleScene.get(); }
   CDraw* Draw() { return m_draw.get(); }
   CGameData* GameData() { return m_gameData.get(); }
 
@@ -93,6 +96,8 @@ class CGameApp : public CNVAApp {
 
   std::unique_ptr<CDraw> m_draw;
   std::unique_ptr<CGameMain> m_gameMain;
+  std::unique_ptr<CGameTitle> m_titleScene;
+  std::unique_ptr<CTimedWait> m_timedWait;
   std::unique_ptr<CTextRenderer> m_textRenderer;
   std::unique_ptr<CGameData> m_gameData;
   std::unique_ptr<CMesWinDraw> m_mesWinDraw;
