@@ -16,7 +16,12 @@ function(tsumugi_subsystem name below)
     target_link_libraries(tsumugi_${name} INTERFACE ${below})
   endif()
   if(TSUMUGI_DEVELOPMENT)
-    target_compile_definitions(tsumugi_${name} INTERFACE TSUMUGI_DEVELOPMENT=1)
+    # PUBLIC where the folder has sources: they must see the switch too, not only their users.
+    if(sources)
+      target_compile_definitions(tsumugi_${name} PUBLIC TSUMUGI_DEVELOPMENT=1)
+    else()
+      target_compile_definitions(tsumugi_${name} INTERFACE TSUMUGI_DEVELOPMENT=1)
+    endif()
   endif()
 endfunction()
 

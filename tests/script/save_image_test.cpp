@@ -120,3 +120,21 @@ TEST(DebugIni, ReleaseBuildIgnoresTheFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DebugIni, DevelopmentBuildReadsTheFile) {
+  if (!kDevelopmentMode) GTEST_SKIP() << "release build";
+  TempFolder dir;
+  std::filesystem::create_directories(dir.path() / "debugdata");
+  std::string text = cp932("スクリプト読込み：ファイル\r\nx\\\r\nデバッグウィンドウ：非表示\r\n命令単位KW：オン\r\n");
+  platform::writeFile(dir.path() / "debugdata" / "debug.ini", text.data(), text.size());
+  DebugSettings s;
+  LoadDebugSettings(dir.path(), s);
+  EXPECT_EQ(s.scriptsFromFiles, 1);
+  EXPECT_EQ(s.folder, "x\\");
+  EXPECT_EQ(s.debugWindow, 0);
+  EXPECT_EQ(s.keyWaitEachCommand, 1);
+}
+
+}  // namespace
