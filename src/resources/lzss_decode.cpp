@@ -27,16 +27,6 @@ inline void copy8(uint8_t* dst, const uint8_t* src) {
 
 inline void store8(uint8_t* dst, uint64_t v) { std::memcpy(dst, &v, 8); }
 
-struct Block16 {
-  uint8_t b[16];
-};
-inline Block16 load16(const uint8_t* p) {
-  Block16 v;
-  std::memcpy(&v, p, 16);
-  return v;
-}
-inline void store16(uint8_t* p, const Block16& v) { std::memcpy(p, &v, 16); }
-
 // For a period d < 8: the multiplier that repeats a d-byte pattern through 8 bytes, and the
 // pattern's phase at output bytes 8 and 16.
 struct ShortPeriod {
@@ -63,7 +53,7 @@ inline uint64_t rotate(uint64_t pattern, uint32_t r, size_t d) {
 LzssResult LzssDecode(const uint8_t* src, size_t n, uint8_t* out, size_t outSize) {
   size_t s = 0, o = 0;
   // Room for a whole group of eight items with the 8-byte over-copies of the fast path.
-  constexpr size_t kGroupOut = 8 * kLzssMaxMatch + 32;  // the last item may write 32 bytes
+  constexpr size_t kGroupOut = 8 * kLzssMaxMatch + 8;  // the last item may write 24 bytes
   while (o < outSize && s < n) {
     uint32_t flags = src[s++];
     // Eight items read at most 16 bytes; a literal run may read 8 more than it uses.
@@ -93,13 +83,7 @@ LzssResult LzssDecode(const uint8_t* src, size_t n, uint8_t* out, size_t outSize
           o = copySlow(out, o, outSize, d, len);
           continue;
         }
-        if (d >= len) {
-          // No overlap inside the reference: both loads come before the stores.
-          Block16 a = load16(dst - d), b = load16(dst + 16 - d);
-          store16(dst, a);
-          store16(dst + 16, b);
-          if (len >= 8) copy8(dst + len - 8, dst + len - 8 - d);  // see the short period below
-        } else if (d >= 8) {
+        if (d >= 8) {
           copy8(dst, dst - d);
           copy8(dst + 8, dst + 8 - d);
           copy8(dst + 16, dst + 16 - d);
