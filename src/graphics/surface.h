@@ -84,6 +84,8 @@ class CDirectDrawSurface : public CDIB {
   void SetPrimary(int flag) { m_isPrimary = flag; }
   // Whether a display-format pixel buffer exists (the "DirectDraw surface").
   bool HasBuffer() const { return m_buffer != nullptr; }
+  // The pixel buffer itself (its height counts the two spare rows), or null.
+  const PixelBuffer* Buffer() const { return m_buffer.get(); }
   const SurfaceDesc& Desc() const { return m_desc; }
   // Forces the pixel format code used by the next creation (the display's fallback path).
   void SetPixelFormatCode(int code) { m_format = code; }

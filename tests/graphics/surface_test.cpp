@@ -18,7 +18,12 @@ TEST(Surface, CreatedWithTwoSpareRowsAndAZeroedPlane) {
     CDirectDrawSurface s;
     ASSERT_EQ(0, s.CreateSurfaceWithFormat(format, 800, 600));
     EXPECT_EQ(600, s.GetHeight());
+    ASSERT_NE(nullptr, s.Buffer());
+    EXPECT_EQ(602, s.Buffer()->Height());  // two spare rows below the picture
     EXPECT_EQ(800, s.GetWidth());
+    // The spare rows are there to be read (the sanitizer build checks the bounds).
+    EXPECT_EQ(0, s.Lock()[static_cast<size_t>(s.GetPitch()) * 602 - 1]);
+    EXPECT_EQ(0, s.Alpha().Buffer()[800 * 602 - 1]);
     EXPECT_GE(s.GetPitch(), 800 * BytesPerPixel(format));
     EXPECT_EQ(1, s.CreateSurfaceWithFormat(format, 10, 10));  // already holds pixels
     ASSERT_TRUE(s.Alpha().IsAllocated());
@@ -38,6 +43,7 @@ TEST(Surface, DibSurfaceHasPitchRoundedToFourBytes) {
     EXPECT_EQ(pitch, s.GetPitch()) << w;
     EXPECT_EQ(3, s.GetHeight());
     EXPECT_EQ(s.DibRow(1), s.Lock() + pitch);
+    EXPECT_EQ(0, s.Lock()[static_cast<size_t>(pitch) * 5 - 1]);  // the last byte of the second spare row
   }
 }
 
