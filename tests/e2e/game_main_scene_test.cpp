@@ -1,0 +1,187 @@
+// The game main scene in process, on a small game built by the test: auto page, the window
+// buttons, SysLock, fast skip and the end of the story, observed through the scene's services.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/handler_list.h"
+#include "app/mouse.h"
+#include "app/task_list.h"
+#include "effects/transition_cross.h"
+#include "graphics/direct_draw_manager.h"
+#include "graphics/pixel_format.h"
+#include "message/mes_win_draw.h"
+#include "platform/clock.h"
+#include "resources/archive.h"
+#include "script/game_data.h"
+#include "script/game_main.h"
+#include "support/test_game.h"
+
+namespace {
+
+using testsupport::Colour;
+using testsupport::TestGame;
+
+class Scene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::setClock(platform::makeVirtualClock(1000));
+    DirectDrawManager().SetPixelFormatCode(kFormat8888);
+    game.AddSolidPicture("red.bmp", 800, 600, Colour{255, 0, 0});
+    game.AddSolidPicture("win.bmp", 800, 150, Colour{40, 40, 40});
+    game.AddSolidPicture("syswin.bmp", 800, 100, Colour{0, 0, 0});
+  }
+  void TearDown() override {
+    tasks.UnlinkAll();
+    platform::setClock(platform::makeRealClock());
+  }
+
+  // Builds the game with main.txt and starts the scene on it.
+  void Start(const std::string& script) {
+    game.AddScript("main.txt", script);
+    ASSERT_EQ(game.Build(), "");
+    for (CArchive* a : {&scriptArc, &pictArc}) a->SetKey("TSMG");
+    ASSERT_TRUE(scriptArc.Open(game.Folder() + "/Script.arc"));
+    ASSERT_TRUE(pictArc.Open(game.Folder() + "/Pict.arc"));
+    DirectDrawManager().SetArchive(&pictArc);
+    data.scriptArchive = &scriptArc;
+    data.variables.Define("page", 0, 0, 1000000);
+    data.systemData.textSpeed = 0;
+    back.CreateSurface(800, 600);
+    TransitionContext tc;
+    tc.tasks = &tasks;
+    tc.handlers = &handlers;
+    cross = std::make_unique<CTransitionCross>(tc);
+
+    GameMainServices s;
+    s.data = &data;
+    s.tasks = &tasks;
+    s.handlers = &handlers;
+    s.backBuffer = &back;
+    s.pictArchive = &pictArc;
+    s.drawer = &drawer;
+    s.transitions.cross = cross.get();
+    s.setFrameRate = [this](uint32_t fps) { frameRate = fps; };
+    s.startTitle = [this](bool menu) { titleStarts.push_back(menu); };
+    s.setAutoPageMark = [this](bool on) { autoMark = on; };
+    s.openSave = [this] { ++saves; };
+    scene.SetServices(std::move(s));
+    ASSERT_EQ(scene.StartGame("main.txt"), 1);
+  }
+
+  void Frames(int n, uint32_t ms = 33) {
+    for (int i = 0; i < n; ++i) {
+      tasks.RunFrame();
+      Sleep(ms);
+    }
+  }
+  void Send(uint32_t message, WParam w = 0, LParam l = 0) {
+    theMouse().WndProc(nullptr, message, w, l);
+    handlers.Dispatch(nullptr, message, w, l);
+  }
+  void ClickAt(int x, int y) {
+    LParam p = static_cast<LParam>((y << 16) | x);
+    Send(WM_MOUSEMOVE, 0, p);
+    Send(WM_LBUTTONUP, 0, p);
+  }
+  int Page() { return data.variables.Get("page"); }
+  Rgb8 BackPixel(int x, int y) {
+    return UnpackColour(back.PixelFormatCode(), back.Lock() + y * back.GetPitch() + x * 4);
+  }
+
+  TestGame game;
+  CArchive scriptArc, pictArc;
+  CGameData data;
+  CTaskList tasks;
+  CHandlerList handlers;
+  CDirectDrawSurface back;
+  CMesWinDraw drawer;
+  std::unique_ptr<CTransitionCross> cross;
+  CGameMain scene;
+  uint32_t frameRate = 30;
+  std::vector<bool> titleStarts;
+  bool autoMark = false;
+  int saves = 0;
+};
+
+constexpr const char* kTwoPages =
+    "<WinImage win.bmp>\n<WinFrame on>\n<WinSetDsp on>\n<Mov page,1>\nOne.<KW>\n<Mov page,2>\nTwo.<KW>\n"
+    "<Mov page,3>\n#\n";
+
+TEST_F(Scene, AutoPageTurnsThePageAfterItsDelay) {
+  Start(kTwoPages);
+  // Auto page switched on at a page whose typing has ended long ago: the delay is
+  // 500 + 500 × the auto speed with voice.
+  data.systemData.autoSpeedVoice = 2;
+  Frames(6);
+  ASSERT_EQ(Page(), 1);
+  Send(WM_KEYUP, VK_SPACE);
+  Frames(2);
+  EXPECT_EQ(data.systemData.autoPage, 1);
+  EXPECT_TRUE(autoMark);
+  Frames(30);  // about a second: not yet
+  EXPECT_EQ(Page(), 1);
+  Frames(30);
+  EXPECT_EQ(Page(), 2);
+}
+
+TEST_F(Scene, TheSaveButtonDuringAutoPageOnlyStopsAutoPage) {
+  Start(kTwoPages);
+  Frames(6);
+  ASSERT_TRUE(drawer.buttonsShown);
+  data.systemData.autoPage = 1;
+  ClickAt(720, 400);  // the save button
+  Frames(2);
+  EXPECT_EQ(data.systemData.autoPage, 0);
+  EXPECT_EQ(saves, 0);
+  ClickAt(720, 400);
+  Frames(2);
+  EXPECT_EQ(saves, 1);
+  EXPECT_EQ(Page(), 1) << "a button click does not advance the text";
+}
+
+TEST_F(Scene, SysLockDropsActionsAndClicks) {
+  Start("<WinImage win.bmp>\n<SysLock on>\n<Mov page,1>\nOne.<KW>\n<Mov page,2>\n#\n");
+  Frames(6);
+  Send(WM_KEYUP, VK_CONTROL);
+  Frames(2);
+  EXPECT_FALSE(scene.Skipping());
+  ClickAt(400, 300);
+  Frames(3);
+  EXPECT_EQ(Page(), 1);
+}
+
+TEST_F(Scene, FastSkipDrawsOnlyThePulsingTextAndItsEndRedrawsTheScene) {
+  // Pages without end: skip (which also skips unread pages here) never reaches a last one.
+  Start("<WinImage win.bmp>\n<BgSet red.bmp>\n<UpDate Normal>\n[top]\n<Inc page>\nOne.<KW>\n<Jump top>\n");
+  data.systemData.skipUnread = 1;
+  Frames(8);
+  ASSERT_EQ(BackPixel(10, 10), (Rgb8{255, 0, 0}));
+  scene.RequestAction(8);
+  Frames(1);
+  EXPECT_TRUE(scene.FastSkip());
+  EXPECT_EQ(frameRate, 0u);
+  EXPECT_EQ(BackPixel(10, 10), (Rgb8{255, 255, 255}));
+  Frames(3);
+  EXPECT_EQ(BackPixel(10, 10), (Rgb8{255, 255, 255})) << "nothing else is drawn in fast skip";
+  EXPECT_EQ(scene.StopSkipAndAuto(), 0);
+  EXPECT_EQ(frameRate, 30u);
+  Frames(2);
+  EXPECT_EQ(BackPixel(10, 10), (Rgb8{255, 0, 0}));
+}
+
+TEST_F(Scene, TheEndOfTheStoryStopsTheSceneAndStartsTheTitle) {
+  Start(kTwoPages);
+  Frames(6);
+  ClickAt(400, 300);
+  Frames(3);
+  ClickAt(400, 300);
+  Frames(3);
+  EXPECT_EQ(Page(), 3);
+  EXPECT_FALSE(scene.Running());
+  ASSERT_EQ(titleStarts.size(), 1u);
+  EXPECT_FALSE(titleStarts[0]);
+  EXPECT_FALSE(tasks.Contains(&drawer));
+}
+
+}  // namespace
