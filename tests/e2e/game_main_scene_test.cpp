@@ -22,7 +22,7 @@ namespace {
 using testsupport::Colour;
 using testsupport::TestGame;
 
-class Scene : public ::testing::Test {
+class GameMainScene : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::setClock(platform::makeVirtualClock(1000));
@@ -108,7 +108,7 @@ constexpr const char* kTwoPages =
     "<WinImage win.bmp>\n<WinFrame on>\n<WinSetDsp on>\n<Mov page,1>\nOne.<KW>\n<Mov page,2>\nTwo.<KW>\n"
     "<Mov page,3>\n#\n";
 
-TEST_F(Scene, AutoPageTurnsThePageAfterItsDelay) {
+TEST_F(GameMainScene, AutoPageTurnsThePageAfterItsDelay) {
   Start(kTwoPages);
   // Auto page switched on at a page whose typing has ended long ago: the delay is
   // 500 + 500 × the auto speed with voice.
@@ -125,7 +125,7 @@ TEST_F(Scene, AutoPageTurnsThePageAfterItsDelay) {
   EXPECT_EQ(Page(), 2);
 }
 
-TEST_F(Scene, TheSaveButtonDuringAutoPageOnlyStopsAutoPage) {
+TEST_F(GameMainScene, TheSaveButtonDuringAutoPageOnlyStopsAutoPage) {
   Start(kTwoPages);
   Frames(6);
   ASSERT_TRUE(drawer.buttonsShown);
@@ -140,7 +140,7 @@ TEST_F(Scene, TheSaveButtonDuringAutoPageOnlyStopsAutoPage) {
   EXPECT_EQ(Page(), 1) << "a button click does not advance the text";
 }
 
-TEST_F(Scene, SysLockDropsActionsAndClicks) {
+TEST_F(GameMainScene, SysLockDropsActionsAndClicks) {
   Start("<WinImage win.bmp>\n<SysLock on>\n<Mov page,1>\nOne.<KW>\n<Mov page,2>\n#\n");
   Frames(6);
   Send(WM_KEYUP, VK_CONTROL);
@@ -151,7 +151,7 @@ TEST_F(Scene, SysLockDropsActionsAndClicks) {
   EXPECT_EQ(Page(), 1);
 }
 
-TEST_F(Scene, FastSkipDrawsOnlyThePulsingTextAndItsEndRedrawsTheScene) {
+TEST_F(GameMainScene, FastSkipDrawsOnlyThePulsingTextAndItsEndRedrawsTheScene) {
   // Pages without end: skip (which also skips unread pages here) never reaches a last one.
   Start("<WinImage win.bmp>\n<BgSet red.bmp>\n<UpDate Normal>\n[top]\n<Inc page>\nOne.<KW>\n<Jump top>\n");
   data.systemData.skipUnread = 1;
@@ -170,7 +170,7 @@ TEST_F(Scene, FastSkipDrawsOnlyThePulsingTextAndItsEndRedrawsTheScene) {
   EXPECT_EQ(BackPixel(10, 10), (Rgb8{255, 0, 0}));
 }
 
-TEST_F(Scene, TheEndOfTheStoryStopsTheSceneAndStartsTheTitle) {
+TEST_F(GameMainScene, TheEndOfTheStoryStopsTheSceneAndStartsTheTitle) {
   Start(kTwoPages);
   Frames(6);
   ClickAt(400, 300);
