@@ -24,6 +24,7 @@ int CDirectDrawSurface::InnerAlphaBlt(int dx, int dy, int w, int h, CDirectDrawS
                   .c_str());
     return 0;
   }
+  if (m_format != 0) AddDirtyRect(dx, dy, dx + w, dy + h);
   const int dp = GetPitch(), sp = source->GetPitch();
   for (int row = 0; row < h; ++row) {
     const uint8_t* a = source->RowTable(sy + row);

@@ -11,6 +11,8 @@
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/png_writer.h"
+#include "platform/text_codec.h"
+#include "app/error_log.h"
 
 namespace {
 
@@ -41,6 +43,11 @@ TEST_P(DrawTest, ScreenshotOfAKnownBackBuffer) {
   EXPECT_TRUE(draw.BackBuffer().IsBackBuffer());
   EXPECT_TRUE(draw.BackupDib().IsCreated());
   EXPECT_EQ(30u, draw.Timer().fps);
+  if (format == 0) {
+    // DIB mode: the manager and the primary surface report their failures; the back buffer is a DIB.
+    EXPECT_EQ(platform::sjis("PrimarySurfaceの作成に失敗"), errorLog().LastMessage());
+    EXPECT_FALSE(DirectDrawManager().HasDevice());
+  }
 
   back.FillRect(0, 0, 800, 600, 0, 0, 0);
   back.FillRect(10, 20, 30, 40, 0xFF, 0x84, 0x0C);  // widened: 555 F8 80 08, 565 F8 84 08
