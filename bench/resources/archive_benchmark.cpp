@@ -1,5 +1,6 @@
 // LZSS decoding of picture-like and script-like data in MB/s of output, beside zlib's inflate of the
-// same data, the plain byte-at-a-time decoder and memcpy; and opening an archive of 10,000 members.
+// same data, the plain byte-at-a-time decoder and memcpy; the same for a folder of real pictures
+// (TSUMUGI_BENCH_PICTURES); and opening an archive of 10,000 members.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -7,7 +8,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -177,6 +182,70 @@ BENCHMARK(BM_LzssDecodeByteAtATime)->Arg(0)->Arg(1)->Arg(2);
 BENCHMARK(BM_ZlibInflate)->Arg(0)->Arg(1)->Arg(2);
 BENCHMARK(BM_Memcpy)->Arg(0)->Arg(1)->Arg(2);
 BENCHMARK(BM_LzssEncode)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The demo game's pictures (or any folder of files) named by TSUMUGI_BENCH_PICTURES, each file
+// compressed on its own as the archive builder does: the most realistic picture data at hand.
+struct FileSet {
+  std::vector<std::vector<uint8_t>> data, lzss, zlib;
+  size_t total = 0, lzssTotal = 0, zlibTotal = 0;
+};
+
+const FileSet* pictureFiles() {
+  static FileSet set;
+  static bool loaded = false;
+  if (loaded) return set.data.empty() ? nullptr : &set;
+  loaded = true;
+  const char* folder = std::getenv("TSUMUGI_BENCH_PICTURES");
+  if (!folder) return nullptr;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
+    std::ifstream in(e.path(), std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.empty()) continue;
+    uLongf n = compressBound(uLong(bytes.size()));
+    std::vector<uint8_t> z(n);
+    compress2(z.data(), &n, bytes.data(), uLong(bytes.size()), 6);
+    z.resize(n);
+    set.lzss.push_back(LzssEncode(bytes.data(), bytes.size()));
+    set.total += bytes.size();
+    set.lzssTotal += set.lzss.back().size();
+    set.zlibTotal += z.size();
+    set.zlib.push_back(std::move(z));
+    set.data.push_back(std::move(bytes));
+  }
+  return set.data.empty() ? nullptr : &set;
+}
+
+void BM_FilesLzssDecode(benchmark::State& state) {
+  const FileSet* f = pictureFiles();
+  if (!f) return state.SkipWithError("set TSUMUGI_BENCH_PICTURES to a folder of pictures");
+  std::vector<uint8_t> out;
+  for (auto _ : state)
+    for (size_t i = 0; i < f->data.size(); ++i) {
+      out.resize(f->data[i].size());
+      LzssDecode(f->lzss[i].data(), f->lzss[i].size(), out.data(), out.size());
+      benchmark::DoNotOptimize(out.data());
+    }
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f->total));
+  state.counters["ratio"] = double(f->lzssTotal) / double(f->total);
+}
+
+void BM_FilesZlibInflate(benchmark::State& state) {
+  const FileSet* f = pictureFiles();
+  if (!f) return state.SkipWithError("set TSUMUGI_BENCH_PICTURES to a folder of pictures");
+  std::vector<uint8_t> out;
+  for (auto _ : state)
+    for (size_t i = 0; i < f->data.size(); ++i) {
+      out.resize(f->data[i].size());
+      uLongf n = uLongf(out.size());
+      uncompress(out.data(), &n, f->zlib[i].data(), uLong(f->zlib[i].size()));
+      benchmark::DoNotOptimize(out.data());
+    }
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f->total));
+  state.counters["ratio"] = double(f->zlibTotal) / double(f->total);
+}
+BENCHMARK(BM_FilesLzssDecode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilesZlibInflate)->Unit(benchmark::kMillisecond);
 
 void BM_OpenArchive10000(benchmark::State& state) {
   static const std::string path = "/tmp/tsumugi-bench-" + std::to_string(::getpid()) + ".arc";
