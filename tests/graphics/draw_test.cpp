@@ -99,8 +99,10 @@ TEST_P(DrawTest, CleanBackBufferPresentsNothingButStillPaces) {
   EXPECT_TRUE(draw.BackBuffer().IsDirty());
 }
 
-TEST_P(DrawTest, FocusLossSavesTheBackBufferAndADisplayChangeRestoresIt) {
-  if (GetParam() == 0) GTEST_SKIP() << "DIB mode rebuilds nothing";
+// DIB mode rebuilds nothing: the recovery paths are checked in the display formats.
+class DrawRecovery : public DrawTest {};
+
+TEST_P(DrawRecovery, FocusLossSavesTheBackBufferAndADisplayChangeRestoresIt) {
   CDraw draw;
   draw.Init(nullptr, 800, 600, 0, kSystemMemory, 0);
   draw.BackBuffer().FillRect(0, 0, 800, 600, 10, 200, 30);
@@ -117,6 +119,7 @@ TEST_P(DrawTest, FocusLossSavesTheBackBufferAndADisplayChangeRestoresIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, DrawTest, testing::Values(555, 565, 888, 8888, 0));
+INSTANTIATE_TEST_SUITE_P(Formats, DrawRecovery, testing::Values(555, 565, 888, 8888));
 
 TEST(DisplayMode, MenuStripInFullScreen) {
   CDisplayMode mode;
