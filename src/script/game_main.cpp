@@ -159,6 +159,7 @@ void CGameMain::SceneSetup(bool afterLoad) {
   }
   if (m_services.sound && m_services.data) m_services.sound->ApplySoundSettings(m_services.data->systemData);
   m_waiting = 1;
+  data.Host().ClearBacklog(data);
   if (!afterLoad) m_waiting = 0;
   m_textState = afterLoad ? -1 : 0;
   if (afterLoad) m_redraw = 1;
@@ -200,8 +201,9 @@ void CGameMain::EndGame() {
   m_link.SetBusy(1);
   m_transitionState = 1;
   if (m_services.writeSystemFiles) m_services.writeSystemFiles();
-  // 2. Scene state reset.
+  // 2. Scene state reset, the eight sound channels released.
   ReleaseScene();
+  if (m_services.sound) m_services.sound->Channels().ReleaseAll();
   m_link.SetBusy(1);  // paused until the next start
   // 3. The drawer leaves too; the title or the replay screen takes over.
   if (m_services.drawer) m_services.drawer->killed = 1;

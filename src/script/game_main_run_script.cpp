@@ -107,6 +107,18 @@ void CGameMain::ExecuteStatement(ParseClass) {
     return;
   }
   if (ExecuteGraphicsCommand(*this, name)) return;
+  if (strcasecmp(name, "TitleReturn") == 0) {
+    // The story ends; with "MENU" the title opens in its menu state.
+    data.systemData.unused10760 = 1;
+    m_action = strcasecmp(data.command.Arg(0), "MENU") == 0 ? 11 : 0;
+    EndGame();
+    return;
+  }
+  if (strcasecmp(name, "MoviePlay") == 0) {
+    // Movies come with their player; until then nothing plays and the script does not wait.
+    StopSkipAndAuto();
+    return;
+  }
   if (m_services.sound && (strcasecmp(name, "SndPlay") == 0 || strcasecmp(name, "SndStop") == 0)) {
     // "FADES" makes the script wait for the fade.
     const uint32_t wait = m_services.sound->Execute(data, m_skip != 0);
