@@ -21,6 +21,27 @@ CDirectDrawSurface* WindowLayerPicture(MessageWindowContext& ctx, int32_t layer)
   return s && s->HasPixels() ? s : nullptr;
 }
 
+void SetUpNewGameWindows(MessageWindowContext& ctx) {
+  if (!ctx.data || !ctx.setLayerColour) return;
+  SaveImage& image = ctx.data->saveImage;
+  const SystemData& s = ctx.data->systemData;
+  for (int32_t w = 0; w < SaveImage::kWindows; ++w) {
+    ctx.setLayerColour(kFrameLayer + w, 800, 580, s.windowRed, s.windowGreen, s.windowBlue, 255);
+    ctx.setLayerColour(kTextLayer + w, 800, 580, 0, 0, 0, 0);
+    for (int32_t layer : {kFrameLayer + w, kTextLayer + w}) {
+      Layer& l = image.windowLayers[layer];
+      l.inUse = 1;
+      l.blendMode = 2;
+      l.shown = layer == kTextLayer ? 1 : 0;
+      l.x = image.layouts[w].x;
+      l.y = image.layouts[w].y;
+    }
+  }
+  ctx.setLayerColour(kHighlightLayer, 600, 24, 0, 128, 255, kHighlightAlpha);
+  image.windowLayers[kHighlightLayer].inUse = 1;
+  image.windowLayers[kHighlightLayer].shown = 0;
+}
+
 void DrawWindowFrame(MessageWindowContext& ctx, CDirectDrawSurface* frame) {
   if (!frame || !ctx.data) return;
   const SystemData& s = ctx.data->systemData;

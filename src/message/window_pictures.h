@@ -16,6 +16,12 @@ inline constexpr int32_t kHighlightLayer = 8;  // the choice highlight bar
 // the inner rectangle at the window transparency; the highlight bar at alpha 128.
 void RedrawWindows(MessageWindowContext& ctx);
 
+// The window pictures of a new game (through ctx.setLayerColour): frames in the window colour
+// and texts in black, 800 × 580, all six in use with alpha blending, only window 0's text shown;
+// the 600 × 24 highlight bar in (0, 128, 255), in use and hidden. The layers take the window
+// layouts' places. RedrawWindows then draws them.
+void SetUpNewGameWindows(MessageWindowContext& ctx);
+
 // The frame picture of one window as RedrawWindows makes it.
 void DrawWindowFrame(MessageWindowContext& ctx, CDirectDrawSurface* frame);
 

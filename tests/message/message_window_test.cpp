@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "message/message_draw.h"
 #include "message/page_typing.h"
@@ -355,6 +356,36 @@ TEST(PageWait, NoTextPictureNothingToType) {
   g.data->saveImage.windowLayers[4].slot = -1;
   EXPECT_FALSE(PreparePage(g.ctx, 1, true));
   EXPECT_FALSE(PreparePage(g.ctx, 7, true));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NewGame, WindowPicturesInUseWithOnlyTheFirstTextShown) {
+  Game g(kFormat8888);
+  std::vector<std::tuple<int, int, int, int>> made;  // layer, w, h, alpha
+  g.ctx.setLayerColour = [&](int32_t layer, int32_t w, int32_t h, int, int, int, int alpha) {
+    made.emplace_back(layer, w, h, alpha);
+    g.data->saveImage.windowLayers[layer].slot = layer == 8 ? 9 : layer;
+    return layer;
+  };
+  g.data->saveImage.layouts[1].x = 33;
+  SetUpNewGameWindows(g.ctx);
+  ASSERT_EQ(made.size(), 7u);
+  EXPECT_EQ(made[0], std::make_tuple(0, 800, 580, 255));
+  EXPECT_EQ(made[1], std::make_tuple(3, 800, 580, 0));
+  EXPECT_EQ(made[6], std::make_tuple(8, 600, 24, 128));
+  const SaveImage& s = g.data->saveImage;
+  for (int layer = 0; layer < 6; ++layer) {
+    EXPECT_EQ(s.windowLayers[layer].inUse, 1);
+    EXPECT_EQ(s.windowLayers[layer].blendMode, 2);
+    EXPECT_EQ(s.windowLayers[layer].shown, layer == 3 ? 1 : 0) << layer;
+  }
+  EXPECT_EQ(s.windowLayers[1].x, 33);
+  EXPECT_EQ(s.windowLayers[4].x, 33);
+  EXPECT_EQ(s.windowLayers[8].shown, 0);
+  EXPECT_EQ(s.windowLayers[8].inUse, 1);
 }
 
 }  // namespace
