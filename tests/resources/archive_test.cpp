@@ -251,6 +251,26 @@ TEST(Archive, ReadRefusesASmallBuffer) {
   EXPECT_EQ(std::string(buffer, 8), "kkkkkkkk");
 }
 
+TEST(Archive, CompressedReadsGoThroughTheDecodeCacheUnlessItsLimitIsZero) {
+  TempFolder dir;
+  std::vector<uint8_t> first, second;
+  ASSERT_TRUE(BuildArchive({{"m.txt", bytesOf("AAAAAAAAAAAAAAAA")}}, true, "", first));
+  ASSERT_TRUE(BuildArchive({{"m.txt", bytesOf("BBBBBBBBBBBBBBBB")}}, true, "", second));
+  ASSERT_EQ(first.size(), second.size());
+  for (uint32_t limit : {1000u, 0u}) {
+    writeBytes(dir.file("c.arc"), first);
+    CArchive arc;
+    arc.SetCacheLimit(limit);
+    ASSERT_EQ(arc.Open(dir.file("c.arc")), 1);
+    std::vector<uint8_t> out;
+    ASSERT_EQ(arc.ReadAll("m.txt", out), 1);
+    writeBytes(dir.file("c.arc"), second);  // same table, other bytes
+    ASSERT_EQ(arc.ReadAll("M.TXT", out), 1);
+    EXPECT_EQ(out, bytesOf(limit ? "AAAAAAAAAAAAAAAA" : "BBBBBBBBBBBBBBBB")) << limit;
+    EXPECT_EQ(arc.Cache().Items().size(), limit ? 1u : 0u);
+  }
+}
+
 TEST(Archive, ReadResourceFallsBackToLooseFiles) {
   TempFolder dir;
   writeBytes(dir.file("Title_Base.bmp"), bytesOf("loose"));
