@@ -176,6 +176,15 @@ void BM_BltCopy(benchmark::State& state) {
   SetBytes(state, 4);
 }
 
+void BM_BltColourKey(benchmark::State& state, int format) {
+  Scene s(format, false);
+  for (auto _ : state) {
+    s.dst.Blt(0, 0, kW, kH, &s.src, 0, 0, 1);
+    benchmark::ClobberMemory();
+  }
+  SetBytes(state, BytesPerPixel(format));
+}
+
 void BM_Memcpy(benchmark::State& state) {
   Scene s(8888, false);
   size_t bytes = static_cast<size_t>(s.dst.GetPitch()) * kH;
@@ -238,5 +247,8 @@ BENCHMARK_CAPTURE(BM_MaskBlend, 565, 565);
 BENCHMARK_CAPTURE(BM_PixmanMaskBlend, 565, 565);
 BENCHMARK(BM_BltCopy);
 BENCHMARK(BM_Memcpy);
+BENCHMARK_CAPTURE(BM_BltColourKey, 8888, 8888);
+BENCHMARK_CAPTURE(BM_BltColourKey, 888, 888);
+BENCHMARK_CAPTURE(BM_BltColourKey, 565, 565);
 BENCHMARK(BM_StretchBlt);
 BENCHMARK(BM_PixmanScaleNearest);

@@ -25,6 +25,10 @@ struct BlendRowKernels {
   void (*crossBytes)(uint8_t* out, const uint8_t* first, const uint8_t* second, int g, int bytes);
   // DIB alpha blend: (a × s + (255 − a) × d + 255) >> 8 per byte (both forms agree).
   void (*dibAlpha)(uint8_t* dst, const uint8_t* src, const uint8_t* alpha, int pixels);
+  // Colour-key copies: every source pixel that is not the key is copied. 16-bit formats with
+  // the format's key value; 8888 with the key in the low 24 bits (0x00FF00).
+  void (*key16)(uint8_t* dst, const uint8_t* src, uint16_t key, int pixels);
+  void (*key32)(uint8_t* dst, const uint8_t* src, int pixels);
 };
 
 const BlendRowKernels& ScalarBlendKernels();

@@ -217,9 +217,35 @@ void Cross16(uint8_t* out, const uint8_t* first, const uint8_t* second, int g, i
   }
 }
 
+void Key16(uint8_t* dst, const uint8_t* src, uint16_t key, int pixels) {
+  const __m256i k = _mm256_set1_epi16(static_cast<short>(key));
+  int i = 0;
+  for (; i + 16 <= pixels; i += 16) {
+    __m256i s = L(src + 2 * i);
+    __m256i isKey = _mm256_cmpeq_epi16(s, k);
+    int m = _mm256_movemask_epi8(isKey);
+    if (m == -1) continue;
+    S(dst + 2 * i, m == 0 ? s : _mm256_blendv_epi8(s, L(dst + 2 * i), isKey));
+  }
+  if (i < pixels) ScalarBlendKernels().key16(dst + 2 * i, src + 2 * i, key, pixels - i);
+}
+
+void Key32(uint8_t* dst, const uint8_t* src, int pixels) {
+  const __m256i low24 = _mm256_set1_epi32(0xFFFFFF), k = _mm256_set1_epi32(0x00FF00);
+  int i = 0;
+  for (; i + 8 <= pixels; i += 8) {
+    __m256i s = L(src + 4 * i);
+    __m256i isKey = _mm256_cmpeq_epi32(_mm256_and_si256(s, low24), k);
+    int m = _mm256_movemask_epi8(isKey);
+    if (m == -1) continue;
+    S(dst + 4 * i, m == 0 ? s : _mm256_blendv_epi8(s, L(dst + 4 * i), isKey));
+  }
+  if (i < pixels) ScalarBlendKernels().key32(dst + 4 * i, src + 4 * i, pixels - i);
+}
+
 const BlendRowKernels kAvx2 = {
     Lerp16<10, 5, 0x1F>, Lerp16<11, 5, 0x3F>, Cross16<10, 5, 0x1F>, Cross16<11, 5, 0x3F>, AlphaBytes3, AlphaBytes4,
-    LerpBytes3,          LerpBytes4,          CrossBytes,           DibAlpha,
+    LerpBytes3,          LerpBytes4,          CrossBytes,           DibAlpha,             Key16,       Key32,
 };
 
 }  // namespace

@@ -85,9 +85,25 @@ void DibAlpha(uint8_t* dst, const uint8_t* src, const uint8_t* alpha, int pixels
   }
 }
 
+void Key16(uint8_t* dst, const uint8_t* src, uint16_t key, int pixels) {
+  for (int i = 0; i < pixels; ++i) {
+    uint16_t v;
+    std::memcpy(&v, src + 2 * i, 2);
+    if (v != key) std::memcpy(dst + 2 * i, &v, 2);
+  }
+}
+
+void Key32(uint8_t* dst, const uint8_t* src, int pixels) {
+  for (int i = 0; i < pixels; ++i) {
+    uint32_t v;
+    std::memcpy(&v, src + 4 * i, 4);
+    if ((v & 0xFFFFFF) != 0x00FF00) std::memcpy(dst + 4 * i, &v, 4);
+  }
+}
+
 const BlendRowKernels kScalar = {
     Lerp16<Format555>, Lerp16<Format565>, Cross16<Format555>, Cross16<Format565>, AlphaBytes<3>, AlphaBytes<4>,
-    LerpBytes<3>,      LerpBytes<4>,      CrossBytes,         DibAlpha,
+    LerpBytes<3>,      LerpBytes<4>,      CrossBytes,         DibAlpha,           Key16,         Key32,
 };
 
 }  // namespace

@@ -177,9 +177,35 @@ void Cross16(uint8_t* out, const uint8_t* first, const uint8_t* second, int g, i
   }
 }
 
+void Key16(uint8_t* dst, const uint8_t* src, uint16_t key, int pixels) {
+  const __m128i k = _mm_set1_epi16(static_cast<short>(key));
+  int i = 0;
+  for (; i + 8 <= pixels; i += 8) {
+    __m128i s = Lx(src + 2 * i);
+    __m128i isKey = _mm_cmpeq_epi16(s, k);
+    int m = _mm_movemask_epi8(isKey);
+    if (m == 0xFFFF) continue;
+    Sx(dst + 2 * i, m == 0 ? s : Select(isKey, Lx(dst + 2 * i), s));
+  }
+  if (i < pixels) ScalarBlendKernels().key16(dst + 2 * i, src + 2 * i, key, pixels - i);
+}
+
+void Key32(uint8_t* dst, const uint8_t* src, int pixels) {
+  const __m128i low24 = _mm_set1_epi32(0xFFFFFF), k = _mm_set1_epi32(0x00FF00);
+  int i = 0;
+  for (; i + 4 <= pixels; i += 4) {
+    __m128i s = Lx(src + 4 * i);
+    __m128i isKey = _mm_cmpeq_epi32(_mm_and_si128(s, low24), k);
+    int m = _mm_movemask_epi8(isKey);
+    if (m == 0xFFFF) continue;
+    Sx(dst + 4 * i, m == 0 ? s : Select(isKey, Lx(dst + 4 * i), s));
+  }
+  if (i < pixels) ScalarBlendKernels().key32(dst + 4 * i, src + 4 * i, pixels - i);
+}
+
 const BlendRowKernels kSse2 = {
     Lerp16<10, 5, 0x1F>, Lerp16<11, 5, 0x3F>, Cross16<10, 5, 0x1F>, Cross16<11, 5, 0x3F>, Bytes3<0, true>, AlphaBytes4,
-    LerpBytes3,          LerpBytes4,          CrossBytes,           Bytes3<255, false>,
+    LerpBytes3,          LerpBytes4,          CrossBytes,           Bytes3<255, false>, Key16,           Key32,
 };
 
 }  // namespace

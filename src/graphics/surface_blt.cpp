@@ -1,6 +1,7 @@
 // Blt (copy, colour key, alpha) and FillRect for every pixel format.
 #include <cstring>
 
+#include "graphics/blend_rows.h"
 #include "graphics/clip.h"
 #include "graphics/surface.h"
 
@@ -55,7 +56,12 @@ int CDirectDrawSurface::Blt(int dx, int dy, int w, int h, CDirectDrawSurface* so
     if (mode == 0) {
       std::memmove(d, s, static_cast<size_t>(w) * bpp);
     } else if (mode == 1) {
-      WithFormat(m_format, [&](auto traits) { KeyRow<decltype(traits)>(d, s, w); });
+      switch (m_format) {
+        case kFormat555: ActiveBlendKernels().key16(d, s, static_cast<uint16_t>(Format555::kKey), w); break;
+        case kFormat565: ActiveBlendKernels().key16(d, s, static_cast<uint16_t>(Format565::kKey), w); break;
+        case kFormat8888: ActiveBlendKernels().key32(d, s, w); break;
+        default: KeyRow<Format888>(d, s, w); break;  // 888 and the DIB form: bytes 0, 255, 0
+      }
     }
   }
   return 0;

@@ -78,6 +78,22 @@ TEST(BlendKernels, VectorFormsEqualScalarReference) {
         run([&](const BlendRowKernels& k, uint8_t* o) { k.lerpBytes4(o, s.data() + 3, d.data(), a.data(), n); }, n4);
         run([&](const BlendRowKernels& k, uint8_t* o) { k.crossBytes(o, o, s.data(), a[2], static_cast<int>(n3)); }, n3);
         run([&](const BlendRowKernels& k, uint8_t* o) { k.dibAlpha(o, s.data(), a.data(), n); }, n3);
+        // Key pixels scattered through the source (where the alpha row is 0).
+        auto keyed = s;
+        for (int p = 0; p < n; ++p) {
+          if (a[p] != 0) continue;
+          keyed[2 * p] = 0xE0;
+          keyed[2 * p + 1] = 0x07;
+        }
+        run([&](const BlendRowKernels& k, uint8_t* o) { k.key16(o, keyed.data(), 0x07E0, n); }, n2);
+        auto keyed32 = s;
+        for (int p = 0; p < n; ++p) {
+          if (a[p] != 0) continue;
+          keyed32[4 * p] = 0x00;
+          keyed32[4 * p + 1] = 0xFF;
+          keyed32[4 * p + 2] = 0x00;  // the fourth byte keeps its random value
+        }
+        run([&](const BlendRowKernels& k, uint8_t* o) { k.key32(o, keyed32.data(), n); }, n4);
       }
     }
   }
