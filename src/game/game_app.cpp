@@ -34,13 +34,13 @@ CGameApp* theApp() { return static_cast<CGameApp*>(nvaApp()); }
 
 CGameApp::CGameApp() {
   SetGameTitle(res::kDefaultGameTitle);
-  SetDefaultValues(m_settings, 0);
   m_appSound.SetFramework(&m_tasks, &m_window);
   m_scriptChannels.SetFramework(&m_tasks, &m_window);
   m_gameMain = std::make_unique<CGameMain>();
   m_titleScene = std::make_unique<CGameTitle>();
   m_textRenderer = std::make_unique<CTextRenderer>();
   m_gameData = std::make_unique<CGameData>();
+  SetDefaultValues(m_gameData->systemData, 0);
   m_mesWinDraw = std::make_unique<CMesWinDraw>();
   TransitionContext tc;
   tc.tasks = &m_tasks;
@@ -85,7 +85,6 @@ bool CGameApp::LoadGameComponents() {
   if (!LoadData(lc)) return false;
   m_movieSkip = LoadSettingsFile(m_installPath);
   data.variables.Adopt(count);
-  data.systemData = m_settings;
   data.scriptArchive = m_archives[kScriptArchive].get();
   m_scriptChannels.SetArchives(m_archives[kBgmArchive].get(), m_archives[kSeArchive].get(),
                                m_archives[kVoice0Archive].get(), m_archives[kVoice1Archive].get());
@@ -200,9 +199,9 @@ int32_t CGameApp::WndProc(platform::Window*, uint32_t message, WParam wParam, LP
       return 0;
     case WM_SYSKEYUP:
       if (wParam == VK_RETURN) {
-        bool full = m_settings.fullScreen != 1;
+        bool full = Settings().fullScreen != 1;
         SetScreenMode(full);
-        m_settings.fullScreen = full ? 1 : 0;
+        Settings().fullScreen = full ? 1 : 0;
       }
       return 0;
     case WM_COMMAND:
@@ -226,7 +225,7 @@ int32_t CGameApp::Run() {
   m_workingWidth = m_screenWidth;
   m_workingHeight = m_screenHeight;
   m_transitionInProgress = 0;
-  SetScreenMode(m_settings.fullScreen == 1);
+  SetScreenMode(Settings().fullScreen == 1);
   if (!LoadGameComponents()) {
     Shutdown();
     return 0;
@@ -260,3 +259,5 @@ void CGameApp::Shutdown() {
   m_appSound.Release();
   m_appMutex.Release();
 }
+
+SystemData& CGameApp::Settings() { return m_gameData->systemData; }

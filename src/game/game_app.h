@@ -52,14 +52,14 @@ class CGameApp : public CNVAApp {
   void SetInstallPath(std::filesystem::path p) { m_installPath = std::move(p); }
 
   // The settings record (volumes, screen mode, text speeds ...).
-  SystemData& Settings() { return m_settings; }
+  SystemData& Settings();
 
   // The title's and extra screens' BGM and the interface sounds.
   CAppSound& AppSound() { return m_appSound; }
   // Interface sound 1 or 2 ("se001.ogg", "se002.ogg") at the SE volume.
-  void PlaySystemSound(int32_t which) { m_appSound.PlaySystemSound(which, m_settings); }
+  void PlaySystemSound(int32_t which) { m_appSound.PlaySystemSound(which, Settings()); }
   // Starts the BGM unless one is playing; StopBgm pauses it.
-  void PlayBgm(const char* name) { m_appSound.PlayBgm(name, m_settings); }
+  void PlayBgm(const char* name) { m_appSound.PlayBgm(name, Settings()); }
   void StopBgm() { m_appSound.StopBgm(); }
   CScriptChannels& ScriptChannels() { return m_scriptChannels; }
 
@@ -88,7 +88,6 @@ class CGameApp : public CNVAApp {
   int32_t m_transitionInProgress = 0;
   int32_t m_workingWidth = 0;
   int32_t m_workingHeight = 0;
-  SystemData m_settings{};
   CAppSound m_appSound;
   // The eight script sound channels and the script's sound commands on them.
   CScriptChannels m_scriptChannels;
