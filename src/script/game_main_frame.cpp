@@ -78,9 +78,9 @@ uint8_t CGameMain::EventProc() {
 void CGameMain::HandleClick(bool* frameEnds) {
   const SaveImage& image = m_services.data->saveImage;
   if (!m_skip) {
+    // The buttons are hit-tested at their screen places whether or not they are drawn.
     int32_t button = WindowButtonAt(static_cast<int32_t>(theMouse().X()), static_cast<int32_t>(theMouse().Y()));
-    bool buttonsShown = m_services.drawer && m_services.drawer->buttonsShown;
-    if (button != 0 && buttonsShown) {
+    if (button != 0) {
       RequestAction(button);
       *frameEnds = true;
       return;
