@@ -201,8 +201,9 @@ void CGameMain::EndGame() {
   m_link.SetBusy(1);
   m_transitionState = 1;
   if (m_services.writeSystemFiles) m_services.writeSystemFiles();
-  // 2. Scene state reset.
+  // 2. Scene state reset, the eight sound channels released.
   ReleaseScene();
+  if (m_services.sound) m_services.sound->Channels().ReleaseAll();
   m_link.SetBusy(1);  // paused until the next start
   // 3. The drawer leaves too; the title or the replay screen takes over.
   if (m_services.drawer) m_services.drawer->killed = 1;
