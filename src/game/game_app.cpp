@@ -20,6 +20,7 @@
 #include "resources/archive.h"
 #include "resources/load_data.h"
 #include "resources/message_sink.h"
+#include "script/debug_settings.h"
 #include "script/game_data.h"
 #include "script/game_main.h"
 #include "script/interpreter.h"
@@ -73,8 +74,13 @@ bool CGameApp::LoadGameComponents() {
   CGameData& data = *m_gameData;
   gameConfig().Load(m_installPath);  // tsumugi.ini beside the archives: ArchiveKey= and friends
   SetResourceMessageWindow(m_window.Handle());
+  // Development builds read debugdata/debug.ini; otherwise the debug settings stay cleared.
+  data.debugSettings = DebugSettings{};
+  LoadDebugSettings(m_installPath, data.debugSettings);
   LoadDataContext lc;
   lc.install = &install;
+  lc.scriptsFromFiles = data.debugSettings.scriptsFromFiles != 0;
+  lc.scriptFolder = data.debugSettings.FolderPath();
   for (int i = 0; i < kArchiveCount; ++i) lc.archives[i] = m_archives[i].get();
   lc.key = commandLine().archiveKey.value_or(gameConfig().ArchiveKey());
   lc.tables = &data.tables;
