@@ -50,9 +50,8 @@ int32_t SoundBuffer::GetCurrentPosition(uint32_t* play, uint32_t* write) {
 int32_t SoundBuffer::SetCurrentPosition(uint32_t position) {
   auto lock = m_mixer->Lock();
   m_mixer->SyncLocked();
-  const uint32_t frame = position / m_state->format.blockAlign;
-  if (frame > m_state->frames) return kDsErrInvalidParam;
-  m_state->position = frame == m_state->frames ? 0 : frame;
+  if (position >= m_state->data.size()) return kDsErrInvalidParam;
+  m_state->position = position / m_state->format.blockAlign;
   m_state->fraction = 0;
   return kDsOk;
 }
