@@ -4,6 +4,8 @@
 
 
 #include <cstdlib>
+#include <functional>
+#include <vector>
 
 #include "support/test_game.h"
 
@@ -19,12 +21,53 @@ constexpr Colour kPlate{200, 40, 40};
 constexpr Colour kIcon{0, 255, 255};
 constexpr int kPlateSourceX = 200;
 
+// A 24-bit BMP with its alpha plane appended and flagged in reserved word 1, as the engine's
+// pictures carry it (bottom row first, for the pixels and for the plane).
+std::vector<uint8_t> AlphaBmp(int width, int height, const std::function<Colour(int, int)>& colour,
+                              const std::function<uint8_t(int, int)>& alpha) {
+  const uint32_t rowBytes = (uint32_t(width) * 3 + 3) & ~3u;
+  const uint32_t pixelBytes = rowBytes * uint32_t(height), alphaBytes = uint32_t(width * height);
+  std::vector<uint8_t> b;
+  auto put = [&b](uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) b.push_back(uint8_t(v >> (8 * i)));
+  };
+  b.push_back('B');
+  b.push_back('M');
+  put(54 + pixelBytes + alphaBytes, 4);
+  put(1, 2);  // reserved word 1: an alpha plane follows the rows
+  put(0, 2);
+  put(54, 4);
+  put(40, 4);
+  put(uint32_t(width), 4);
+  put(uint32_t(height), 4);
+  put(1, 2);
+  put(24, 2);
+  put(0, 4);
+  put(pixelBytes, 4);
+  put(2835, 4);
+  put(2835, 4);
+  put(0, 4);
+  put(0, 4);
+  for (int y = height - 1; y >= 0; --y) {
+    size_t start = b.size();
+    for (int x = 0; x < width; ++x) {
+      Colour c = colour(x, y);
+      b.insert(b.end(), {c.b, c.g, c.r});
+    }
+    while (b.size() - start < rowBytes) b.push_back(0);
+  }
+  for (int y = height - 1; y >= 0; --y)
+    for (int x = 0; x < width; ++x) b.push_back(alpha(x, y));
+  return b;
+}
+
 // syswin.bmp: the plate of "Hana" at (200, 0); the window area (0, 52)–(768, 252) transparent.
 void AddSyswin(TestGame& g) {
-  g.AddPicture(
-      "syswin.bmp", 800, 260,
-      [](int x, int y) { return (x >= kPlateSourceX && x < kPlateSourceX + 114 && y < 26) ? kPlate : Colour{}; },
-      [](int x, int y) { return uint8_t(x >= kPlateSourceX && x < kPlateSourceX + 114 && y < 26 ? 255 : 0); });
+  auto plate = [](int x, int y) { return x >= kPlateSourceX && x < kPlateSourceX + 114 && y < 26; };
+  g.AddMember("pict", "syswin.bmp",
+              AlphaBmp(
+                  800, 260, [&](int x, int y) { return plate(x, y) ? kPlate : Colour{}; },
+                  [&](int x, int y) { return uint8_t(plate(x, y) ? 255 : 0); }));
 }
 
 bool Same(Colour a, Colour b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
@@ -37,7 +80,7 @@ TEST_P(MessageWindowPage, PlateRubyTextAndIconOnTheirRows) {
   TestGame g;
   AddSyswin(g);
   g.AddSolidPicture("grey.bmp", 800, 600, kGrey);
-  g.AddPicture("star.bmp", 25, 25, [](int, int) { return kIcon; }, [](int, int) { return uint8_t{255}; });
+  g.AddMember("pict", "star.bmp", AlphaBmp(25, 25, [](int, int) { return kIcon; }, [](int, int) { return uint8_t{255}; }));
   g.AddSolidPicture("win.bmp", 800, 200, Colour{0, 0, 0});
   g.AddTable("iconlist.csv", "no,name,file\n0,star,star.bmp\n");
   g.AddTable("name_plate.csv", "Hana,200,0\n");
