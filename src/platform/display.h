@@ -46,7 +46,8 @@ std::unique_ptr<Display> makeSdlDisplay();
 std::unique_ptr<Display> makeHeadlessDisplay();
 
 // The process-wide presenter: the SDL one when the main window has a renderer, else the
-// headless one (chosen on first use, or set explicitly).
+// headless one (chosen on first use and replaced by the SDL one once a window exists, unless
+// set explicitly; setDisplay(nullptr) returns to the automatic choice).
 Display& display();
 void setDisplay(std::unique_ptr<Display> d);
 

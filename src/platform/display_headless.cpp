@@ -28,6 +28,7 @@ std::unique_ptr<Display>& slot() {
   return d;
 }
 
+bool g_explicit = false;  // set by setDisplay: kept whatever windows come and go
 OverlayFn g_overlay = nullptr;
 bool g_menuShown = false;
 
@@ -37,12 +38,18 @@ std::unique_ptr<Display> makeHeadlessDisplay() { return std::make_unique<Headles
 
 Display& display() {
   auto& d = slot();
-  if (!d) d = makeSdlDisplay();
+  // Chosen on first use; a window that appears later takes over from the headless form.
+  if (!d || (!g_explicit && d->IsHeadless())) {
+    if (auto sdl = makeSdlDisplay()) d = std::move(sdl);
+  }
   if (!d) d = makeHeadlessDisplay();
   return *d;
 }
 
-void setDisplay(std::unique_ptr<Display> d) { slot() = std::move(d); }
+void setDisplay(std::unique_ptr<Display> d) {
+  slot() = std::move(d);
+  g_explicit = slot() != nullptr;
+}
 
 void setDisplayOverlay(OverlayFn fn) { g_overlay = fn; }
 void drawDisplayOverlay() {
