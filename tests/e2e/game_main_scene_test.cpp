@@ -125,6 +125,33 @@ TEST_F(GameMainScene, AutoPageTurnsThePageAfterItsDelay) {
   EXPECT_EQ(Page(), 2);
 }
 
+TEST_F(GameMainScene, AClickWhileTypingCompletesThePageAndTheNextOneTurnsIt) {
+  Start("<WinImage win.bmp>\n<Mov page,1>\nA page long enough to take a while to type out.<KW>\n"
+        "<Mov page,2>\nTwo.<KW>\n#\n");
+  data.systemData.textSpeed = 10;  // 50 ms a character
+  Frames(4);
+  ASSERT_EQ(Page(), 1);
+  ASSERT_TRUE(scene.Waiting());
+  EXPECT_FALSE(drawer.Typing().Complete());
+  ClickAt(400, 300);
+  Frames(2);
+  EXPECT_TRUE(drawer.Typing().Complete());
+  EXPECT_EQ(Page(), 1);
+  ClickAt(400, 300);
+  Frames(2);
+  EXPECT_EQ(Page(), 2);
+}
+
+TEST_F(GameMainScene, TextSpeedZeroShowsThePageAtOnceAndWaits) {
+  Start("<WinImage win.bmp>\n<Mov page,1>\nA page long enough to take a while to type out.<KW>\n<Mov page,2>\n#\n");
+  Frames(3);
+  EXPECT_EQ(Page(), 1);
+  EXPECT_TRUE(scene.Waiting());
+  EXPECT_TRUE(drawer.Typing().Complete());
+  Frames(30);
+  EXPECT_EQ(Page(), 1);
+}
+
 TEST_F(GameMainScene, TheSaveButtonDuringAutoPageOnlyStopsAutoPage) {
   Start(kTwoPages);
   Frames(6);
