@@ -186,7 +186,12 @@ bool CGameApp::IsFullScreen() const { return m_window.Handle() && m_window.Handl
 
 void CGameApp::SetScreenMode(bool full) {
   if (!m_window.Handle() || IsFullScreen() == full) return;
-  m_window.Handle()->SetFullScreen(full);
+  // Through CDraw, so that the display knows the mode (the full-screen menu strip follows it).
+  if (m_draw) {
+    m_draw->SetFullScreen(full ? 1 : 0);
+  } else {
+    m_window.Handle()->SetFullScreen(full);
+  }
 }
 
 int32_t CGameApp::WndProc(platform::Window*, uint32_t message, WParam wParam, LParam lParam) {
