@@ -88,7 +88,8 @@ void CDraw::Present() {
   } else if (m_fullScreen && m_menuOffset > 0) {
     // The strip covers the top rows: show the whole picture under it.
     result = display.Present(view, Rect{0, 0, w, h});
-  } else if (!dirty.empty()) {
+  } else {
+    // The presenter returns at once when nothing is dirty and no redraw was asked for.
     result = display.Present(view, dirty);
   }
   m_backBuffer.ClearDirtyRect();

@@ -57,6 +57,11 @@ using OverlayFn = void (*)();
 void setDisplayOverlay(OverlayFn fn);
 void drawDisplayOverlay();
 
+// Asks the next Present to draw the picture and the overlay again even when nothing of the
+// picture changed (the menu strip changed its look, say).
+void requestDisplayRedraw();
+bool takeDisplayRedraw();
+
 // Whether the full-screen menu strip is shown over the top of the picture.
 void setFullScreenMenuShown(bool shown);
 bool fullScreenMenuShown();

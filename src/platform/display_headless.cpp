@@ -31,6 +31,7 @@ std::unique_ptr<Display>& slot() {
 bool g_explicit = false;  // set by setDisplay: kept whatever windows come and go
 OverlayFn g_overlay = nullptr;
 bool g_menuShown = false;
+bool g_redraw = false;
 
 }  // namespace
 
@@ -55,7 +56,16 @@ void setDisplayOverlay(OverlayFn fn) { g_overlay = fn; }
 void drawDisplayOverlay() {
   if (g_overlay) g_overlay();
 }
-void setFullScreenMenuShown(bool shown) { g_menuShown = shown; }
+void requestDisplayRedraw() { g_redraw = true; }
+bool takeDisplayRedraw() {
+  bool r = g_redraw;
+  g_redraw = false;
+  return r;
+}
+void setFullScreenMenuShown(bool shown) {
+  if (shown != g_menuShown) g_redraw = true;
+  g_menuShown = shown;
+}
 bool fullScreenMenuShown() { return g_menuShown; }
 
 }  // namespace platform

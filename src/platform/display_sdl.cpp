@@ -56,10 +56,14 @@ class SdlDisplay final : public Display {
       whole = true;
     }
     Rect r = whole ? Rect{0, 0, f.width, f.height} : dirty.intersect(Rect{0, 0, f.width, f.height});
-    if (r.empty()) return 0;
-    SDL_Rect sr{r.left, r.top, r.width(), r.height()};
-    const uint8_t* start = f.pixels + static_cast<size_t>(r.top) * f.pitch + static_cast<size_t>(r.left) * BytesOf(f.formatCode);
-    if (SDL_UpdateTexture(m_texture, &sr, start, f.pitch) != 0) return 1;
+    bool redraw = takeDisplayRedraw();
+    if (r.empty() && !redraw) return 0;
+    if (!r.empty()) {
+      SDL_Rect sr{r.left, r.top, r.width(), r.height()};
+      const uint8_t* start =
+          f.pixels + static_cast<size_t>(r.top) * f.pitch + static_cast<size_t>(r.left) * BytesOf(f.formatCode);
+      if (SDL_UpdateTexture(m_texture, &sr, start, f.pitch) != 0) return 1;
+    }
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
     DrawLastFrame();

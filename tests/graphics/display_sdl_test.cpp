@@ -83,4 +83,19 @@ TEST_F(SdlDisplayTest, EachFormatShowsItsColoursAndOnlyTheDirtyRectangleIsUpload
   }
 }
 
+TEST_F(SdlDisplayTest, NothingDirtyDrawsNothingUnlessARedrawWasAsked) {
+  platform::Display& d = platform::display();
+  std::vector<uint8_t> frame(800 * 4 * 600, 0x40);
+  platform::FrameView view{frame.data(), 800 * 4, 800, 600, 8888};
+  ASSERT_EQ(0, d.Present(view, Rect{0, 0, 800, 600}));
+  uint64_t n = d.PresentCount();
+  EXPECT_EQ(0, d.Present(view, Rect{}));
+  EXPECT_EQ(n, d.PresentCount());
+  platform::requestDisplayRedraw();
+  EXPECT_EQ(0, d.Present(view, Rect{}));
+  EXPECT_EQ(n + 1, d.PresentCount());
+  EXPECT_EQ(0, d.Present(view, Rect{}));
+  EXPECT_EQ(n + 1, d.PresentCount());
+}
+
 }  // namespace
