@@ -152,6 +152,36 @@ TEST_F(GameMainScene, TextSpeedZeroShowsThePageAtOnceAndWaits) {
   EXPECT_EQ(Page(), 1);
 }
 
+TEST_F(GameMainScene, BgSetMarksThePictureSeenByItsArchivePosition) {
+  game.AddSolidPicture("blue.bmp", 800, 600, Colour{0, 0, 255});
+  Start("<WinImage win.bmp>\n<BgSet blue.bmp>\n<ChrSet 1,red.bmp>\n<Mov page,1>\nOne.<KW>\n#\n");
+  Frames(6);
+  ASSERT_EQ(Page(), 1);
+  for (const char* name : {"blue.bmp", "red.bmp"}) {
+    const ArchiveMember* m = pictArc.Find(name);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(data.systemData.pictureSeen[m->position], 1) << name;
+  }
+  EXPECT_EQ(data.systemData.pictureSeen[pictArc.Find("win.bmp")->position], 0) << "window pictures are not CG";
+}
+
+TEST_F(GameMainScene, WeatherMaskTakesThePictureAsTheMaskAndOffClearsIt) {
+  // The mask keeps the first byte (blue) of every pixel.
+  game.AddPicture("mask.bmp", 800, 600, [](int x, int) { return Colour{0, 0, static_cast<uint8_t>(x < 400 ? 200 : 10)}; });
+  Start("<WinImage win.bmp>\n<WeatherMask mask.bmp>\n<Mov page,1>\nOne.<KW>\n<WeatherMask OFF>\n<Mov page,2>\nTwo.<KW>\n#\n");
+  Frames(6);
+  ASSERT_EQ(Page(), 1);
+  const AlphaPlane& mask = scene.Surface(7).Alpha();
+  EXPECT_EQ(mask.RowTable(300)[100], 200);
+  EXPECT_EQ(mask.RowTable(300)[700], 10);
+  EXPECT_STREQ(data.saveImage.weatherMask, "mask.bmp");
+  ClickAt(400, 300);
+  Frames(3);
+  ASSERT_EQ(Page(), 2);
+  EXPECT_EQ(mask.RowTable(300)[100], 0);
+  EXPECT_STREQ(data.saveImage.weatherMask, "");
+}
+
 TEST_F(GameMainScene, TheSaveButtonDuringAutoPageOnlyStopsAutoPage) {
   Start(kTwoPages);
   Frames(6);
