@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "audio/acm_converter.h"
+#include "audio/mp3_stream.h"
 #include "audio/ogg_vorbis.h"
 #include "audio/riff_reader.h"
 #include "platform/clock.h"
@@ -115,5 +116,26 @@ void BM_AdpcmConvert(benchmark::State& state) {
   state.counters["audio_s_per_cpu_s"] = benchmark::Counter(seconds, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_AdpcmConvert)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Streaming conversion as the refills do it (CMp3's ring, one second per request): MP3 in
+// chunks of ten frames, IMA ADPCM one block at a time. Seconds of audio per CPU second.
+void BM_StreamConvert(benchmark::State& state) {
+  static const auto mp3 = fixtures::encodeMp3(fixtures::sine(44100, 2, 44100 * 60, 440), 2, 44100, 320);
+  static const auto ima = fixtures::encodeWave(fixtures::sine(44100, 2, 44100 * 60, 440), 2, 44100, "ima");
+  const auto& image = state.range(0) == 0 ? mp3 : ima;
+  std::vector<uint8_t> out(176400);
+  double seconds = 0;
+  for (auto _ : state) {
+    CMp3 stream;
+    if (stream.Open(image.data(), static_cast<uint32_t>(image.size())) != 0) {
+      state.SkipWithError("stream refused");
+      break;
+    }
+    while (stream.CopyPcm(out.data(), static_cast<uint32_t>(out.size()), 0) != 99) seconds += 1;
+  }
+  state.SetLabel(state.range(0) == 0 ? "mp3" : "ima");
+  state.counters["audio_s_per_cpu_s"] = benchmark::Counter(seconds, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_StreamConvert)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
