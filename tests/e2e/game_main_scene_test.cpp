@@ -182,6 +182,35 @@ TEST_F(GameMainScene, WeatherMaskTakesThePictureAsTheMaskAndOffClearsIt) {
   EXPECT_STREQ(data.saveImage.weatherMask, "");
 }
 
+TEST_F(GameMainScene, WithEffectsOffScrollAndCrossChangeTheSceneAtOnce) {
+  game.AddPicture("tall.bmp", 800, 1200, [](int, int y) { return y < 600 ? Colour{255, 0, 0} : Colour{0, 0, 255}; });
+  Start("<WinImage win.bmp>\n<BgSet tall.bmp>\n<UpDate Scroll,0,0,0,600,1000>\n<Mov page,1>\nOne.<KW>\n"
+        "<BgSet red.bmp>\n<UpDate Cross,1000>\n<Mov page,2>\nTwo.<KW>\n#\n");
+  data.systemData.effectSkip = 1;
+  Frames(6);
+  ASSERT_EQ(Page(), 1);
+  EXPECT_EQ(data.saveImage.displayed.scrollX, 0);
+  EXPECT_EQ(data.saveImage.displayed.scrollY, 600);
+  EXPECT_EQ(BackPixel(400, 50), (Rgb8{0, 0, 255}));
+  ClickAt(400, 300);
+  Frames(4);  // a running 1,000 ms fade would hold the scene for 23 frames
+  EXPECT_EQ(Page(), 2) << "no transition paused the scene";
+  EXPECT_FALSE(cross->Running());
+  EXPECT_EQ(scene.TransitionState(), 0);
+  EXPECT_EQ(BackPixel(400, 50), (Rgb8{255, 0, 0}));
+}
+
+TEST_F(GameMainScene, WithEffectsOnCrossPausesTheSceneUntilItEnds) {
+  Start("<WinImage win.bmp>\n<BgSet red.bmp>\n<UpDate Cross,1000>\n<Mov page,1>\nOne.<KW>\n#\n");
+  Frames(3);
+  EXPECT_TRUE(cross->Running());
+  EXPECT_EQ(scene.TransitionState(), 1);
+  EXPECT_EQ(Page(), 0);
+  Frames(25);  // 765 ms
+  EXPECT_FALSE(cross->Running());
+  EXPECT_EQ(Page(), 1);
+}
+
 TEST_F(GameMainScene, TheSaveButtonDuringAutoPageOnlyStopsAutoPage) {
   Start(kTwoPages);
   Frames(6);
