@@ -135,6 +135,11 @@ bool CGameApp::LoadGameComponents() {
   return true;
 }
 
+void CGameApp::ApplySoundSettings() {
+  if (m_gameMain && m_gameMain->Running() && m_gameData) m_scriptSound.ApplySoundSettings(m_gameData->systemData);
+  m_appSound.ApplySettings(m_settings);
+}
+
 void CGameApp::StartFromCommandLine() {
   const std::string& start = commandLine().start;
   if (start.empty()) return;

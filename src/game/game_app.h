@@ -62,6 +62,9 @@ class CGameApp : public CNVAApp {
   void PlayBgm(const char* name) { m_appSound.PlayBgm(name, Settings()); }
   void StopBgm() { m_appSound.StopBgm(); }
   CScriptChannels& ScriptChannels() { return m_scriptChannels; }
+  // After the option dialog or a mute command: the story's channels (while it runs) and the
+  // application's own take the volumes and mutes of the settings.
+  void ApplySoundSettings();
 
   // The game main scene and the drawing front end (null before Init).
   CGameMain* GameMain() { return m_gameMain.get(); }
