@@ -2,6 +2,7 @@
 #include "graphics/text_renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "graphics/surface.h"
@@ -30,12 +31,23 @@ void TextWorkImages::FindInk(int w, int h) {
   inkLeft = w, inkTop = h, inkRight = 0, inkBottom = 0;
   for (int y = 0; y < h; ++y) {
     const uint8_t* row = GlyphRow(y);
-    const uint8_t* first = std::find_if(row, row + w, [](uint8_t v) { return v != 0; });
-    if (first == row + w) continue;
-    const uint8_t* last = std::find_if(std::make_reverse_iterator(row + w), std::make_reverse_iterator(row),
-                                       [](uint8_t v) { return v != 0; }).base();
-    inkLeft = std::min(inkLeft, int(first - row));
-    inkRight = std::max(inkRight, int(last - row));
+    // Eight bytes at a time: the lowest and highest nonzero byte of each word (little-endian).
+    int first = -1, last = -1, x = 0;
+    for (; x + 8 <= w; x += 8) {
+      uint64_t v;
+      std::memcpy(&v, row + x, 8);
+      if (!v) continue;
+      if (first < 0) first = x + std::countr_zero(v) / 8;
+      last = x + 7 - std::countl_zero(v) / 8;
+    }
+    for (; x < w; ++x) {
+      if (!row[x]) continue;
+      if (first < 0) first = x;
+      last = x;
+    }
+    if (first < 0) continue;
+    inkLeft = std::min(inkLeft, first);
+    inkRight = std::max(inkRight, last + 1);
     inkTop = std::min(inkTop, y);
     inkBottom = y + 1;
   }

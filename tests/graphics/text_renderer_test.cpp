@@ -264,6 +264,42 @@ TEST_F(TextRenderer, DeviceContextLooksLeaveThePlaneAlone) {
   EXPECT_EQ(ring.Colour(5, 16), (Rgb8{0, 0, 255}));
 }
 
+// The word-at-a-time outline classes and ink box against a plain per-pixel reference.
+TEST(TextWorkImages, OutlineClassesAndInkBoxMatchThePlainForm) {
+  TextWorkImages work;
+  work.Create();
+  uint32_t seed = 12345;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+  for (int round = 0; round < 40; ++round) {
+    const int w = 20 + int(next() % 120), h = 20 + int(next() % 60);
+    std::fill(work.glyph.begin(), work.glyph.end(), uint8_t(round % 3 == 0 ? 1 : 0));  // stale ink around
+    work.Clear(w, h);
+    const int density = 1 + int(next() % 20);
+    for (int y = 2; y < h - 2; ++y)
+      for (int x = 2; x < w - 2; ++x)
+        if (next() % 100 < uint32_t(density)) work.GlyphRow(y)[x] = 1;
+    work.BuildOutline(w, h);
+    work.FindInk(w, h);
+    int left = w, top = h, right = 0, bottom = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        if (work.GlyphRow(y)[x]) left = std::min(left, x), top = std::min(top, y), right = std::max(right, x + 1), bottom = y + 1;
+        if (x < 2 || y < 2 || x >= w - 2 || y >= h - 2) continue;
+        auto ink = [&](int dx, int dy) { return work.GlyphRow(y + dy)[x + dx] != 0; };
+        int expect = ink(0, 0)                                                  ? TextWorkImages::kInk
+                     : (ink(-1, 0) || ink(1, 0) || ink(0, -1) || ink(0, 1))   ? TextWorkImages::kGrey
+                     : (ink(-2, 0) || ink(2, 0) || ink(0, -2) || ink(0, 2))   ? TextWorkImages::kEdge
+                                                                               : TextWorkImages::kNone;
+        ASSERT_EQ(work.MaskRow(y)[x], expect) << round << " at " << x << "," << y;
+      }
+    if (right == 0) left = top = 0;
+    EXPECT_EQ(work.inkLeft, left) << round;
+    EXPECT_EQ(work.inkTop, top) << round;
+    EXPECT_EQ(work.inkRight, right) << round;
+    EXPECT_EQ(work.inkBottom, bottom) << round;
+  }
+}
+
 TEST(TextRendererFreeType, DrawsAKanjiInsideItsCell) {
   CTextRenderer renderer;
   renderer.Initialize();
