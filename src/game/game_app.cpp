@@ -136,8 +136,8 @@ bool CGameApp::LoadGameComponents() {
 }
 
 void CGameApp::ApplySoundSettings() {
-  if (m_gameMain && m_gameMain->Running() && m_gameData) m_scriptSound.ApplySoundSettings(m_gameData->systemData);
-  m_appSound.ApplySettings(m_settings);
+  if (m_gameMain && m_gameMain->Running()) m_scriptSound.ApplySoundSettings(Settings());
+  m_appSound.ApplySettings(Settings());
 }
 
 void CGameApp::StartFromCommandLine() {
