@@ -389,3 +389,24 @@ TEST(NewGame, WindowPicturesInUseWithOnlyTheFirstTextShown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WindowCommands, FontSizeMinusEightGivesTwelvePixelCharacters) {
+  Game g(kFormat8888);
+  g.Run("<WinFontSize -8,-8>あい<KW>");
+  const WindowText& page = g.data->saveImage.windows[0];
+  ASSERT_EQ(page.cellCount, 2);
+  EXPECT_EQ(page.cells[0].width, 12);
+  EXPECT_EQ(page.cells[0].height, 12);
+  EXPECT_EQ(page.cells[1].x, 13);
+  DrawWindowText(g.ctx, g.Text(), 0, 30, 40, true);
+  // The glyphs stay inside their 12-pixel rows (line 0 at y 13 + 40).
+  std::vector<bool> rows = InkRows(g.Text(), 0, 800);
+  for (int y = 0; y < 580; ++y) {
+    if (y < 53 || y >= 65) EXPECT_FALSE(rows[size_t(y)]) << y;
+  }
+  EXPECT_TRUE(rows[58]);
+}
+
+}  // namespace
