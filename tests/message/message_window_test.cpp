@@ -404,7 +404,9 @@ TEST(WindowCommands, FontSizeMinusEightGivesTwelvePixelCharacters) {
   // The glyphs stay inside their 12-pixel rows (line 0 at y 13 + 40).
   std::vector<bool> rows = InkRows(g.Text(), 0, 800);
   for (int y = 0; y < 580; ++y) {
-    if (y < 53 || y >= 65) EXPECT_FALSE(rows[size_t(y)]) << y;
+    if (y < 53 || y >= 65) {
+      EXPECT_FALSE(rows[size_t(y)]) << y;
+    }
   }
   EXPECT_TRUE(rows[58]);
 }
