@@ -7,15 +7,15 @@
 int32_t CSoundBuffer::Play(int32_t loop) {
   std::unique_lock lock(m_lock);
   if (!m_lpDSB) return 1;
-  m_loop = loop;
   if (m_paused) {
     m_paused = 0;
     m_startTime += timeGetTime() - m_pauseTime;
   } else {
-    if (IsPlaying()) return 2;
+    if (IsPlaying()) return 2;  // a playing buffer keeps its loop flag too
     m_lpDSB->SetCurrentPosition(0);
     m_startTime = timeGetTime();
   }
+  m_loop = loop;
   m_pauseTime = 0;
   m_lpDSB->SetVolume(m_mute ? platform::kDsbVolumeMin : m_volume);
   const uint32_t flags = (loop || m_kind == kStream) ? platform::kDsbPlayLooping : 0;

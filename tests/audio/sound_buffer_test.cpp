@@ -74,7 +74,8 @@ TEST_F(SoundBufferTest, PauseKeepsPositionAndPlayTime) {
   ASSERT_EQ(Stream(b, *longOgg), 0);
   EXPECT_EQ(b.GetPlayTime(), 0u);
   ASSERT_EQ(b.Play(0), 0);
-  EXPECT_EQ(b.Play(0), 2);  // already playing
+  EXPECT_EQ(b.Play(1), 2);  // already playing: nothing changes, not even the loop flag
+  EXPECT_EQ(b.GetLoop(), 0);
   Sleep(300);
   EXPECT_EQ(b.Pause(), 0);
   EXPECT_EQ(b.Pause(), 1);
