@@ -194,4 +194,27 @@ TEST(LoadScript, FileModeReadsTheDebugFolder) {
   EXPECT_EQ(e.host.errors[0], cp932("スクリプトファイルが読み込めませんでした"));
 }
 
+TEST(LoadScript, FileModeNamesStayInsideTheScriptFolder) {
+  TempFolder dir;
+  std::filesystem::create_directories(dir.path() / "dev" / "script" / "sub");
+  // A file beside the debug folder, and one in a folder below the script folder.
+  std::ofstream(dir.path() / "outside.txt", std::ios::binary) << "<Mov a, 1>#";
+  std::ofstream(dir.path() / "dev" / "script" / "sub" / "inner.txt", std::ios::binary) << "<Mov a, 2>#";
+  Engine e({{"a", 0, 0, 9}});
+  e.data->debugSettings.scriptsFromFiles = 1;
+  e.data->debugSettings.folder = (dir.path() / "dev").string() + "\\";
+  const std::string outside = (dir.path() / "outside.txt").string();
+  for (const char* name : {"../../outside.txt", "..\\..\\outside.txt", "sub/../../../outside.txt"}) {
+    EXPECT_EQ(LoadScript(*e.data, name), 0) << name;
+  }
+  if (outside.size() < sizeof(e.data->saveImage.scriptName)) {
+    EXPECT_EQ(LoadScript(*e.data, outside.c_str()), 0);
+  }
+  EXPECT_EQ(e.data->scriptText.Count(), 0) << "nothing outside was loaded";
+  for (const std::string& error : e.host.errors) EXPECT_EQ(error, cp932("スクリプトファイルが読み込めませんでした"));
+  ASSERT_EQ(LoadScript(*e.data, "sub\\inner.txt"), 1) << "a folder below the script folder is inside it";
+  e.Run();
+  EXPECT_EQ(e.Var("a"), 2);
+}
+
 }  // namespace
