@@ -47,7 +47,7 @@ TEST(GameMainCommands, ScrollWithoutARunningScrollShowsItsEndPointAtOnce) {
     std::string input = skip ? "10 key ctrl\n" : "10 click 400 300\n";
     std::ofstream(g.File("input.txt")) << input;
     Picture p = Shoot(g, 25, {"--input", g.File("input.txt")});
-    EXPECT_TRUE(Is(p.At(400, 50), kBlue)) << "skip " << skip;
+    EXPECT_TRUE(Is(p.At(400, 300), kBlue)) << "skip " << skip;
   }
 }
 
@@ -91,7 +91,7 @@ TEST(GameMainCommands, ReversalShowsTheNegativeAtTheNextComposition) {
   g.AddScript("main.txt", "<WinImage win.bmp>\n<BgSet bg.bmp>\n<Reversal on>\n<UpDate Normal>\nOne.<KW>\n#\n");
   ASSERT_EQ(g.Build(), "");
   Picture p = Shoot(g, 15);
-  Colour c = p.At(10, 10);
+  Colour c = p.At(10, 300);
   EXPECT_EQ(c.r, 55);
   EXPECT_EQ(c.g, 155);
   EXPECT_EQ(c.b, 255);

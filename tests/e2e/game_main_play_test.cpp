@@ -120,11 +120,11 @@ TEST(GameMainPlay, A500MsCrossReachesTheNewPictureAfterAbout255Ms) {
   // Frames are 1/30 s of the virtual clock: 255 ms is between 7 and 8 frames after the start.
   Outcome r = Play(g, 20, "", {4, 8, 15});
   ASSERT_EQ(r.result.exitCode, 0) << r.result.err;
-  Colour mid = r.shots[8].At(400, 100);
+  Colour mid = r.shots[8].At(400, 300);
   EXPECT_GT(mid.r, 30);
   EXPECT_GT(mid.b, 30);
   EXPECT_NEAR(mid.r + mid.b, 255, 3);
-  Colour end = r.shots[15].At(400, 100);
+  Colour end = r.shots[15].At(400, 300);
   EXPECT_EQ(end.r, 0);
   EXPECT_EQ(end.b, 255);
 }
@@ -149,10 +149,10 @@ TEST(GameMainPlay, Cross2BrightensToWhiteAndNoiseCEndsOnTheNewPicture) {
     Outcome r = Play(g, 31, "", frames);
     ASSERT_EQ(r.result.exitCode, 0) << r.result.err;
     auto is = [](Colour a, Colour b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
-    EXPECT_FALSE(is(r.shots[6].At(400, 100), c.end)) << c.transition << " ended at once";
+    EXPECT_FALSE(is(r.shots[6].At(400, 300), c.end)) << c.transition << " ended at once";
     int reached = 0;
     for (int f : frames) {
-      if (is(r.shots[f].At(400, 100), c.end)) {
+      if (is(r.shots[f].At(400, 300), c.end)) {
         reached = f;
         break;
       }
@@ -170,11 +170,11 @@ TEST(GameMainPlay, EnterReleasedEndsASkippableCrossButAKeyDownDoesNot) {
   ASSERT_EQ(g.Build(), "");
   Outcome down = Play(g, 16, "8 keydown enter\n", {15});
   ASSERT_EQ(down.result.exitCode, 0) << down.result.err;
-  EXPECT_GT(down.shots[15].At(400, 100).r, 200) << "a key press alone must not end the fade";
+  EXPECT_GT(down.shots[15].At(400, 300).r, 200) << "a key press alone must not end the fade";
 
   Outcome up = Play(g, 16, "8 key enter\n", {15});
   ASSERT_EQ(up.result.exitCode, 0) << up.result.err;
-  Colour c = up.shots[15].At(400, 100);
+  Colour c = up.shots[15].At(400, 300);
   EXPECT_EQ(c.r, 0);
   EXPECT_EQ(c.b, 255);
   EXPECT_EQ(up.vars["page"], 1) << "the scene goes on after the fade";
@@ -206,7 +206,7 @@ TEST(GameMainPlay, UpDateCrossWhileSkippingIsImmediate) {
   Outcome r = Play(g, 31, "10 key ctrl\n", {30});
   ASSERT_EQ(r.result.exitCode, 0) << r.result.err;
   EXPECT_EQ(r.vars["page"], 2) << r.result.err;
-  Colour c = r.shots[30].At(400, 100);
+  Colour c = r.shots[30].At(400, 300);
   EXPECT_EQ(c.r, 0);
   EXPECT_EQ(c.b, 255);
 }

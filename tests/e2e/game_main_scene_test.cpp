@@ -191,13 +191,13 @@ TEST_F(GameMainScene, WithEffectsOffScrollAndCrossChangeTheSceneAtOnce) {
   ASSERT_EQ(Page(), 1);
   EXPECT_EQ(data.saveImage.displayed.scrollX, 0);
   EXPECT_EQ(data.saveImage.displayed.scrollY, 600);
-  EXPECT_EQ(BackPixel(400, 50), (Rgb8{0, 0, 255}));
+  EXPECT_EQ(BackPixel(400, 300), (Rgb8{0, 0, 255}));
   ClickAt(400, 300);
   Frames(4);  // a running 1,000 ms fade would hold the scene for 23 frames
   EXPECT_EQ(Page(), 2) << "no transition paused the scene";
   EXPECT_FALSE(cross->Running());
   EXPECT_EQ(scene.TransitionState(), 0);
-  EXPECT_EQ(BackPixel(400, 50), (Rgb8{255, 0, 0}));
+  EXPECT_EQ(BackPixel(400, 300), (Rgb8{255, 0, 0}));
 }
 
 TEST_F(GameMainScene, WithEffectsOnCrossPausesTheSceneUntilItEnds) {
@@ -242,18 +242,18 @@ TEST_F(GameMainScene, FastSkipDrawsOnlyThePulsingTextAndItsEndRedrawsTheScene) {
   Start("<WinImage win.bmp>\n<BgSet red.bmp>\n<UpDate Normal>\n[top]\n<Inc page>\nOne.<KW>\n<Jump top>\n");
   data.systemData.skipUnread = 1;
   Frames(8);
-  ASSERT_EQ(BackPixel(10, 10), (Rgb8{255, 0, 0}));
+  ASSERT_EQ(BackPixel(10, 300), (Rgb8{255, 0, 0}));
   scene.RequestAction(8);
   Frames(1);
   EXPECT_TRUE(scene.FastSkip());
   EXPECT_EQ(frameRate, 0u);
-  EXPECT_EQ(BackPixel(10, 10), (Rgb8{255, 255, 255}));
+  EXPECT_EQ(BackPixel(10, 300), (Rgb8{255, 255, 255}));
   Frames(3);
-  EXPECT_EQ(BackPixel(10, 10), (Rgb8{255, 255, 255})) << "nothing else is drawn in fast skip";
+  EXPECT_EQ(BackPixel(10, 300), (Rgb8{255, 255, 255})) << "nothing else is drawn in fast skip";
   EXPECT_EQ(scene.StopSkipAndAuto(), 0);
   EXPECT_EQ(frameRate, 30u);
   Frames(2);
-  EXPECT_EQ(BackPixel(10, 10), (Rgb8{255, 0, 0}));
+  EXPECT_EQ(BackPixel(10, 300), (Rgb8{255, 0, 0}));
 }
 
 TEST_F(GameMainScene, TheEndOfTheStoryStopsTheSceneAndStartsTheTitle) {
