@@ -84,7 +84,8 @@ void TestGame::AddPicture(const std::string& name, int width, int height, const 
   b.push_back('B');
   b.push_back('M');
   Put32(b, 54 + pixelBytes + alphaBytes);
-  Put32(b, 0);
+  Put16(b, alpha ? 1 : 0);  // reserved word 1: an alpha plane follows the pixel rows
+  Put16(b, 0);
   Put32(b, 54);
   Put32(b, 40);
   Put32(b, static_cast<uint32_t>(width));
