@@ -17,6 +17,7 @@ constexpr uint32_t kStaticFlags = 0x80E0;
 constexpr uint32_t kStaticReducedFlags = 0x8080;
 constexpr uint32_t kStreamFlags = 0x181E0;
 constexpr uint32_t kStreamReducedFlags = 0x18180;
+constexpr uint32_t kLargestBuffer = 0x0FFFFFFF;  // the device's limit for one buffer
 
 }  // namespace
 
@@ -124,6 +125,12 @@ int32_t CSoundBuffer::CreateStaticLocked(platform::SoundDevice* device, const ui
   } else if (ogg.IsOpen()) {
     bytes = ogg.GetTotalBytes();
     format = *ogg.GetFormat();
+  }
+  // A size the device cannot hold (a damaged header claiming hours of sound) is refused before
+  // anything is allocated for it.
+  if (bytes > kLargestBuffer) {
+    message("CSoundBuffer::CreateStatocSoundBufferのCreateSoundBuffer()で失敗");
+    return 7;
   }
   std::unique_ptr<uint8_t[]> work(new (std::nothrow) uint8_t[uint64_t{bytes} + 4096]);
   if (!work) return 9;

@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr uint32_t kLargestMember = 256u << 20;
+
 // The manager instance through which channels create their buffers.
 CSoundManager& channelManager() {
   static CSoundManager* manager = new CSoundManager();  // lives for the process
@@ -42,7 +44,8 @@ int32_t CSoundChannel::ReadAndCreate(uint32_t flags, const char* name) {
     if (!archive) continue;
     uint32_t size = 0;
     if (!archive->GetSize(name, &size)) continue;
-    bytes.assign(size, 0);
+    if (size > kLargestMember) continue;  // a damaged entry; no sound is that long
+    bytes.resize(size);
     if (archive->Read(name, bytes.data(), bytes.size()) == 1) {
       found = true;
       break;
