@@ -42,7 +42,15 @@ int32_t CMesWinDraw::EventProc() {
 }
 
 void CMesWinDraw::SetTarget(CDirectDrawSurface* textPicture) {
-  if (textPicture == m_target && m_typing) return;
+  // The same picture object may have been made again at another size (a slot reused).
+  if (textPicture == m_target && m_typing) {
+    if (!textPicture) return;
+    if (m_typing->HasPixels() && m_typing->GetWidth() == textPicture->GetWidth() &&
+        m_typing->GetHeight() == textPicture->GetHeight() &&
+        m_typing->PixelFormatCode() == textPicture->PixelFormatCode()) {
+      return;
+    }
+  }
   m_target = textPicture;
   m_typing = std::make_unique<CDirectDrawSurface>();
   if (textPicture && textPicture->HasPixels()) {

@@ -70,3 +70,27 @@ TEST(WindowButtons, HitRectanglesAreInclusive) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TypingPicture, FollowsTheTargetAndItsSize) {
+  DirectDrawManager().SetPixelFormatCode(kFormat8888);
+  CMesWinDraw drawer;
+  CDirectDrawSurface text;
+  text.CreateSurface(300, 100);
+  drawer.SetTarget(&text);
+  CDirectDrawSurface* first = drawer.TypingPicture();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->GetWidth(), 300);
+  drawer.SetTarget(&text);
+  EXPECT_EQ(drawer.TypingPicture(), first);  // unchanged target: the same typing picture
+  text.ReleaseSurface();
+  text.CreateSurface(500, 120);
+  drawer.SetTarget(&text);
+  EXPECT_EQ(drawer.TypingPicture()->GetWidth(), 500);
+  EXPECT_EQ(drawer.TypingPicture()->GetHeight(), 120);
+  drawer.SetTarget(nullptr);
+  EXPECT_FALSE(drawer.TypingPicture()->HasPixels());
+}
+
+}  // namespace
