@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 
 class CMultimediaTimer {
  public:
@@ -15,6 +16,9 @@ class CMultimediaTimer {
   // timer thread with the real clock, inside Sleep with the virtual one). A timer still pending
   // is disarmed first, so one object never has two chains of refills.
   void Arm(uint32_t delayMs, std::function<void(uint64_t token)> callback);
+  // Arms again from a callback, only while its arming `token` is still the one in force (a
+  // Disarm that got in first wins, so a disarmed object is never armed behind its back).
+  bool Rearm(uint64_t token, uint32_t delayMs, std::function<void(uint64_t token)> callback);
   // Cancels the pending timer (waiting for a callback running on another thread to notice);
   // the id becomes 0.
   void Disarm();
@@ -25,8 +29,11 @@ class CMultimediaTimer {
   uint32_t Resolution() const { return m_resolution; }
 
  private:
+  void ArmLocked(uint32_t delayMs, std::function<void(uint64_t token)> callback);
+
   std::atomic<uint32_t> m_timerId{0};
   std::atomic<uint64_t> m_token{0};
+  std::mutex m_armLock;  // arming and disarming are atomic with respect to each other
   uint64_t m_nextToken = 0;
   uint32_t m_resolution = 1;  // the device's minimum period: 1 ms on every clock we run on
 };

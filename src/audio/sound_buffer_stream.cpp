@@ -69,6 +69,6 @@ void CSoundBuffer::Stream(uint64_t token) {
     }
     ++m_silence;
   }
-  ArmStream();
+  Rearm(token, kRefillMs, [this](uint64_t t) { Stream(t); });
   Log("CSoundBuffer::Stream hr = %d", static_cast<int>(hr));
 }
