@@ -75,28 +75,35 @@ void SetBytes(benchmark::State& state, int bpp) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kW * kH * bpp);
 }
 
-void BM_InnerAlphaBlt(benchmark::State& state, int format, bool sprite) {
-  Scene s(format, sprite);
+// One whole-screen step of the engine per iteration.
+template <typename Step>
+void Run(benchmark::State& state, int bpp, Step step) {
   for (auto _ : state) {
-    s.dst.Blt(0, 0, kW, kH, &s.src, 0, 0, 2);
+    step();
     benchmark::ClobberMemory();
   }
-  SetBytes(state, BytesPerPixel(format));
+  SetBytes(state, bpp);
+}
+
+// One whole-screen pixman composite per iteration (the mask may be null); the images are
+// released afterwards.
+void RunPixman(benchmark::State& state, int bpp, pixman_op_t op, pixman_image_t* src, pixman_image_t* mask,
+               pixman_image_t* dst) {
+  Run(state, bpp, [&] { pixman_image_composite32(op, src, mask, dst, 0, 0, 0, 0, 0, 0, kW, kH); });
+  for (pixman_image_t* image : {src, mask, dst}) {
+    if (image) pixman_image_unref(image);
+  }
+}
+
+void BM_InnerAlphaBlt(benchmark::State& state, int format, bool sprite) {
+  Scene s(format, sprite);
+  Run(state, BytesPerPixel(format), [&] { s.dst.Blt(0, 0, kW, kH, &s.src, 0, 0, 2); });
 }
 
 void BM_PixmanOverMask(benchmark::State& state, int format, bool sprite) {
   Scene s(format, sprite);
-  pixman_image_t* d = Wrap(s.dst, PixmanFormat(format));
-  pixman_image_t* src = Wrap(s.src, PixmanFormat(format));
-  pixman_image_t* m = WrapPlane(s.src.Alpha());
-  for (auto _ : state) {
-    pixman_image_composite32(PIXMAN_OP_OVER, src, m, d, 0, 0, 0, 0, 0, 0, kW, kH);
-    benchmark::ClobberMemory();
-  }
-  pixman_image_unref(d);
-  pixman_image_unref(src);
-  pixman_image_unref(m);
-  SetBytes(state, BytesPerPixel(format));
+  RunPixman(state, BytesPerPixel(format), PIXMAN_OP_OVER, Wrap(s.src, PixmanFormat(format)),
+            WrapPlane(s.src.Alpha()), Wrap(s.dst, PixmanFormat(format)));
 }
 
 // pixman's fastest 565 form: a 32-bit source with an a8 mask onto r5g6b5.
@@ -105,120 +112,62 @@ void BM_PixmanOverMask8888To565(benchmark::State& state, bool sprite) {
   CDirectDrawSurface src32;
   src32.CreateSurfaceWithFormat(8888, kW, kH);
   FillRandom(src32, 2);
-  pixman_image_t* d = Wrap(s.dst, PIXMAN_r5g6b5);
-  pixman_image_t* src = Wrap(src32, PIXMAN_x8r8g8b8);
-  pixman_image_t* m = WrapPlane(s.src.Alpha());
-  for (auto _ : state) {
-    pixman_image_composite32(PIXMAN_OP_OVER, src, m, d, 0, 0, 0, 0, 0, 0, kW, kH);
-    benchmark::ClobberMemory();
-  }
-  pixman_image_unref(d);
-  pixman_image_unref(src);
-  pixman_image_unref(m);
-  SetBytes(state, 2);
+  RunPixman(state, 2, PIXMAN_OP_OVER, Wrap(src32, PIXMAN_x8r8g8b8), WrapPlane(s.src.Alpha()),
+            Wrap(s.dst, PIXMAN_r5g6b5));
 }
 
 void BM_CrossFade(benchmark::State& state, int format) {
   Scene s(format, false);
-  for (auto _ : state) {
-    s.dst.CrossFade(0, 0, kW, kH, &s.src, &s.second, 0, 0, 100);
-    benchmark::ClobberMemory();
-  }
-  SetBytes(state, BytesPerPixel(format));
+  Run(state, BytesPerPixel(format), [&] { s.dst.CrossFade(0, 0, kW, kH, &s.src, &s.second, 0, 0, 100); });
 }
 
 void BM_PixmanOverSolidMask(benchmark::State& state, int format) {
   Scene s(format, false);
-  pixman_image_t* d = Wrap(s.dst, PixmanFormat(format));
-  pixman_image_t* src = Wrap(s.second, PixmanFormat(format));
   pixman_color_t c{0, 0, 0, static_cast<uint16_t>(100 * 257)};
-  pixman_image_t* m = pixman_image_create_solid_fill(&c);
-  for (auto _ : state) {
-    pixman_image_composite32(PIXMAN_OP_OVER, src, m, d, 0, 0, 0, 0, 0, 0, kW, kH);
-    benchmark::ClobberMemory();
-  }
-  pixman_image_unref(d);
-  pixman_image_unref(src);
-  pixman_image_unref(m);
-  SetBytes(state, BytesPerPixel(format));
+  RunPixman(state, BytesPerPixel(format), PIXMAN_OP_OVER, Wrap(s.second, PixmanFormat(format)),
+            pixman_image_create_solid_fill(&c), Wrap(s.dst, PixmanFormat(format)));
 }
 
 void BM_MaskBlend(benchmark::State& state, int format) {
   Scene s(format, false);
-  for (auto _ : state) {
-    s.dst.MaskBlend(&s.src, &s.second, s.plane);
-    benchmark::ClobberMemory();
-  }
-  SetBytes(state, BytesPerPixel(format));
+  Run(state, BytesPerPixel(format), [&] { s.dst.MaskBlend(&s.src, &s.second, s.plane); });
 }
 
 void BM_PixmanMaskBlend(benchmark::State& state, int format) {
   Scene s(format, false);
-  pixman_image_t* d = Wrap(s.dst, PixmanFormat(format));
-  pixman_image_t* src = Wrap(s.second, PixmanFormat(format));
-  pixman_image_t* m = WrapPlane(s.plane);
-  for (auto _ : state) {
-    pixman_image_composite32(PIXMAN_OP_OVER, src, m, d, 0, 0, 0, 0, 0, 0, kW, kH);
-    benchmark::ClobberMemory();
-  }
-  pixman_image_unref(d);
-  pixman_image_unref(src);
-  pixman_image_unref(m);
-  SetBytes(state, BytesPerPixel(format));
+  RunPixman(state, BytesPerPixel(format), PIXMAN_OP_OVER, Wrap(s.second, PixmanFormat(format)), WrapPlane(s.plane),
+            Wrap(s.dst, PixmanFormat(format)));
 }
 
 void BM_BltCopy(benchmark::State& state) {
   Scene s(8888, false);
-  for (auto _ : state) {
-    s.dst.Blt(0, 0, kW, kH, &s.src, 0, 0, 0);
-    benchmark::ClobberMemory();
-  }
-  SetBytes(state, 4);
+  Run(state, 4, [&] { s.dst.Blt(0, 0, kW, kH, &s.src, 0, 0, 0); });
 }
 
 void BM_BltColourKey(benchmark::State& state, int format) {
   Scene s(format, false);
-  for (auto _ : state) {
-    s.dst.Blt(0, 0, kW, kH, &s.src, 0, 0, 1);
-    benchmark::ClobberMemory();
-  }
-  SetBytes(state, BytesPerPixel(format));
+  Run(state, BytesPerPixel(format), [&] { s.dst.Blt(0, 0, kW, kH, &s.src, 0, 0, 1); });
 }
 
 void BM_Memcpy(benchmark::State& state) {
   Scene s(8888, false);
   size_t bytes = static_cast<size_t>(s.dst.GetPitch()) * kH;
-  for (auto _ : state) {
-    std::memcpy(s.dst.Lock(), s.src.Lock(), bytes);
-    benchmark::ClobberMemory();
-  }
-  SetBytes(state, 4);
+  Run(state, 4, [&] { std::memcpy(s.dst.Lock(), s.src.Lock(), bytes); });
 }
 
 void BM_StretchBlt(benchmark::State& state) {
   Scene s(8888, false);
-  for (auto _ : state) {
-    s.dst.StretchBlt(0, 0, kW, kH, &s.src, 0, 0, kW / 2, kH / 2);
-    benchmark::ClobberMemory();
-  }
-  SetBytes(state, 4);
+  Run(state, 4, [&] { s.dst.StretchBlt(0, 0, kW, kH, &s.src, 0, 0, kW / 2, kH / 2); });
 }
 
 void BM_PixmanScaleNearest(benchmark::State& state) {
   Scene s(8888, false);
-  pixman_image_t* d = Wrap(s.dst, PIXMAN_x8r8g8b8);
   pixman_image_t* src = Wrap(s.src, PIXMAN_x8r8g8b8);
   pixman_transform_t t;
   pixman_transform_init_scale(&t, pixman_double_to_fixed(0.5), pixman_double_to_fixed(0.5));
   pixman_image_set_transform(src, &t);
   pixman_image_set_filter(src, PIXMAN_FILTER_NEAREST, nullptr, 0);
-  for (auto _ : state) {
-    pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, d, 0, 0, 0, 0, 0, 0, kW, kH);
-    benchmark::ClobberMemory();
-  }
-  pixman_image_unref(d);
-  pixman_image_unref(src);
-  SetBytes(state, 4);
+  RunPixman(state, 4, PIXMAN_OP_SRC, src, nullptr, Wrap(s.dst, PIXMAN_x8r8g8b8));
 }
 
 }  // namespace
