@@ -214,6 +214,21 @@ TEST(AdpcmDecoding, OneCallAndStreamedAgreeWithTheSource) {
   }
 }
 
+TEST(PcmWaveStream, DeliversTheSamplesExactly) {
+  // A PCM WAVE streams through the same ring, one 4-byte block per chunk.
+  const auto pcm = fixtures::sine(44100, 2, 44100 * 2, 500);
+  const auto wav = fixtures::pcmWave16(pcm, 2, 44100);
+  CMp3 stream;
+  ASSERT_EQ(stream.Open(wav.data(), static_cast<uint32_t>(wav.size())), 0);
+  EXPECT_EQ(stream.ChunkBytes(), 4u);
+  std::vector<int16_t> out(pcm.size() + 1000);
+  auto* bytes = reinterpret_cast<uint8_t*>(out.data());
+  ASSERT_NE(stream.CopyPcm(bytes, 176400, 0), 99);
+  EXPECT_EQ(stream.CopyPcm(bytes + 176400, 176400 + 2000, 0), 99);
+  EXPECT_EQ(0, std::memcmp(out.data(), pcm.data(), pcm.size() * 2));
+  for (size_t i = pcm.size(); i < out.size(); ++i) ASSERT_EQ(out[i], 0);
+}
+
 TEST(WaveParsing, ChunkCodes) {
   const auto good = fixtures::pcmWave(std::vector<uint8_t>(100, 0x80), 1, 8000, 8);
   WaveImage w;
