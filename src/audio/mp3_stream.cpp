@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "app/error_log.h"
 #include "audio/riff_reader.h"
@@ -111,7 +112,8 @@ int32_t CMp3::Fill(int32_t loop) {
       m_valid += produced;
       continue;
     }
-    Log("%s", platform::sjis("Mp3Fileの終端に来てるもよう").c_str());
+    static const std::string atEnd = platform::sjis("Mp3Fileの終端に来てるもよう");
+    Log("%s", atEnd.c_str());
     m_end = true;
     m_valid += produced;
     if (loop) {
@@ -127,9 +129,9 @@ int32_t CMp3::CopyPcm(uint8_t* dst, uint32_t bytes, int32_t loop) {
   CriticalSectionLock lock(m_lock);
   if (!m_ring) return 1;
   while (m_valid < bytes) {
-    Log("%s %d demandSize %d",
-        platform::sjis("CMp3::CopyPcmで有効なバッファサイズより大きいサイズを要求された ValidSize").c_str(),
-        static_cast<int>(m_valid), static_cast<int>(bytes));
+    static const std::string shortfall =
+        platform::sjis("CMp3::CopyPcmで有効なバッファサイズより大きいサイズを要求された ValidSize");
+    Log("%s %d demandSize %d", shortfall.c_str(), static_cast<int>(m_valid), static_cast<int>(bytes));
     const uint32_t copied = m_valid;
     std::memcpy(dst, m_ring.get(), copied);
     m_valid = 0;
