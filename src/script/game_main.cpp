@@ -140,6 +140,8 @@ void CGameMain::SceneSetup(bool afterLoad) {
     for (Layer& layer : set->layers) RefreshLayerFromSlot(layer, m_pictures);
   }
   for (Layer& layer : image.windowLayers) RefreshLayerFromSlot(layer, m_pictures);
+  // A new game's windows: solid frame and text pictures in their slots, the highlight bar.
+  if (!afterLoad) SetUpNewGameWindows(m_messageContext);
   RedrawExpressionParts(*this);
   RedrawWindows(m_messageContext);
   ComposeSet(m_surfaces[0], image.prepared);

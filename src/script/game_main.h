@@ -15,6 +15,7 @@
 #include "graphics/surface.h"
 #include "message/message_context.h"
 #include "script/character_parts.h"
+#include "script/choice_select.h"
 #include "script/game_main_host.h"
 #include "script/parse_class.h"
 #include "script/transition_names.h"
@@ -104,6 +105,12 @@ class CGameMain : public CTask, public CNamedObject {
   bool Skipping() const { return m_skip != 0; }
   bool FastSkip() const { return m_fastSkip != 0; }
   bool Waiting() const { return m_waiting != 0; }
+  // Typing of the page has ended (or was never started).
+  bool TypingDone() const { return m_textState <= 0; }
+  // The choices on screen, and the top-left of the current window's frame layer.
+  const CSelect& Select() const { return m_select; }
+  Point FramePosition() const;
+  int32_t HoveredChoice() const { return m_hoveredChoice; }
   int32_t TransitionState() const { return m_transitionState; }
   bool WindowsShown() const;
   CWaitLink& Link() { return m_link; }
@@ -132,6 +139,14 @@ class CGameMain : public CTask, public CNamedObject {
   void AfterWaitStatement(ParseClass cls);
   void PerformAction(int32_t code);
   void HandleClick(bool* frameEnds);
+  // Text choices (SltRun, class 17) and picture choices (SltMaskRun, class 18) are laid out.
+  void RunTextChoice();
+  void RunPictureChoice();
+  // While a text choice is shown: keyboard steps, hover and the highlight bar, the glide.
+  void ChoiceFrame();
+  // A click while a choice is shown; true when it picked one (the frame then ends).
+  bool ChoiceClick();
+  void PlaceCursor(Point at);
   void WaitStep();
   void ShowWindowsAgain();
   void HideWindows();
@@ -151,6 +166,7 @@ class CGameMain : public CTask, public CNamedObject {
   std::array<CDirectDrawSurface, kSurfaces> m_surfaces;
   PictureTable m_pictures;
   CharacterPartTable m_parts;
+  CSelect m_select;
   CWaitLink m_link;
   SceneTimer m_waitTimer;
   SceneTimer m_autoTimer;

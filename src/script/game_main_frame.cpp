@@ -96,9 +96,11 @@ void CGameMain::HandleClick(bool* frameEnds) {
       StopVoices();
     }
   }
-  // Choices are answered by the choice screen when it is shown (choice state 1 or 2); with
-  // none on screen a click just ends the wait.
-  if (!m_waiting && image.choiceState != 0) *frameEnds = true;
+  // With the wait over, a click on a hovered text choice or on a picture choice picks it.
+  if (!m_waiting && image.choiceState != 0) {
+    bool picked = ChoiceClick();
+    if (picked || image.choiceState == 2) *frameEnds = true;
+  }
 }
 
 void CGameMain::StopVoices() {
@@ -116,6 +118,7 @@ void CGameMain::WaitStep() {
   CGameData& data = *m_services.data;
   const SystemData& settings = data.systemData;
   const uint32_t now = Now();
+  ChoiceFrame();
   const bool choiceShown = data.saveImage.choiceState != 0;
 
   if (m_waitTimer.Expired(now)) {

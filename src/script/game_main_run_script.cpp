@@ -1,10 +1,14 @@
 // CGameMain::RunScript: statements run until one ends the frame, then the page wait is set up.
 #include <strings.h>
 
+#include <cstring>
+#include <string>
+
 #include "graphics/layer_edit.h"
 #include "message/mes_win_draw.h"
 #include "message/page_typing.h"
 #include "message/window_commands.h"
+#include "script/command_table.h"
 #include "script/game_data.h"
 #include "script/game_main.h"
 #include "script/graphics_commands.h"
@@ -105,6 +109,24 @@ void CGameMain::ExecuteStatement(ParseClass) {
   if (index < 0 || index >= data.scriptText.Count() || data.scriptText.Text(index).empty() ||
       data.scriptText.Text(index)[0] != '<') {
     return;
+  }
+  if (const CommandInfo* info = FindCommand(name)) {
+    switch (info->id) {
+      case Command::SltRun:
+        RunTextChoice();
+        return;
+      case Command::SltMaskRun:
+        RunPictureChoice();
+        return;
+      case Command::SltMaskSet: {
+        const SaveImage& image = data.saveImage;
+        std::string mask(image.choiceMask, strnlen(image.choiceMask, sizeof image.choiceMask));
+        m_select.LoadMask(mask.c_str(), m_services.pictArchive);
+        return;
+      }
+      default:
+        break;
+    }
   }
   if (ExecuteGraphicsCommand(*this, name)) return;
   if (strcasecmp(name, "TitleReturn") == 0) {

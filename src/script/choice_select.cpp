@@ -1,5 +1,5 @@
 // Choice rectangles, colour lookup and the pointer glide.
-#include "screens/select.h"
+#include "script/choice_select.h"
 
 #include <algorithm>
 #include <climits>
@@ -148,6 +148,9 @@ uint8_t CSelect::GlideStep() {
   bool done = now - m_glideStart >= m_glideMs;
   Point p = done ? m_to : GlideAt(now);
   if (m_place) m_place(p);
-  if (done) m_gliding = false;
+  if (done) {
+    m_gliding = false;
+    killed = 1;  // the glide is over: the task leaves the list
+  }
   return 0;
 }

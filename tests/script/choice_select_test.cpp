@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/text_codec.h"
-#include "screens/select.h"
+#include "script/choice_select.h"
 #include "script/save_image.h"
 
 namespace {

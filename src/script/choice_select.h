@@ -60,7 +60,8 @@ class CSelect : public CTask {
   int32_t PictureChoiceAt(int32_t x, int32_t y) const;
 
   // The pointer's glide: over `ms` milliseconds from `from` to `to` (picture coordinates), then
-  // exactly onto `to`. `place` moves the pointer. The task (slot 0) steps it each frame.
+  // exactly onto `to`. `place` moves the pointer. The task (slot 0) steps it each frame while
+  // it is in the task list, and leaves the list when the glide is over.
   void StartGlide(Point from, Point to, uint32_t now, uint32_t ms, std::function<void(Point)> place);
   bool Gliding() const { return m_gliding; }
   uint8_t GlideStep();

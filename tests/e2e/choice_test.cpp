@@ -1,0 +1,88 @@
+// Choices end to end: text choices picked by keyboard and mouse, unlabelled lines that cannot be
+// picked, and picture choices found by the mask colour under the pointer.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "support/test_game.h"
+
+using testsupport::Colour;
+using testsupport::ReadVariables;
+using testsupport::TestGame;
+
+namespace {
+
+int PlayAndRead(TestGame& g, const std::string& input, int frames = 200) {
+  std::ofstream(g.File("input.txt")) << input;
+  auto r = g.Run({"--start", "main.txt", "--frames", std::to_string(frames), "--input", g.File("input.txt"),
+                  "--dump-vars", g.File("vars.txt")});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  return ReadVariables(g.File("vars.txt"))["picked"];
+}
+
+void BuildTextChoice(TestGame& g) {
+  g.AddSolidPicture("win.bmp", 800, 150, Colour{40, 40, 40});
+  g.AddSolidPicture("bg.bmp", 800, 600, Colour{90, 90, 160});
+  g.AddVariable("picked");
+  g.AddScript("main.txt",
+              "<WinImage win.bmp>\n<BgSet bg.bmp>\n<UpDate Normal>\n"
+              "<SltAdd 0,どうしよう>\n<SltAdd 1,left,左へ行く>\n<SltAdd 2,right,右へ行く>\n<SltRun>\n"
+              "<Mov picked,9>\n#\n"
+              "[left]\n<Mov picked,1>\n#\n"
+              "[right]\n<Mov picked,2>\n#\n");
+  ASSERT_EQ(g.Build(), "");
+}
+
+TEST(Choices, KeyboardStepsOverSelectableLinesAndWraps) {
+  TestGame g;
+  BuildTextChoice(g);
+  struct Case {
+    const char* keys;
+    int picked;
+  } cases[] = {
+      // Cursor follow is on by default: the pointer glides onto the first line that can be picked
+      // (line 1: line 0 has no label), and the keys step on from there.
+      {"", 1},
+      {"down", 2},
+      {"down down", 1},       // past the last: back to the first selectable one
+      {"up", 2},              // before the first: round to the last, over the unlabelled line
+      {"up up down", 2},
+  };
+  for (const Case& c : cases) {
+    std::string input;
+    int frame = 20;
+    for (const char* k = c.keys; *k;) {
+      const char* end = k;
+      while (*end && *end != ' ') ++end;
+      input += std::to_string(frame) + " key " + std::string(k, end) + "\n";
+      frame += 10;
+      k = *end ? end + 1 : end;
+    }
+    input += std::to_string(frame + 10) + " key enter\n";
+    EXPECT_EQ(PlayAndRead(g, input), c.picked) << c.keys;
+  }
+}
+
+TEST(Choices, AClickWithNothingHoveredPicksNothing) {
+  TestGame g;
+  BuildTextChoice(g);
+  // The top-left corner of the screen is no choice's: the story waits at the choice.
+  EXPECT_EQ(PlayAndRead(g, "20 click 2 2\n40 click 2 2\n"), 0);
+}
+
+TEST(Choices, PictureChoicesByMaskColourWithTheLowerSlotWinning) {
+  TestGame g;
+  g.AddSolidPicture("bg.bmp", 800, 600, Colour{90, 90, 160});
+  g.AddPicture("mask.bmp", 800, 600, [](int x, int) { return x < 400 ? Colour{255, 0, 0} : Colour{0, 0, 255}; });
+  g.AddVariable("picked");
+  g.AddScript("main.txt",
+              "<BgSet bg.bmp>\n<UpDate Normal>\n<SltMaskSet mask.bmp>\n"
+              "<SltMaskAdd 12,red,255,0,0>\n<SltMaskAdd 5,blue5,0,0,255>\n<SltMaskAdd 3,blue3,0,0,255>\n"
+              "<SltMaskRun>\n<Mov picked,9>\n#\n"
+              "[red]\n<Mov picked,12>\n#\n[blue3]\n<Mov picked,3>\n#\n[blue5]\n<Mov picked,5>\n#\n");
+  ASSERT_EQ(g.Build(), "");
+  EXPECT_EQ(PlayAndRead(g, "20 click 100 300\n"), 12);
+  EXPECT_EQ(PlayAndRead(g, "20 click 700 300\n"), 3);
+}
+
+}  // namespace
