@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "graphics/compose.h"
 #include "graphics/direct_draw_manager.h"
 #include "graphics/layer_edit.h"
+#include "graphics/layer_test_support.h"
 #include "graphics/picture_table.h"
 
 namespace {
@@ -28,32 +28,12 @@ uint8_t Silhouette(int x, int y, int w, int h) {
   return static_cast<uint8_t>(std::clamp(edge, 0.0, 1.0) * 255);
 }
 
-void WriteBmp(const std::filesystem::path& path, int w, int h, bool alpha, int seed) {
-  const int row = (w * 3 + 3) & ~3;
-  std::vector<uint8_t> f(54 + static_cast<size_t>(row) * h + (alpha ? static_cast<size_t>(w) * h : 0), 0);
-  auto put32 = [&](size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) f[at + i] = static_cast<uint8_t>(v >> (8 * i));
-  };
-  f[0] = 'B';
-  f[1] = 'M';
-  put32(2, static_cast<uint32_t>(f.size()));
-  f[6] = alpha ? 1 : 0;
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, static_cast<uint32_t>(w));
-  put32(22, static_cast<uint32_t>(h));
-  f[26] = 1;
-  f[28] = 24;
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      uint8_t* p = &f[54 + static_cast<size_t>(h - 1 - y) * row + x * 3];
-      p[0] = static_cast<uint8_t>(x * 3 + seed);
-      p[1] = static_cast<uint8_t>(y * 5 + seed * 7);
-      p[2] = static_cast<uint8_t>((x ^ y) + seed * 13);
-      if (alpha) f[54 + static_cast<size_t>(row) * h + static_cast<size_t>(h - 1 - y) * w + x] = Silhouette(x, y, w, h);
-    }
-  }
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(f.data()), static_cast<std::streamsize>(f.size()));
+// The benchmark's test pattern, its seed shifting the colours of each picture.
+void WritePicture(const std::filesystem::path& path, int w, int h, bool alpha, int seed) {
+  fxtest::WriteBmp(path, w, h, alpha, [&](int x, int y) {
+    return fxtest::Rgba{static_cast<uint8_t>((x ^ y) + seed * 13), static_cast<uint8_t>(y * 5 + seed * 7),
+                        static_cast<uint8_t>(x * 3 + seed), static_cast<uint8_t>(alpha ? Silhouette(x, y, w, h) : 0)};
+  });
 }
 
 // The scene's pictures as loose files in a scratch folder, made the working directory once.
@@ -63,8 +43,8 @@ void PreparePictures() {
   done = true;
   const auto dir = std::filesystem::temp_directory_path() / ("tsumugi-compose-bench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
-  WriteBmp(dir / "bg.bmp", 800, 600, false, 1);
-  for (int i = 0; i < 3; ++i) WriteBmp(dir / ("ch" + std::to_string(i) + ".bmp"), 400, 600, true, 40 + i);
+  WritePicture(dir / "bg.bmp", 800, 600, false, 1);
+  for (int i = 0; i < 3; ++i) WritePicture(dir / ("ch" + std::to_string(i) + ".bmp"), 400, 600, true, 40 + i);
   std::filesystem::current_path(dir);
 }
 
