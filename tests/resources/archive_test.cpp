@@ -6,7 +6,9 @@
 #include <cstring>
 
 #include "resource_fixture.h"
+#include "app/setting_ini.h"
 #include "resources/archive.h"
+#include "resources/setting_ini_source.h"
 
 namespace {
 
@@ -282,6 +284,19 @@ TEST(Archive, ReadResourceFallsBackToLooseFiles) {
   ASSERT_EQ(arc.Open(writeArchive(dir, "p.arc", {{"title_base.bmp", bytesOf("packed")}}, true, "")), 1);
   EXPECT_EQ(ReadResource(&arc, "TITLE_BASE.BMP", out, dir.path().string()), 1);
   EXPECT_EQ(out, bytesOf("packed"));
+}
+
+TEST(Archive, SettingsFilesFromAnArchiveOrLoose) {
+  TempFolder dir;
+  CArchive arc;
+  ASSERT_EQ(arc.Open(writeArchive(dir, "s.arc", {{"debug.ini", bytesOf("Key = packed\r\n")}}, true, "")), 1);
+  writeBytes(dir.file("DEBUG.INI"), bytesOf("Key=loose\r\n"));
+  CSettingIni packed, loose, none;
+  EXPECT_EQ(LoadSettingIni(packed, "debug.ini", &arc, dir.path().string()), 1);
+  EXPECT_EQ(packed.Get("Key"), "packed");
+  EXPECT_EQ(LoadSettingIni(loose, "debug.ini", nullptr, dir.path().string()), 1);
+  EXPECT_EQ(loose.Get("Key"), "loose");
+  EXPECT_EQ(LoadSettingIni(none, "other.ini", &arc, dir.path().string()), 0);
 }
 
 TEST(Archive, ReopeningReplacesTheTable) {
