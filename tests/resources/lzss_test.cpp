@@ -1,10 +1,10 @@
 // LZSS: the fast decoder against the ring-buffer reference, ring edge cases, encoder round trips.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "resource_fixture.h"
 #include "resources/lzss.h"
-
-#include <memory>
 
 namespace {
 
