@@ -1,6 +1,7 @@
 // Compose, the window layers, the UpDate step and the composed frame.
 #include "graphics/compose.h"
 
+#include <climits>
 #include <cstring>
 
 #include "graphics/colour_effects.h"
@@ -15,6 +16,10 @@ void CopyWhole(CDirectDrawSurface& dst, CDirectDrawSurface& src) {
   dst.Blt(0, 0, dst.GetWidth(), dst.GetHeight(), &src, 0, 0, 0);
 }
 
+// Positions, scrolls and rates are whatever 32-bit numbers the script gave: their sums and
+// differences wrap as 32-bit arithmetic does instead of overflowing.
+int WrapSub(int a, int b) { return static_cast<int>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
+
 void DrawLayer(CDirectDrawSurface& target, const Layer& layer, CDirectDrawSurface& picture, int x, int y) {
   if (layer.rate == 100) {
     target.Blt(x, y, layer.width, layer.height, &picture, 0, 0, layer.blendMode);
@@ -22,13 +27,16 @@ void DrawLayer(CDirectDrawSurface& target, const Layer& layer, CDirectDrawSurfac
   }
   const double zoom = layer.rate * 10.24;  // 1024 = 1:1
   if (layer.blendMode != 0) {
-    if (picture.HasAlpha()) ZoomAlphaBlt(target, x, y, picture, static_cast<int>(zoom));
+    // A rate whose scale leaves the 32-bit range would make a picture larger than any surface.
+    if (picture.HasAlpha() && zoom >= INT_MIN && zoom <= INT_MAX) {
+      ZoomAlphaBlt(target, x, y, picture, static_cast<int>(zoom));
+    }
     return;
   }
   // Copy layers turn by 0 and scale about (w', h'): the layer's size, less the position where
   // the layer reaches past the right or bottom edge.
-  const int pivotX = x + layer.width <= target.GetWidth() ? layer.width : layer.width - x;
-  const int pivotY = y + layer.height <= target.GetHeight() ? layer.height : layer.height - y;
+  const int pivotX = int64_t{x} + layer.width <= target.GetWidth() ? layer.width : WrapSub(layer.width, x);
+  const int pivotY = int64_t{y} + layer.height <= target.GetHeight() ? layer.height : WrapSub(layer.height, y);
   Rotate(target, x, y, pivotX, pivotY, picture, 0, static_cast<float>(zoom));
 }
 
@@ -52,7 +60,7 @@ int Compose(CDirectDrawSurface& target, const LayerSet& set, PictureTable& table
     if (layer.inUse != 1) continue;
     CDirectDrawSurface* picture = table.Surface(layer.slot);
     if (!picture) continue;
-    DrawLayer(target, layer, *picture, layer.x - set.scrollX, layer.y - set.scrollY);
+    DrawLayer(target, layer, *picture, WrapSub(layer.x, set.scrollX), WrapSub(layer.y, set.scrollY));
   }
   if (set.overlay == 1) {
     char name[sizeof(set.overlayName)];

@@ -76,6 +76,35 @@ TEST_P(ComposeTest, ScrollBadOrderAndBadSlotsAreSafe) {
   EXPECT_EQ(At(6, 0), C(0, 0, 0));
 }
 
+// Script numbers at the ends of the 32-bit range: positions wrap, rates too large for a scale
+// draw nothing, and nothing overflows (the sanitizer build checks the arithmetic).
+TEST_P(ComposeTest, ExtremeScriptNumbersWrapOrDrawNothing) {
+  struct Case {
+    const char* picture;
+    int32_t x, scrollX, rate;
+    bool drawn;  // the 4 × 4 picture at (0, 0)
+  };
+  const Case cases[] = {
+      {"soft.bmp", 0, 0, INT32_MAX, false},          // alpha layer, scale past 32 bits
+      {"soft.bmp", 0, 0, INT32_MIN, false},
+      {"blue.bmp", 0, 0, INT32_MIN, false},          // copy layer: no negative zoom
+      {"blue.bmp", INT32_MAX, -1, 100, false},       // wraps to the far left
+      {"blue.bmp", INT32_MIN, INT32_MIN, 100, true},  // the difference is 0
+      {"blue.bmp", INT32_MAX, 0, 50, false},          // pivot from a position near the end
+  };
+  for (const Case& c : cases) {
+    LayerSet set = EmptySet();
+    SetLayerPicture(set.layers[1], table, c.picture, nullptr);
+    set.layers[1].x = c.x;
+    set.scrollX = c.scrollX;
+    set.layers[1].rate = c.rate;
+    Compose(*target, set, table, nullptr);
+    EXPECT_EQ(At(0, 0) != C(0, 0, 0), c.drawn) << c.picture << " x " << c.x << " scroll " << c.scrollX << " rate " << c.rate;
+    EXPECT_EQ(At(15, 11), C(0, 0, 0));
+    ClearLayer(set.layers[1], table);
+  }
+}
+
 TEST_P(ComposeTest, Rate200AlphaLayerIsTwiceTheSizeWithoutAPlaneNothing) {
   LayerSet set = EmptySet();
   SetLayerPicture(set.layers[1], table, "soft.bmp", nullptr);
