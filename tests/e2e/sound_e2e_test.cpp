@@ -92,4 +92,22 @@ TEST(SoundEndToEnd, AVoiceIsNotPlayedDuringSkip) {
   EXPECT_EQ(RmsBetween(skipped, 0, 3000), 0);
 }
 
+TEST(SystemCommandsEndToEnd, TitleReturnEndsTheStoryAndMoviePlayDoesNotWait) {
+  for (const char* command : {"<TitleReturn>", "<TitleReturn MENU>", "<MoviePlay none.mpg>"}) {
+    SCOPED_TRACE(command);
+    TestGame g;
+    MakeGame(g, std::string(command) + "\n<Mov done,1>\n<KW>\n#\n");
+    std::map<std::string, int> vars;
+    RunAndListen(g, 30, &vars);
+    // A movie that cannot be played is skipped; a return to the title runs nothing after it.
+    EXPECT_EQ(vars["done"], std::string(command).find("Movie") != std::string::npos ? 1 : 0);
+  }
+  // What ran before the return stays (the dump is not a reset).
+  TestGame g;
+  MakeGame(g, "<Mov done,1>\n<TitleReturn>\n<KW>\n#\n");
+  std::map<std::string, int> vars;
+  RunAndListen(g, 30, &vars);
+  EXPECT_EQ(vars["done"], 1);
+}
+
 }  // namespace
