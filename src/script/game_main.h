@@ -131,8 +131,6 @@ class CGameMain : public CTask, public CNamedObject {
   bool EffectsRun() const;
 
  private:
-  friend struct GameMainAccess;
-
   void SceneSetup(bool afterLoad);
   void ReleaseScene();
   void RunScript();
@@ -152,7 +150,6 @@ class CGameMain : public CTask, public CNamedObject {
   void HideWindows();
   void StartSkip(bool fast);
   void StopVoices();
-  void DrawTextAndPlate(bool readColour);
   bool CurrentWindowHasText() const;
   void DrawSkipPulse();
   void ComposeScreenWithWindows(CDirectDrawSurface& target);
