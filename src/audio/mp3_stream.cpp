@@ -58,6 +58,13 @@ int32_t CMp3::Parse() {
     platform::WaveFormat f;
     platform::readWaveFormat(wave.format, wave.formatBytes, f);
     m_chunk = f.blockAlign;
+    if (f.formatTag == platform::kWaveFormatMpegLayer3 && wave.formatBytes >= sizeof(platform::Mp3WaveFormat)) {
+      // MP3 in a WAVE has a block align of 1: one-byte chunks would never decode a frame, so
+      // it is converted ten frames at a time, as a raw MP3 is.
+      platform::Mp3WaveFormat mp3;
+      std::memcpy(&mp3, wave.format, sizeof mp3);
+      if (mp3.blockSize > 0) m_chunk = 10u * mp3.blockSize;
+    }
     m_dataStart = wave.data;
     m_dataSize = wave.dataBytes;
     if (m_chunk == 0) return 1;

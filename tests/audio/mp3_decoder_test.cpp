@@ -214,6 +214,27 @@ TEST(AdpcmDecoding, OneCallAndStreamedAgreeWithTheSource) {
   }
 }
 
+TEST_F(Mp3Fixture, Mp3InsideAWaveStreamsTenFramesAChunk) {
+  // The 20 s mono image behind a WAVE header with the layer III record.
+  Mp3Image image;
+  ASSERT_EQ(ParseMp3Image(longMp3->data(), static_cast<uint32_t>(longMp3->size()), image), 0);
+  std::vector<uint8_t> wav = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 30, 0, 0, 0};
+  const auto* record = reinterpret_cast<const uint8_t*>(&image.record);
+  wav.insert(wav.end(), record, record + sizeof image.record);
+  const uint32_t n = static_cast<uint32_t>(longMp3->size());
+  wav.insert(wav.end(), {'d', 'a', 't', 'a', uint8_t(n), uint8_t(n >> 8), uint8_t(n >> 16), uint8_t(n >> 24)});
+  wav.insert(wav.end(), longMp3->begin(), longMp3->end());
+  const uint32_t riff = static_cast<uint32_t>(wav.size() - 8);
+  for (int i = 0; i < 4; ++i) wav[4 + i] = static_cast<uint8_t>(riff >> (8 * i));
+  CMp3 stream;
+  ASSERT_EQ(stream.Open(wav.data(), static_cast<uint32_t>(wav.size())), 0);
+  EXPECT_EQ(stream.ChunkBytes(), 10u * image.record.blockSize);
+  std::vector<uint8_t> second(88200);
+  ASSERT_NE(stream.CopyPcm(second.data(), 88200, 0), 99);
+  ASSERT_NE(stream.CopyPcm(second.data(), 88200, 0), 99);
+  EXPECT_NEAR(fixtures::rms(reinterpret_cast<int16_t*>(second.data()), 44100), 12000 / std::sqrt(2.0), 1500);
+}
+
 TEST(PcmWaveStream, DeliversTheSamplesExactly) {
   // A PCM WAVE streams through the same ring, one 4-byte block per chunk.
   const auto pcm = fixtures::sine(44100, 2, 44100 * 2, 500);
