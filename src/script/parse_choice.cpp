@@ -19,6 +19,16 @@ ChoiceRecord* record(ChoiceRecord* records, int32_t count, int32_t slot, const c
   return &records[slot];
 }
 
+// The record of `slot` cleared and marked with its kind and slot, or null as `record` gives it.
+ChoiceRecord* freshRecord(ChoiceRecord* records, int32_t count, int32_t slot, uint8_t kind, const char* command) {
+  ChoiceRecord* r = record(records, count, slot, command);
+  if (!r) return nullptr;
+  std::memset(r, 0, sizeof(*r));
+  r->kind = kind;
+  r->slot = static_cast<uint8_t>(slot);
+  return r;
+}
+
 void clearRecords(CGameData& data, ChoiceRecord* records, int32_t count, const char* command) {
   if (SameWord(data.command.Arg(0), "all")) {
     std::memset(records, 0, sizeof(ChoiceRecord) * static_cast<size_t>(count));
@@ -34,12 +44,8 @@ ParseClass ParseChoiceCommand(CGameData& data, Command id) {
   const CommandRecord& cmd = data.command;
   switch (id) {
     case Command::SltAdd: {
-      int32_t slot = ArgValue(data, 0);
-      ChoiceRecord* r = record(s.textChoices, ChoiceRecord::kTextChoices, slot, "SltAdd");
+      ChoiceRecord* r = freshRecord(s.textChoices, ChoiceRecord::kTextChoices, ArgValue(data, 0), 0, "SltAdd");
       if (!r) return kParseDone;
-      std::memset(r, 0, sizeof(*r));
-      r->kind = 0;
-      r->slot = static_cast<uint8_t>(slot);
       if (cmd.Arg(2)[0] != '\0') {
         CopyField(r->label, sizeof(r->label), cmd.Arg(1), "choice label");
         CopyField(r->text, sizeof(r->text), cmd.Arg(2), "choice text");
@@ -52,12 +58,8 @@ ParseClass ParseChoiceCommand(CGameData& data, Command id) {
       clearRecords(data, s.textChoices, ChoiceRecord::kTextChoices, "SltDel");
       return kParseDone;
     case Command::SltMaskAdd: {
-      int32_t slot = ArgValue(data, 0);
-      ChoiceRecord* r = record(s.pictureChoices, ChoiceRecord::kPictureChoices, slot, "SltMaskAdd");
+      ChoiceRecord* r = freshRecord(s.pictureChoices, ChoiceRecord::kPictureChoices, ArgValue(data, 0), 1, "SltMaskAdd");
       if (!r) return kParseDone;
-      std::memset(r, 0, sizeof(*r));
-      r->kind = 1;
-      r->slot = static_cast<uint8_t>(slot);
       CopyField(r->label, sizeof(r->label), cmd.Arg(1), "choice label");
       r->red = static_cast<uint8_t>(ArgValue(data, 2));
       r->green = static_cast<uint8_t>(ArgValue(data, 3));
