@@ -48,6 +48,57 @@ inline uint64_t rotate(uint64_t pattern, uint32_t r, size_t d) {
   return ((pattern >> (8 * r)) | (pattern << (8 * (d - r)))) & mask;
 }
 
+// One group of eight items with room to spare in both buffers: runs of literals are copied 8
+// bytes at a time (they are contiguous in the source), references with 8-byte over-copies.
+// Past the first 4096 output bytes no reference can reach before the start (kNearStart false).
+template <bool kNearStart>
+inline void decodeGroup(uint32_t flags, const uint8_t* src, size_t& s, uint8_t* out, size_t& o, size_t outSize) {
+  int left = 8;
+  while (left > 0) {
+    if (flags & 1) {
+      int run = __builtin_ctz(~flags);  // consecutive literal bits (bits above `left` are 0)
+      copy8(out + o, src + s);
+      o += size_t(run);
+      s += size_t(run);
+      flags >>= run;
+      left -= run;
+      continue;
+    }
+    uint32_t b0 = src[s], b1 = src[s + 1];
+    s += 2;
+    flags >>= 1;
+    --left;
+    uint32_t pos = b0 | ((b1 & 0xF0) << 4);
+    uint32_t len = (b1 & 0x0F) + kLzssMinMatch;
+    size_t d = distanceOf(o, pos);
+    uint8_t* dst = out + o;
+    if (kNearStart && (d > o || o < 8)) {
+      o = copySlow(out, o, outSize, d, len);
+      continue;
+    }
+    if (d >= 8) {
+      copy8(dst, dst - d);
+      copy8(dst + 8, dst + 8 - d);
+      copy8(dst + 16, dst + 16 - d);
+    } else {
+      // A period shorter than 8 bytes: the output is that pattern repeated, built in registers.
+      uint64_t last;
+      std::memcpy(&last, dst - 8, 8);
+      uint64_t pattern = last >> (8 * (8 - d));
+      const ShortPeriod& sp = kShortPeriods[d];
+      store8(dst, pattern * sp.repeat);
+      store8(dst + 8, rotate(pattern, sp.phase8, d) * sp.repeat);
+      store8(dst + 16, rotate(pattern, sp.phase16, d) * sp.repeat);
+      // The last 8 bytes once more as one store: the next reference of a run loads exactly
+      // them, and a load inside one earlier store is forwarded without a stall.
+      if (len >= 8) {
+        store8(dst + len - 8, rotate(pattern, (len - 8) % uint32_t(d), d) * sp.repeat);
+      }
+    }
+    o += len;
+  }
+}
+
 }  // namespace
 
 LzssResult LzssDecode(const uint8_t* src, size_t n, uint8_t* out, size_t outSize) {
@@ -58,52 +109,10 @@ LzssResult LzssDecode(const uint8_t* src, size_t n, uint8_t* out, size_t outSize
     uint32_t flags = src[s++];
     // Eight items read at most 16 bytes; a literal run may read 8 more than it uses.
     if (s + 24 <= n && o + kGroupOut <= outSize) {
-      // A whole group with room to spare: runs of literals are copied 8 bytes at a time (they
-      // are contiguous in the source), references with 8-byte over-copies.
-      int left = 8;
-      while (left > 0) {
-        if (flags & 1) {
-          int run = __builtin_ctz(~flags);  // consecutive literal bits (bits above `left` are 0)
-          copy8(out + o, src + s);
-          o += size_t(run);
-          s += size_t(run);
-          flags >>= run;
-          left -= run;
-          continue;
-        }
-        uint32_t b0 = src[s], b1 = src[s + 1];
-        s += 2;
-        flags >>= 1;
-        --left;
-        uint32_t pos = b0 | ((b1 & 0xF0) << 4);
-        uint32_t len = (b1 & 0x0F) + kLzssMinMatch;
-        size_t d = distanceOf(o, pos);
-        uint8_t* dst = out + o;
-        if (d > o || o < 8) {
-          o = copySlow(out, o, outSize, d, len);
-          continue;
-        }
-        if (d >= 8) {
-          copy8(dst, dst - d);
-          copy8(dst + 8, dst + 8 - d);
-          copy8(dst + 16, dst + 16 - d);
-        } else {
-          // A period shorter than 8 bytes: the output is that pattern repeated, built in registers.
-          uint64_t last;
-          std::memcpy(&last, dst - 8, 8);
-          uint64_t pattern = last >> (8 * (8 - d));
-          const ShortPeriod& sp = kShortPeriods[d];
-          store8(dst, pattern * sp.repeat);
-          store8(dst + 8, rotate(pattern, sp.phase8, d) * sp.repeat);
-          store8(dst + 16, rotate(pattern, sp.phase16, d) * sp.repeat);
-          // The last 8 bytes once more as one store: the next reference of a run loads exactly
-          // them, and a load inside one earlier store is forwarded without a stall.
-          if (len >= 8) {
-            store8(dst + len - 8, rotate(pattern, (len - 8) % uint32_t(d), d) * sp.repeat);
-          }
-        }
-        o += len;
-      }
+      if (o >= kLzssRingSize)
+        decodeGroup<false>(flags, src, s, out, o, outSize);
+      else
+        decodeGroup<true>(flags, src, s, out, o, outSize);
       continue;
     }
     // Near the end of either buffer: item by item with every bound checked.
