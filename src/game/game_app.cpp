@@ -11,6 +11,7 @@
 #include "app/setting_ini.h"
 #include "app/timed_wait.h"
 #include "effects/transition_cross.h"
+#include "game/autoplay.h"
 #include "effects/transition_cross2.h"
 #include "effects/transition_noise_c.h"
 #include "graphics/direct_draw_manager.h"
@@ -248,6 +249,10 @@ int32_t CGameApp::Run() {
   }
   m_tasks.Sweep();
   if (m_draw) m_tasks.Insert(m_draw.get(), CTaskList::kDraw);
+  if (commandLine().autoplay) {
+    m_autoPlay = std::make_unique<CAutoPlay>(*m_gameMain, *m_titleScene, *m_gameData, commandLine().autoplaySeed);
+    m_tasks.Insert(m_autoPlay.get(), CAutoPlay::kPriority);
+  }
   // The title opens the game, unless the command line starts the story directly.
   if (commandLine().start.empty()) {
     m_titleScene->Start();

@@ -14,6 +14,7 @@
 #include "platform/instance_lock.h"
 
 class CArchive;
+class CAutoPlay;
 class CDraw;
 class CGameData;
 class CGameMain;
@@ -100,6 +101,7 @@ class CGameApp : public CNVAApp {
   std::unique_ptr<CGameMain> m_gameMain;
   std::unique_ptr<CGameTitle> m_titleScene;
   std::unique_ptr<CTimedWait> m_timedWait;
+  std::unique_ptr<CAutoPlay> m_autoPlay;  // --autoplay only
   std::unique_ptr<CTextRenderer> m_textRenderer;
   std::unique_ptr<CGameData> m_gameData;
   std::unique_ptr<CMesWinDraw> m_mesWinDraw;

@@ -1,0 +1,98 @@
+// The autoplayer.
+#include "game/autoplay.h"
+
+#include <vector>
+
+#include "message/window_pictures.h"
+#include "platform/window.h"
+#include "screens/game_title.h"
+#include "script/game_data.h"
+#include "script/game_main.h"
+
+namespace {
+// A point of the picture that no button of the game screen covers.
+constexpr Point kPageClick{400, 100};
+constexpr Point kStartButton{400, 405};
+}  // namespace
+
+CAutoPlay::CAutoPlay(CGameMain& game, CGameTitle& title, CGameData& data, std::optional<uint32_t> seed)
+    : CTask("CAutoPlay::EventProc"), m_game(game), m_title(title), m_data(data) {
+  if (seed) m_random.emplace(*seed);
+  BindProc<&CAutoPlay::EventProc>(1);
+}
+
+uint32_t CAutoPlay::PickIndex(uint32_t count) {
+  if (count <= 1 || !m_random) return 0;
+  return std::uniform_int_distribution<uint32_t>(0, count - 1)(*m_random);
+}
+
+void CAutoPlay::Click(Point at) {
+  platform::Window* w = platform::MainWindow();
+  LParam p = makePointParam(at.x, at.y);
+  platform::PostMessage(w, WM_MOUSEMOVE, 0, p);
+  platform::PostMessage(w, WM_LBUTTONDOWN, MK_LBUTTON, p);
+  platform::PostMessage(w, WM_LBUTTONUP, 0, p);
+  // One message reaches the engine per frame: let the three arrive, and the scene react.
+  m_quietFrames = 6;
+}
+
+bool CAutoPlay::ChooseText() {
+  const CSelect& select = m_game.Select();
+  std::vector<int32_t> selectable;
+  for (int32_t slot = 0; slot < CSelect::kTextChoices; ++slot)
+    if (select.RectOf(slot).state == CSelect::kSelectable) selectable.push_back(slot);
+  if (selectable.empty()) return false;
+  const Rect& r = select.RectOf(selectable[PickIndex(static_cast<uint32_t>(selectable.size()))]).rect;
+  Point frame = m_game.FramePosition();
+  Click({frame.x + (r.left + r.right) / 2, frame.y + (r.top + r.bottom) / 2});
+  return true;
+}
+
+bool CAutoPlay::ChoosePicture() {
+  const CSelect& select = m_game.Select();
+  std::vector<int32_t> slots;
+  for (const ChoiceRecord& c : m_data.saveImage.pictureChoices)
+    if (c.kind == 1 && select.SlotOfColour(c.red, c.green, c.blue) == c.slot) slots.push_back(c.slot);
+  if (slots.empty()) return false;
+  int32_t want = slots[PickIndex(static_cast<uint32_t>(slots.size()))];
+  // The first pixel of the mask that picks this choice.
+  for (int32_t y = 0; y < 600; y += 2)
+    for (int32_t x = 0; x < 800; x += 2)
+      if (select.PictureChoiceAt(x, y) == want) {
+        Click({x, y});
+        return true;
+      }
+  return false;
+}
+
+uint8_t CAutoPlay::EventProc() {
+  if (m_quietFrames > 0) {
+    --m_quietFrames;
+    return 0;
+  }
+  if (m_game.Running()) {
+    m_storyStarted = true;
+    if (m_game.Link().IsBusy()) return 0;
+    switch (m_data.saveImage.choiceState) {
+      case 1:
+        if (!ChooseText()) Click(kPageClick);
+        return 0;
+      case 2:
+        if (!ChoosePicture()) Click(kPageClick);
+        return 0;
+      default:
+        if (m_game.Waiting() && m_game.TypingDone()) Click(kPageClick);
+        return 0;
+    }
+  }
+  if (m_title.Running()) {
+    // The story is over once the title comes back: the run ends.
+    if (m_storyStarted) {
+      platform::PostQuitMessage(0);
+      m_quietFrames = 1000000;
+      return 0;
+    }
+    if (m_title.State() == 16 && !m_title.Link().IsBusy()) Click(kStartButton);
+  }
+  return 0;
+}

@@ -1,0 +1,39 @@
+// The autoplayer of headless runs: clicks through every page as soon as its typing ends, picks
+// choices (the first selectable one, or a seeded random one), starts the game from the title and
+// ends the program once the story is over.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <random>
+
+#include "app/task.h"
+#include "platform/geometry.h"
+
+class CGameMain;
+class CGameTitle;
+class CGameData;
+
+class CAutoPlay : public CTask {
+ public:
+  // Runs after the scenes in the second pass; what it does arrives as window messages.
+  static constexpr uint32_t kPriority = 0x80000100u;
+
+  CAutoPlay(CGameMain& game, CGameTitle& title, CGameData& data, std::optional<uint32_t> seed);
+
+  uint8_t EventProc();
+
+  // The choice the autoplayer takes among `count` selectable ones (index into them).
+  uint32_t PickIndex(uint32_t count);
+
+ private:
+  void Click(Point at);
+  bool ChooseText();
+  bool ChoosePicture();
+
+  CGameMain& m_game;
+  CGameTitle& m_title;
+  CGameData& m_data;
+  std::optional<std::mt19937> m_random;
+  uint32_t m_quietFrames = 0;  // frames to let pass after a click
+  bool m_storyStarted = false;
+};
