@@ -18,8 +18,10 @@ uint32_t Duration(const TransitionRequest& r, int arg) {
   return v < 0 ? 0u : static_cast<uint32_t>(v);
 }
 
-// The common end of a started run: the scene waits for it and Enter or a click may end it.
+// The common end of a Start: a run that began makes the scene wait for it and lets Enter or a
+// click end it; one that refused (an empty range) leaves the caller's link alone.
 TransitionStart Started(CTransition& t, const TransitionRequest& r) {
+  if (!t.Running()) return kTransitionRefused;
   if (r.waiter) t.WaitWith(*r.waiter);
   t.SetSkipAllowed(1);
   return kTransitionStarted;
