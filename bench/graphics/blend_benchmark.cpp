@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "graphics/surface.h"
+#include "pixman_support.h"
 
 namespace {
 
@@ -54,14 +55,6 @@ struct Scene {
     FillPlane(plane, sprite);
   }
 };
-
-pixman_format_code_t PixmanFormat(int format) {
-  switch (format) {
-    case 565: return PIXMAN_r5g6b5;
-    case 888: return PIXMAN_r8g8b8;
-    default: return PIXMAN_x8r8g8b8;
-  }
-}
 
 pixman_image_t* Wrap(CDirectDrawSurface& s, pixman_format_code_t f) {
   return pixman_image_create_bits(f, s.GetWidth(), s.GetHeight(), reinterpret_cast<uint32_t*>(s.Lock()), s.GetPitch());

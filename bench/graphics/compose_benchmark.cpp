@@ -18,6 +18,7 @@
 #include "graphics/layer_edit.h"
 #include "graphics/layer_test_support.h"
 #include "graphics/picture_table.h"
+#include "pixman_support.h"
 
 namespace {
 
@@ -87,15 +88,6 @@ BENCHMARK(BM_Compose)->Arg(0)->Arg(555)->Arg(565)->Arg(888)->Arg(8888)->Unit(ben
 
 // pixman: fill, SRC of the background, OVER with an a8 mask for each character, the middle
 // one through a bilinear 1/1.5 transform of both picture and mask.
-pixman_format_code_t PixmanFormat(int format) {
-  switch (format) {
-    case 555: return PIXMAN_x1r5g5b5;
-    case 565: return PIXMAN_r5g6b5;
-    case 8888: return PIXMAN_x8r8g8b8;
-    default: return PIXMAN_r8g8b8;  // 888 and the DIB form: bytes B, G, R
-  }
-}
-
 struct PixmanScene {
   std::vector<pixman_image_t*> images;
   pixman_image_t* dst = nullptr;
@@ -105,15 +97,7 @@ struct PixmanScene {
   ~PixmanScene() {
     for (pixman_image_t* i : images) pixman_image_unref(i);
   }
-  pixman_image_t* Make(pixman_format_code_t f, int w, int h) {
-    pixman_image_t* i = pixman_image_create_bits(f, w, h, nullptr, 0);
-    images.push_back(i);
-    uint8_t* bits = reinterpret_cast<uint8_t*>(pixman_image_get_data(i));
-    const int stride = pixman_image_get_stride(i);
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < stride; ++x) bits[static_cast<size_t>(y) * stride + x] = static_cast<uint8_t>(x * 7 + y * 3);
-    return i;
-  }
+  pixman_image_t* Make(pixman_format_code_t f, int w, int h) { return images.emplace_back(PatternImage(f, w, h)); }
 };
 
 void BM_PixmanCompose(benchmark::State& state) {

@@ -10,6 +10,7 @@
 
 #include "graphics/rotate.h"
 #include "graphics/zoom_alpha_blt.h"
+#include "pixman_support.h"
 
 namespace {
 
@@ -59,23 +60,7 @@ void BM_ZoomAlphaBlt(benchmark::State& state) {
 }
 BENCHMARK(BM_ZoomAlphaBlt)->Arg(0)->Arg(555)->Arg(565)->Arg(888)->Arg(8888)->Unit(benchmark::kMillisecond);
 
-pixman_format_code_t PixmanFormat(int format) {
-  switch (format) {
-    case 555: return PIXMAN_x1r5g5b5;
-    case 565: return PIXMAN_r5g6b5;
-    case 8888: return PIXMAN_x8r8g8b8;
-    default: return PIXMAN_r8g8b8;
-  }
-}
-
-pixman_image_t* Image(pixman_format_code_t f) {
-  pixman_image_t* i = pixman_image_create_bits(f, 800, 600, nullptr, 0);
-  uint8_t* bits = reinterpret_cast<uint8_t*>(pixman_image_get_data(i));
-  const int stride = pixman_image_get_stride(i);
-  for (int y = 0; y < 600; ++y)
-    for (int x = 0; x < stride; ++x) bits[static_cast<size_t>(y) * stride + x] = static_cast<uint8_t>(x * 7 + y * 3);
-  return i;
-}
+pixman_image_t* Image(pixman_format_code_t f) { return PatternImage(f, 800, 600); }
 
 void BM_PixmanRotate(benchmark::State& state) {
   const int format = static_cast<int>(state.range(0));

@@ -1,0 +1,27 @@
+// pixman beside the engine in the graphics benchmarks: the pixman format of each display format, patterned images.
+#pragma once
+#include <pixman.h>
+
+#include <cstddef>
+#include <cstdint>
+
+// 555, 565 and 8888 by their pixman names; 888 and the DIB form are bytes B, G, R.
+inline pixman_format_code_t PixmanFormat(int format) {
+  switch (format) {
+    case 555: return PIXMAN_x1r5g5b5;
+    case 565: return PIXMAN_r5g6b5;
+    case 8888: return PIXMAN_x8r8g8b8;
+    default: return PIXMAN_r8g8b8;
+  }
+}
+
+// A w × h image that owns its pixels, filled with a fixed byte pattern; the caller releases it.
+inline pixman_image_t* PatternImage(pixman_format_code_t f, int w, int h) {
+  pixman_image_t* i = pixman_image_create_bits(f, w, h, nullptr, 0);
+  uint8_t* bits = reinterpret_cast<uint8_t*>(pixman_image_get_data(i));
+  const int stride = pixman_image_get_stride(i);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < stride; ++x) bits[static_cast<size_t>(y) * stride + x] = static_cast<uint8_t>(x * 7 + y * 3);
+  }
+  return i;
+}
