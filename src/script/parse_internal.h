@@ -19,6 +19,9 @@ struct SplitLimits {
   int32_t given = 0;          // arguments written in the statement (may exceed 20)
 };
 
+// Empties the name and the arguments the last parse wrote; count 0.
+void ClearCommandRecord(CommandRecord& record);
+
 // Cuts a command statement ("<Name a, b>") into `record`. 1 on success, 0 when the statement
 // ends before the name or the argument list is closed (class 22).
 int32_t SplitCommand(std::string_view statement, CommandRecord& record, SplitLimits* limits = nullptr);

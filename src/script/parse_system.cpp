@@ -24,8 +24,7 @@ ParseClass ParseSystemCommand(CGameData& data, Command id) {
 
 ParseClass ParseNameLine(CGameData& data, std::string_view statement) {
   CommandRecord& cmd = data.command;
-  std::memset(cmd.name, 0, std::strlen(cmd.name));
-  for (int i = 0; i < cmd.count && i < CommandRecord::kArguments; ++i) std::memset(cmd.args[i], 0, std::strlen(cmd.args[i]));
+  ClearCommandRecord(cmd);
   // The name between 【 and 】, stepping over double-byte characters.
   size_t end = 2;
   while (end < statement.size()) {

@@ -10,9 +10,6 @@ namespace script_parse {
 
 namespace {
 
-// Clears a field of the record: only the bytes the last parse wrote can be non-zero.
-void clearField(char* field) { std::memset(field, 0, std::strlen(field)); }
-
 class FieldWriter {
  public:
   explicit FieldWriter(char* field) : m_field(field) {}
@@ -34,13 +31,20 @@ class FieldWriter {
 
 }  // namespace
 
+void ClearCommandRecord(CommandRecord& record) {
+  // Only the bytes the last parse wrote can be non-zero.
+  std::memset(record.name, 0, std::strlen(record.name));
+  for (int i = 0; i < record.count && i < CommandRecord::kArguments; ++i) {
+    std::memset(record.args[i], 0, std::strlen(record.args[i]));
+  }
+  record.count = 0;
+}
+
 int32_t SplitCommand(std::string_view s, CommandRecord& record, SplitLimits* limits) {
   SplitLimits local;
   SplitLimits& lim = limits ? *limits : local;
   lim = SplitLimits{};
-  clearField(record.name);
-  for (int i = 0; i < record.count && i < CommandRecord::kArguments; ++i) clearField(record.args[i]);
-  record.count = 0;
+  ClearCommandRecord(record);
 
   size_t p = 1;
   FieldWriter name(record.name);
