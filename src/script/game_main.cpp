@@ -148,7 +148,8 @@ void CGameMain::SceneSetup(bool afterLoad) {
   ComposeSet(m_surfaces[1], image.prepared);
   ComposeSet(m_surfaces[6], image.displayed);
 
-  // 3. Weather mask and weather.
+  // 3. A choice on screen is laid out again; weather mask and weather.
+  RelayoutChoice();
   RestoreWeather(*this);
 
   // 4. The sound channels of the record play again (or are only loaded).
@@ -187,6 +188,7 @@ void CGameMain::ReleaseScene() {
   m_choiceStep = m_backlogRequested = m_action = m_actionPending = 0;
   m_timedWait = m_typingInProgress = m_hoveredButton = 0;
   m_hoveredChoice = -1;
+  m_select.ClearRects();
   m_waitTimer.Stop();
   m_autoTimer.Stop();
   if (m_services.drawer) m_services.drawer->Typing().Reset();

@@ -144,6 +144,9 @@ class CGameMain : public CTask, public CNamedObject {
   void ChoiceFrame();
   // A click while a choice is shown; true when it picked one (the frame then ends).
   bool ChoiceClick();
+  // At the scene set-up: a text choice of the record is laid out again (its page redrawn), a
+  // picture choice gets its mask and colour table back.
+  void RelayoutChoice();
   void PlaceCursor(Point at);
   void WaitStep();
   void ShowWindowsAgain();

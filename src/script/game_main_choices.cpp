@@ -6,6 +6,7 @@
 #include "app/mouse.h"
 #include "message/mes_win_draw.h"
 #include "message/message_text.h"
+#include "message/page_typing.h"
 #include "message/window_commands.h"
 #include "message/window_pictures.h"
 #include "platform/clock.h"
@@ -116,4 +117,27 @@ bool CGameMain::ChoiceClick() {
   // A label that is not found leaves the program counter after the choice command.
   if (!label.empty()) JumpToLabel(data, label);
   return true;
+}
+
+void CGameMain::RelayoutChoice() {
+  CGameData& data = *m_services.data;
+  SaveImage& image = data.saveImage;
+  m_select.ClearRects();
+  m_hoveredChoice = -1;
+  if (image.choiceState == 1) {
+    int32_t window = data.CurrentWindow();
+    if (window < 0 || window >= SaveImage::kWindows) window = 0;
+    ClearPage(image.windows[window]);
+    image.textChoiceCount = m_select.LayoutTextChoices(image, window, &data.tables.icons);
+    if (image.textChoiceCount == 0) {
+      image.choiceState = 0;
+    } else if (CurrentWindowHasText()) {
+      PreparePage(m_messageContext, window, false);
+    }
+  } else if (image.choiceState == 2) {
+    std::string mask = FieldText(image.choiceMask, sizeof image.choiceMask);
+    if (!mask.empty()) m_select.LoadMask(mask.c_str(), m_services.pictArchive);
+    image.pictureChoiceCount = m_select.BuildColourTable(image);
+    if (image.pictureChoiceCount == 0) image.choiceState = 0;
+  }
 }
