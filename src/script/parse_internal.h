@@ -26,6 +26,13 @@ void ClearCommandRecord(CommandRecord& record);
 // ends before the name or the argument list is closed (class 22).
 int32_t SplitCommand(std::string_view statement, CommandRecord& record, SplitLimits* limits = nullptr);
 
+// The parser's statement buffer holds 900 bytes: a longer statement is read up to here.
+constexpr size_t kStatementLimit = 899;
+// The statement as the parser reads it: cut to kStatementLimit bytes on a character boundary.
+std::string_view LimitStatement(std::string_view statement);
+// The length of the longest start of `text` of at most `limit` bytes that ends on a character boundary.
+size_t CutLength(std::string_view text, size_t limit);
+
 // Copies `src` into a fixed field of `size` bytes, NUL-terminated; a longer text is cut (on a
 // character boundary) and logged with `what`. Returns 1 when it fitted.
 int32_t CopyField(char* dst, size_t size, std::string_view src, const char* what);

@@ -9,19 +9,11 @@
 
 namespace {
 
-constexpr size_t kStatementLimit = 899;  // the parser's statement buffer holds 900 bytes
-
 // Cuts a statement longer than the parser's buffer on a character boundary.
 std::string_view limitStatement(std::string_view s, int32_t line) {
-  if (s.size() <= kStatementLimit) return s;
-  size_t n = 0;
-  while (n < s.size()) {
-    size_t len = platform::isLeadByte(static_cast<unsigned char>(s[n])) ? 2 : 1;
-    if (n + len > kStatementLimit) break;
-    n += len;
-  }
-  Log("script: statement at line %d longer than %zu bytes cut", line, kStatementLimit);
-  return s.substr(0, n);
+  std::string_view cut = script_parse::LimitStatement(s);
+  if (cut.size() < s.size()) Log("script: statement at line %d longer than %zu bytes cut", line, script_parse::kStatementLimit);
+  return cut;
 }
 
 ParseClass parseCommand(CGameData& data, std::string_view statement) {

@@ -101,18 +101,26 @@ int32_t SplitCommand(std::string_view s, CommandRecord& record, SplitLimits* lim
   return 0;
 }
 
+size_t CutLength(std::string_view text, size_t limit) {
+  if (text.size() <= limit) return text.size();
+  size_t n = 0;
+  while (n < text.size()) {
+    size_t len = platform::isLeadByte(static_cast<unsigned char>(text[n])) ? 2 : 1;
+    if (n + len > limit) break;
+    n += len;
+  }
+  return n;
+}
+
+std::string_view LimitStatement(std::string_view statement) { return statement.substr(0, CutLength(statement, kStatementLimit)); }
+
 int32_t CopyField(char* dst, size_t size, std::string_view src, const char* what) {
   std::memset(dst, 0, size);
   if (src.size() < size) {
     std::memcpy(dst, src.data(), src.size());
     return 1;
   }
-  size_t n = 0;
-  while (n < src.size()) {
-    size_t len = platform::isLeadByte(static_cast<unsigned char>(src[n])) ? 2 : 1;
-    if (n + len > size - 1) break;
-    n += len;
-  }
+  const size_t n = CutLength(src, size - 1);
   std::memcpy(dst, src.data(), n);
   Log("script: %s longer than %zu bytes cut: %.*s", what, size - 1, static_cast<int>(n), dst);
   return 0;

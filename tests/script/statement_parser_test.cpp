@@ -139,12 +139,17 @@ TEST(ParseStatement, CommandCutAtTheStatementLimitIsMalformed) {
   EXPECT_EQ(e.Var("a"), 0);
 }
 
-TEST(ParseStatement, OverlongStatementIsCut) {
-  Engine e;
-  e.Script(std::string(1500, 'a'));
-  e.Step();
-  ASSERT_EQ(e.host.appended.size(), 1u);
-  EXPECT_EQ(e.host.appended[0].second.size(), 899u);
+TEST(ParseStatement, OverlongStatementIsCutOnACharacterBoundary) {
+  std::string wide;
+  for (int i = 0; i < 450; ++i) wide += "あ";
+  const std::pair<std::string, size_t> cases[] = {{std::string(1500, 'a'), 899u}, {wide, 898u}};
+  for (const auto& [text, kept] : cases) {
+    Engine e;
+    e.Script(text);
+    e.Step();
+    ASSERT_EQ(e.host.appended.size(), 1u);
+    EXPECT_EQ(e.host.appended[0].second.size(), kept);
+  }
 }
 
 TEST(NameLine, SetsSpeakerAndNameIndex) {

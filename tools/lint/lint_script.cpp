@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr size_t kStatementLimit = 899;
-
 bool same(const char* a, const char* b) { return strcasecmp(a, b) == 0; }
 
 bool literalOutside(const std::string& text, int lo, int hi, int* value) {
@@ -115,9 +113,9 @@ class ScriptLinter {
   void Statement(int32_t index) {
     m_offset = m_file.text.At(index).sourceOffset;
     std::string_view s = m_file.text.Text(index);
-    if (s.size() > kStatementLimit) {
-      Add("statement of %zu bytes; the engine reads only the first %zu", s.size(), kStatementLimit);
-      s = s.substr(0, kStatementLimit);
+    if (std::string_view cut = script_parse::LimitStatement(s); cut.size() < s.size()) {
+      Add("statement of %zu bytes; the engine reads only the first %zu", s.size(), cut.size());
+      s = cut;
     }
     unsigned char c0 = static_cast<unsigned char>(s[0]);
     if (c0 == '<') return Command(s);
