@@ -101,15 +101,17 @@ TEST(LintTool, BrokenGameFindings) {
   for (int i = 0; i < 17; ++i) page += "<WinRubi 字, じ>";
   page += "\r\n#\r\n";
   writeFile(dir.file("script/page.txt"), page);
-  // 450 double-byte characters: the parser's 899 bytes end inside the last one.
+  // 450 double-byte characters: the parser's 899 bytes end inside the last one. A ruby base
+  // is window text too, icons included.
   std::string longText;
   for (int i = 0; i < 450; ++i) longText += "あ";
-  writeFile(dir.file("script/long.txt"), longText + "<KW>\r\n#\r\n");
+  writeFile(dir.file("script/long.txt"), longText + "<WinRubi {moon}, つき><KW>\r\n#\r\n");
   packAll(dir);
   auto r = RunProcess(kLint, {dir.file("game")});
   EXPECT_EQ(r.exitCode, 1);
   const std::string expected =
       "long.txt:1: statement of 900 bytes; the engine reads only the first 898\n"
+      "long.txt:1: icon '{moon}' is not in iconlist.csv\n"
       "main.txt:2: picture 'missing.bmp' is not in Pict.arc\n"
       "main.txt:3: unknown command <Wait> (the engine skips it)\n"
       "main.txt:4: variable 'undefined' is not defined in num.csv\n"

@@ -143,13 +143,17 @@ class ScriptLinter {
   void ResetPages() {
     for (Page& p : m_pages) p = Page{};
   }
-  // Counts the cells a text adds to the current window (one per character, an icon is one).
+  // Counts the cells a text adds to the current window (one per character, an icon is one) and
+  // checks its inline icons, {name} from iconlist.csv. As the window reads the text, an icon
+  // ends at the next "}" byte.
   void AddCells(std::string_view text) {
     int32_t n = 0;
     for (size_t i = 0; i < text.size();) {
       if (text[i] == '{') {
         size_t close = text.find('}', i + 1);
         if (close != std::string_view::npos) {
+          std::string icon(text.substr(i + 1, close - i - 1));
+          if (m_game.tables->icons.FindIcon(icon) < 0) Add("icon '{%s}' is not in iconlist.csv", Utf8(icon).c_str());
           ++n;
           i = close + 1;
           continue;
@@ -175,20 +179,6 @@ class ScriptLinter {
       if (c != ' ' && c != '\t' && c != '\n') onlyBlanks = false;
     }
     if (onlyBlanks && !hasLineFeed) Add("text of only blanks between statements: shown in the message window");
-    // Inline icons: {name} from iconlist.csv.
-    for (size_t i = 0; i < s.size();) {
-      if (s[i] == '{') {
-        size_t close = i + 1;
-        while (close < s.size() && s[close] != '}') close += platform::isLeadByte(static_cast<unsigned char>(s[close])) ? 2 : 1;
-        if (close < s.size()) {
-          std::string icon(s.substr(i + 1, close - i - 1));
-          if (m_game.tables->icons.FindIcon(icon) < 0) Add("icon '{%s}' is not in iconlist.csv", Utf8(icon).c_str());
-          i = close + 1;
-          continue;
-        }
-      }
-      i += platform::isLeadByte(static_cast<unsigned char>(s[i])) ? 2 : 1;
-    }
   }
 
   void Command(std::string_view s) {
