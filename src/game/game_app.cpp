@@ -19,6 +19,7 @@
 #include "graphics/text_renderer.h"
 #include "message/mes_win_draw.h"
 #include "resources/archive.h"
+#include "resources/character_table.h"
 #include "resources/load_data.h"
 #include "resources/message_sink.h"
 #include "script/debug_settings.h"
@@ -90,6 +91,12 @@ bool CGameApp::LoadGameComponents() {
   lc.variableCount = &count;
   lc.givePictArchive = [](CArchive* a) { DirectDrawManager().SetArchive(a); };
   if (!LoadData(lc)) return false;
+  // The settings start as the defaults with the game's speaker names and colours (name.csv).
+  CsvSource names;
+  names.archive = m_archives[kScriptArchive].get();
+  names.fromFiles = lc.scriptsFromFiles;
+  names.scriptFolder = lc.scriptFolder;
+  SetDefaults(data.systemData, 0, names);
   m_movieSkip = LoadSettingsFile(m_installPath);
   data.variables.Adopt(count);
   data.scriptArchive = m_archives[kScriptArchive].get();
