@@ -2,6 +2,8 @@
 // pause and play time, volume and mute, restoration.
 #include "audio/sound_buffer.h"
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstring>
 
@@ -237,7 +239,7 @@ TEST_F(SoundBufferTest, StreamListAndRestoration) {
   EXPECT_FALSE(s.HasBuffer());
   EXPECT_EQ(s.Play(0), 1);
   // From a file it comes back.
-  const auto path = std::filesystem::temp_directory_path() / "tsumugi_restore_test.wav";
+  const auto path = std::filesystem::temp_directory_path() / ("tsumugi_restore_test_" + std::to_string(::getpid()) + ".wav");
   {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     std::fwrite(pcm16.data(), 1, pcm16.size(), f);

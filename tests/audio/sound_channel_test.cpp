@@ -2,6 +2,8 @@
 // BGM ducking and the application's BGM and interface sounds.
 #include "audio/sound_channel.h"
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -18,7 +20,7 @@ std::unique_ptr<CArchive> makeArchive(const std::string& file, std::vector<Archi
   std::vector<uint8_t> bytes;
   std::string error;
   EXPECT_TRUE(BuildArchive(members, false, "key", bytes, &error)) << error;
-  const auto path = std::filesystem::temp_directory_path() / file;
+  const auto path = std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "_" + file);
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   auto archive = std::make_unique<CArchive>();
   archive->SetKey("key");

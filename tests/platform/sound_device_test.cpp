@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -212,7 +214,7 @@ TEST_F(SoundDeviceTest, LostBuffersRefuseUntilRestored) {
 
 TEST(SoundOutputs, ClockedOutputRecordsExactlyTheTimeThatPassed) {
   setClock(makeVirtualClock(7));
-  const auto path = std::filesystem::temp_directory_path() / "tsumugi_sound_device_capture.wav";
+  const auto path = std::filesystem::temp_directory_path() / ("tsumugi_sound_device_capture_" + std::to_string(::getpid()) + ".wav");
   {
     int32_t r = -1;
     auto device = makeSoundDevice({SoundOutputKind::Clocked, path}, &r);
