@@ -1,4 +1,4 @@
-// Compose, the window layers, the UpDate step and the composed frame.
+// Compose, the window layers and the UpDate step.
 #include "graphics/compose.h"
 
 #include <climits>
@@ -120,12 +120,4 @@ void UpdateScene(const SceneSurfaces& scene, LayerSet& displayed, const LayerSet
   if (&displayed != &prepared) std::memcpy(&displayed, &prepared, sizeof(LayerSet));
   if (scene.newImage && scene.prepared) CopyWhole(*scene.newImage, *scene.prepared);
   if (scene.oldImage && scene.displayed) CopyWhole(*scene.oldImage, *scene.displayed);
-}
-
-void PresentScene(CDirectDrawSurface& backBuffer, const SceneSurfaces& scene, const WindowLayers& windows,
-                  PictureTable& table) {
-  if (!scene.shown || !scene.prepared) return;
-  CopyWhole(*scene.shown, *scene.prepared);
-  DrawWindowLayers(*scene.shown, windows, table);
-  CopyWhole(backBuffer, *scene.shown);
 }

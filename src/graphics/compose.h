@@ -47,7 +47,3 @@ struct SceneSurfaces {
 // displayed <- prepared; new image <- 0, old image <- 1. The transition then runs from 4 to 3.
 void UpdateScene(const SceneSurfaces& scene, LayerSet& displayed, const LayerSet& prepared, PictureTable& table,
                  CArchive* archive, bool fastSkip, int32_t* sceneChanged = nullptr);
-
-// The frame of a composed scene: shown <- 0, the window layers over it, back buffer <- shown.
-void PresentScene(CDirectDrawSurface& backBuffer, const SceneSurfaces& scene, const WindowLayers& windows,
-                  PictureTable& table);
