@@ -25,25 +25,26 @@ struct Field {
 constexpr Field k555[3] = {{0, 5}, {5, 5}, {10, 5}};  // blue, green, red
 constexpr Field k565[3] = {{0, 5}, {5, 6}, {11, 5}};
 
+template <typename F>
 void TintArea(const PixelView& d, const ClipResult& c, int a, int r, int g, int b) {
   const uint8_t colour[3] = {static_cast<uint8_t>(b), static_cast<uint8_t>(g), static_cast<uint8_t>(r)};
   for (int y = c.y; y < c.y + c.h; ++y) {
     uint8_t* p = d.at(c.x, y);
-    for (int x = 0; x < c.w; ++x, p += d.bytes) {
-      if (d.bytes >= 3) {
+    for (int x = 0; x < c.w; ++x, p += F::kBytes) {
+      if constexpr (F::kBytes >= 3) {
         for (int i = 0; i < 3; ++i) p[i] = static_cast<uint8_t>(ComplementTable[p[i]][a] + MulTable[colour[i]][a]);
-        if (d.bytes == 4) p[3] = static_cast<uint8_t>(ComplementTable[p[3]][a] + MulTable[a][a]);
-        continue;
+        if constexpr (F::kBytes == 4) p[3] = static_cast<uint8_t>(ComplementTable[p[3]][a] + MulTable[a][a]);
+      } else {
+        // 555 / 565: the colour's top bits per field, (colour × a + field × (256 − a)) >> 8.
+        const Field* fields = F::kCode == kFormat565 ? k565 : k555;
+        const uint32_t pixel = Load(p, 2);
+        uint32_t out = pixel & (F::kCode == kFormat555 ? 0x8000u : 0u);
+        for (int i = 0; i < 3; ++i) {
+          const uint32_t cf = colour[i] >> (8 - fields[i].bits);
+          out |= ((cf * a + fields[i].get(pixel) * (256 - a)) >> 8) << fields[i].shift;
+        }
+        Store(p, out, 2);
       }
-      // 555 / 565: the colour's top bits per field, (colour × a + field × (256 − a)) >> 8.
-      const Field* fields = d.format == kFormat565 ? k565 : k555;
-      const uint32_t pixel = Load(p, 2);
-      uint32_t out = pixel & (d.format == kFormat555 ? 0x8000u : 0u);
-      for (int i = 0; i < 3; ++i) {
-        const uint32_t cf = colour[i] >> (8 - fields[i].bits);
-        out |= ((cf * a + fields[i].get(pixel) * (256 - a)) >> 8) << fields[i].shift;
-      }
-      Store(p, out, 2);
     }
   }
 }
@@ -61,7 +62,9 @@ int TintRect(CDirectDrawSurface& dst, int x, int y, int w, int h, int alpha, int
   if (!d) return 1;
   ClipResult c;
   if (!ClipRect(x, y, w, h, d.width, d.height, c)) return 0;
-  TintArea(d, c, ClampByte(alpha), ClampByte(r), ClampByte(g), ClampByte(b));
+  WithFormat(d.format, [&](auto traits) {
+    TintArea<decltype(traits)>(d, c, ClampByte(alpha), ClampByte(r), ClampByte(g), ClampByte(b));
+  });
   return 0;
 }
 
@@ -98,22 +101,18 @@ int ScreenBlt(CDirectDrawSurface& dst, int x, int y, int w, int h, CDirectDrawSu
 int Invert(CDirectDrawSurface& dst) {
   const PixelView d = ViewOf(dst);
   if (!d) return 0;
-  for (int y = 0; y < d.height; ++y) {
-    uint8_t* p = d.row(y);
-    switch (d.format) {
-      case kFormat555:
-        for (int x = 0; x < d.width; ++x) Store(p + 2 * x, ~Load(p + 2 * x, 2) & 0x7FFF, 2);
-        break;
-      case kFormat565:
-        for (int x = 0; x < d.width; ++x) Store(p + 2 * x, ~Load(p + 2 * x, 2) & 0xFFFF, 2);
-        break;
-      case kFormat8888:
-        for (int x = 0; x < d.width; ++x) Store(p + 4 * x, ~Load(p + 4 * x, 4) & 0xFFFFFF, 4);
-        break;
-      default:  // 888 and the DIB form: every byte of the row's pixels
-        for (int i = 0; i < d.width * 3; ++i) p[i] = static_cast<uint8_t>(~p[i]);
-        break;
+  WithFormat(d.format, [&](auto traits) {
+    using F = decltype(traits);
+    // The colour bits of each format: 555 keeps its top bit, 8888 its fourth byte.
+    constexpr uint32_t kColour = F::kCode == kFormat555 ? 0x7FFFu : F::kCode == kFormat565 ? 0xFFFFu : 0xFFFFFFu;
+    for (int y = 0; y < d.height; ++y) {
+      uint8_t* p = d.row(y);
+      if constexpr (F::kBytes == 3) {
+        for (int i = 0; i < d.width * 3; ++i) p[i] = static_cast<uint8_t>(~p[i]);  // 888 and the DIB form
+      } else {
+        for (int x = 0; x < d.width; ++x, p += F::kBytes) Store(p, ~Load(p, F::kBytes) & kColour, F::kBytes);
+      }
     }
-  }
+  });
   return 0;
 }

@@ -107,6 +107,12 @@ TEST(Tint, TablesFor24BitAndFieldsFor16Bit) {
   EXPECT_EQ(TintRect(*s565, 1, 0, 5, 5, 128, 255, 255, 255), 0);  // clipped to the surface
   EXPECT_EQ(Get(*s565, 0, 0), 0u);
   EXPECT_EQ(Get(*s565, 1, 0), (31u * 128 >> 8) << 11 | (63u * 128 >> 8) << 5 | (31u * 128 >> 8));
+
+  // 555 keeps its top bit; every field moves by the same rule.
+  auto s555 = Make(kFormat555, 1, 1);
+  Put(*s555, 0, 0, 0x8000u | 31u << 10);
+  Tint(*s555, 64, 0, 255, 0);
+  EXPECT_EQ(Get(*s555, 0, 0), 0x8000u | (31u * 192 >> 8) << 10 | (31u * 64 >> 8) << 5);
 }
 
 TEST_P(ColourFormats, AddValueSaturatesPerChannel) {
