@@ -18,14 +18,15 @@ int OutCode(int x, int y, int right, int bottom) {
 }
 
 // Moves an outside end onto the first edge of its code (left, right, top, bottom) whose
-// intersection lies within the other axis' range; false when none does.
+// intersection lies within the other axis' range; false when none does. In 64 bits: an end
+// lies at most 2^31 from the edge it moves to and 2^32 from the other end, so no product overflows.
 bool MoveToEdge(int& x, int& y, int ox, int oy, int code, int right, int bottom) {
   const long long dx = static_cast<long long>(ox) - x, dy = static_cast<long long>(oy) - y;
   if ((code & kLeft) || (code & kRight)) {
     for (int edge : {kLeft, kRight}) {
       if (!(code & edge) || dx == 0) continue;
       const int ex = edge == kLeft ? 0 : right;
-      const long long ey = y + dy * (ex - x) / dx;
+      const long long ey = y + dy * (static_cast<long long>(ex) - x) / dx;
       if (ey >= 0 && ey <= bottom) {
         x = ex;
         y = static_cast<int>(ey);
@@ -36,7 +37,7 @@ bool MoveToEdge(int& x, int& y, int ox, int oy, int code, int right, int bottom)
   for (int edge : {kTop, kBottom}) {
     if (!(code & edge) || dy == 0) continue;
     const int ey = edge == kTop ? 0 : bottom;
-    const long long ex = x + dx * (ey - y) / dy;
+    const long long ex = x + dx * (static_cast<long long>(ey) - y) / dy;
     if (ex >= 0 && ex <= right) {
       x = static_cast<int>(ex);
       y = ey;

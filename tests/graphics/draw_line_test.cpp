@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <set>
 #include <utility>
 
@@ -39,6 +41,9 @@ TEST(ClipLine, Cases) {
       {5, -10, 5, 200, true, 5, 0, 5, 99},        // through top and bottom
       {-50, 60, 60, -50, true, 0, 10, 10, 0},     // cuts the corner
       {-20, 90, 10, 130, false, 0, 0, 0, 0},      // passes outside the bottom-left corner
+      {INT32_MIN, 50, INT32_MAX, 50, true, 0, 50, 99, 50},                  // ends at the ends of int
+      {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX, true, 0, 0, 99, 99},
+      {50, INT32_MAX, 50, INT32_MIN, true, 50, 99, 50, 0},
   };
   for (const Case& c : cases) {
     int x0 = c.x0, y0 = c.y0, x1 = c.x1, y1 = c.y1;
