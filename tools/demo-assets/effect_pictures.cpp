@@ -95,36 +95,30 @@ Canvas brushMask() {
   return c;
 }
 
-// Pattern sheets: frames from covered to open, drawn with alpha over the new picture.
-Canvas diamondPattern() {
-  const int cell = 50, frames = 16;
+// Pattern sheets: frames from covered to open, drawn with alpha over the new picture. A pixel
+// of a cell is covered while its distance from the cell's centre lies beyond the opening,
+// which grows to `reach` cells; the last frame is wholly open.
+template <typename Distance>
+Canvas patternSheet(int cell, int frames, float reach, Color colour, Distance distance) {
   Canvas c(cell * frames, cell, rgb(0x000000, 0));
   for (int f = 0; f < frames; ++f) {
-    float open = f / float(frames - 1) * cell * 1.05f;
+    float open = f / float(frames - 1) * cell * reach;
     for (int y = 0; y < cell; ++y)
       for (int x = 0; x < cell; ++x) {
-        float d = std::fabs(x + 0.5f - cell / 2.0f) + std::fabs(y + 0.5f - cell / 2.0f);
-        float a = std::clamp((d - open) / 2.0f + 0.5f, 0.0f, 1.0f);
-        if (f == frames - 1) a = 0;
-        c.at(f * cell + x, y) = {0.08f, 0.06f, 0.12f, a};
+        float d = distance(x + 0.5f - cell / 2.0f, y + 0.5f - cell / 2.0f);
+        float a = f == frames - 1 ? 0 : std::clamp((d - open) / 2.0f + 0.5f, 0.0f, 1.0f);
+        c.at(f * cell + x, y) = {colour.r, colour.g, colour.b, a};
       }
   }
   return c;
 }
 
+Canvas diamondPattern() {
+  return patternSheet(50, 16, 1.05f, {0.08f, 0.06f, 0.12f, 1}, [](float dx, float dy) { return std::fabs(dx) + std::fabs(dy); });
+}
+
 Canvas ringPattern() {
-  const int cell = 40, frames = 10;
-  Canvas c(cell * frames, cell, rgb(0x000000, 0));
-  for (int f = 0; f < frames; ++f) {
-    float open = f / float(frames - 1) * cell * 0.75f;
-    for (int y = 0; y < cell; ++y)
-      for (int x = 0; x < cell; ++x) {
-        float d = std::hypot(x + 0.5f - cell / 2.0f, y + 0.5f - cell / 2.0f);
-        float a = f == frames - 1 ? 0 : std::clamp((d - open) / 2.0f + 0.5f, 0.0f, 1.0f);
-        c.at(f * cell + x, y) = {1, 1, 1, a};
-      }
-  }
-  return c;
+  return patternSheet(40, 10, 0.75f, {1, 1, 1, 1}, [](float dx, float dy) { return std::hypot(dx, dy); });
 }
 
 // Light leaks added over the scene by KurueEffect.

@@ -104,23 +104,25 @@ Canvas scenePage(bool locked) {
   return c;
 }
 
+// Back, previous page, next page and the chapter tabs, at rest on the background and lit on
+// the button sheet.
+void sceneControls(Canvas& c, bool lit) {
+  labelButton(c, 632, 16, 136, 40, "戻る", lit);
+  labelButton(c, 488, 536, 136, 40, "前のページ", lit);
+  labelButton(c, 632, 536, 136, 40, "次のページ", lit);
+  const char* tabs[5] = {"第一章", "第二章", "第三章", "第五章", "第六章"};
+  for (int i = 0; i < 5; ++i) labelButton(c, 32, 144.0f + 56 * i, 176, 40, tabs[i], lit);
+}
+
 Canvas sceneBackground() {
   Canvas c = modeBackground("回想モード");
-  labelButton(c, 632, 16, 136, 40, "戻る", false);
-  labelButton(c, 488, 536, 136, 40, "前のページ", false);
-  labelButton(c, 632, 536, 136, 40, "次のページ", false);
-  const char* tabs[5] = {"第一章", "第二章", "第三章", "第五章", "第六章"};
-  for (int i = 0; i < 5; ++i) labelButton(c, 32, 144.0f + 56 * i, 176, 40, tabs[i], false);
+  sceneControls(c, false);
   return c;
 }
 
 Canvas sceneButtons() {
   Canvas c(800, 600, rgb(0x000000, 0));
-  labelButton(c, 632, 16, 136, 40, "戻る", true);
-  labelButton(c, 488, 536, 136, 40, "前のページ", true);
-  labelButton(c, 632, 536, 136, 40, "次のページ", true);
-  const char* tabs[5] = {"第一章", "第二章", "第三章", "第五章", "第六章"};
-  for (int i = 0; i < 5; ++i) labelButton(c, 32, 144.0f + 56 * i, 176, 40, tabs[i], true);
+  sceneControls(c, true);
   return c;
 }
 
