@@ -52,24 +52,23 @@ int PictureTable::SetColour(int slot, int count, int width, int height, int red,
   return 1;
 }
 
-int PictureTable::SetPicture(const char* name, CArchive* archive) {
+int PictureTable::FirstFree() const {
   for (int i = 0; i < kSlots; ++i) {
-    if (m_records[i].count == 0) {
-      SetPicture(i, 1, name, archive);
-      return i;
-    }
+    if (m_records[i].count == 0) return i;
   }
   return -1;
 }
 
+int PictureTable::SetPicture(const char* name, CArchive* archive) {
+  const int slot = FirstFree();
+  if (slot >= 0) SetPicture(slot, 1, name, archive);
+  return slot;
+}
+
 int PictureTable::SetColour(int width, int height, int r, int g, int b) {
-  for (int i = 0; i < kSlots; ++i) {
-    if (m_records[i].count == 0) {
-      SetColour(i, 1, width, height, r, g, b);
-      return i;
-    }
-  }
-  return -1;
+  const int slot = FirstFree();
+  if (slot >= 0) SetColour(slot, 1, width, height, r, g, b);
+  return slot;
 }
 
 int PictureTable::AddRef(int slot) {

@@ -52,6 +52,8 @@ class PictureTable {
 
  private:
   static bool Valid(int slot) { return slot >= 0 && slot < kSlots; }
+  // The first slot with count 0, or -1 when every slot is in use.
+  int FirstFree() const;
   void Free(int slot);
 
   std::array<PictureRecord, kSlots> m_records{};
