@@ -1,23 +1,17 @@
 // ResetScriptState: the SaveImage and variables of a new game; SetSceneVariables.
 #include <cstring>
 
+#include "graphics/layer_edit.h"
 #include "platform/text_codec.h"
 #include "script/game_data.h"
 #include "script/interpreter.h"
 
 namespace {
 
-void resetLayer(Layer& layer) {
-  std::memset(&layer, 0, sizeof(layer));
-  layer.slot = -1;
-  layer.z = 100;
-  layer.red = layer.green = layer.blue = 255;
-}
-
 void resetLayerSet(LayerSet& set) {
   std::memset(&set, 0, sizeof(set));
   for (int i = 0; i < LayerSet::kLayers; ++i) {
-    resetLayer(set.layers[i]);
+    ResetLayer(set.layers[i]);
     set.order[i] = i;
   }
 }
@@ -52,7 +46,7 @@ void ResetScriptState(CGameData& data) {
   resetLayerSet(s.displayed);
   resetLayerSet(s.prepared);
   for (int i = 0; i < SaveImage::kWindowLayers; ++i) {
-    resetLayer(s.windowLayers[i]);
+    ResetLayer(s.windowLayers[i]);
     s.windowOrder[i] = i;
   }
 
