@@ -47,46 +47,37 @@ bool MoveToEdge(int& x, int& y, int ox, int oy, int code, int right, int bottom)
   return false;
 }
 
-// Lightens one pixel by v (0..255) in the format.
-void Lighten(uint8_t* p, int format, int v) {
-  switch (format) {
-    case kFormat555: {
-      uint16_t px;
-      std::memcpy(&px, p, 2);
-      uint32_t out = px & 0x8000u;
-      for (int shift : {0, 5, 10}) {
-        const uint32_t f = (px >> shift) & 31;
-        out |= ((f * (256 - v) + 31u * v) >> 8) << shift;
-      }
-      px = static_cast<uint16_t>(out);
-      std::memcpy(p, &px, 2);
-      break;
+// Lightens one pixel by v (0..255) in the format of F.
+template <typename F>
+void Lighten(uint8_t* p, int v) {
+  if constexpr (F::kCode == kFormat555) {
+    uint16_t px;
+    std::memcpy(&px, p, 2);
+    uint32_t out = px & 0x8000u;
+    for (int shift : {0, 5, 10}) {
+      const uint32_t f = (px >> shift) & 31;
+      out |= ((f * (256 - v) + 31u * v) >> 8) << shift;
     }
-    case kFormat565: {
-      uint16_t px;
-      std::memcpy(&px, p, 2);
-      const uint32_t r = std::min(31u, ((px >> 11) & 31u) + (v >> 3));
-      const uint32_t g = std::min(63u, ((px >> 5) & 63u) + (v >> 2));
-      const uint32_t b = std::min(31u, (px & 31u) + (v >> 3));
-      px = static_cast<uint16_t>(r << 11 | g << 5 | b);
-      std::memcpy(p, &px, 2);
-      break;
-    }
-    default: {  // 888, 8888 (all four bytes) and the DIB form
-      const int n = format == kFormat8888 ? 4 : 3;
-      for (int i = 0; i < n; ++i) p[i] = static_cast<uint8_t>(v + ComplementTable[p[i]][v]);
-      break;
-    }
+    px = static_cast<uint16_t>(out);
+    std::memcpy(p, &px, 2);
+  } else if constexpr (F::kCode == kFormat565) {
+    uint16_t px;
+    std::memcpy(&px, p, 2);
+    const uint32_t r = std::min(31u, ((px >> 11) & 31u) + (v >> 3));
+    const uint32_t g = std::min(63u, ((px >> 5) & 63u) + (v >> 2));
+    const uint32_t b = std::min(31u, (px & 31u) + (v >> 3));
+    px = static_cast<uint16_t>(r << 11 | g << 5 | b);
+    std::memcpy(p, &px, 2);
+  } else {  // 888, 8888 (all four bytes) and the DIB form
+    for (int i = 0; i < F::kBytes; ++i) p[i] = static_cast<uint8_t>(v + ComplementTable[p[i]][v]);
   }
 }
 
-int DrawLineAny(CDirectDrawSurface& dst, int x0, int y0, int x1, int y1, int value, const AlphaPlane& guard) {
-  const PixelView d = ViewOf(dst);
-  if (!d) return 1;
-  if (!ClipLine(x0, y0, x1, y1, d.width - 1, d.height - 1)) return 0;
-  const int v = ClampByte(value);
+// The Bresenham walk over a clipped line, lightening each pixel the guard does not protect.
+template <typename F>
+void WalkLine(const PixelView& d, int x0, int y0, int x1, int y1, int v, const AlphaPlane& guard) {
   // Display-format surfaces spare pixels with a non-zero guard byte, DIBs those at 255.
-  const int protectFrom = d.format == kFormatDib ? 255 : 1;
+  const int protectFrom = F::kCode == kFormatDib ? 255 : 1;
   const bool steep = std::abs(y1 - y0) > std::abs(x1 - x0);
   int major0 = steep ? y0 : x0, minor0 = steep ? x0 : y0;
   const int major1 = steep ? y1 : x1, minor1 = steep ? x1 : y1;
@@ -95,7 +86,7 @@ int DrawLineAny(CDirectDrawSurface& dst, int x0, int y0, int x1, int y1, int val
   int error = -majorLen;
   for (int i = 0; i <= majorLen; ++i) {
     const int x = steep ? minor0 : major0, y = steep ? major0 : minor0;
-    if (PlaneByte(guard, x, y) < protectFrom) Lighten(d.at(x, y), d.format, v);
+    if (PlaneByte(guard, x, y) < protectFrom) Lighten<F>(d.at(x, y), v);
     error += 2 * minorLen;
     if (error >= 0) {
       minor0 += minorStep;
@@ -103,6 +94,14 @@ int DrawLineAny(CDirectDrawSurface& dst, int x0, int y0, int x1, int y1, int val
     }
     major0 += majorStep;
   }
+}
+
+int DrawLineAny(CDirectDrawSurface& dst, int x0, int y0, int x1, int y1, int value, const AlphaPlane& guard) {
+  const PixelView d = ViewOf(dst);
+  if (!d) return 1;
+  if (!ClipLine(x0, y0, x1, y1, d.width - 1, d.height - 1)) return 0;
+  const int v = ClampByte(value);
+  WithFormat(d.format, [&](auto traits) { WalkLine<decltype(traits)>(d, x0, y0, x1, y1, v, guard); });
   return 0;
 }
 
