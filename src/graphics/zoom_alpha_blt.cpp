@@ -29,18 +29,11 @@ int ZoomAlphaBlt(CDirectDrawSurface& dst, int x, int y, CDirectDrawSurface& sour
   switch (d.format) {
     case kFormat555: ZoomRows<ZoomKernel555>(d, dstPlane, s, srcPlane, c, stepX, stepY); break;
     case kFormat565: ZoomRows<ZoomKernel565>(d, dstPlane, s, srcPlane, c, stepX, stepY); break;
-    case kFormat8888:
+    default:  // 888, 8888 and the DIB form
       if (ActiveSimdLevel() >= SimdLevel::kSse2) {
-        ZoomRowsBytesSse2(4, d, dstPlane, s, srcPlane, c, stepX, stepY);
+        ZoomRowsBytesSse2(d.bytes, d, dstPlane, s, srcPlane, c, stepX, stepY);
       } else {
-        ZoomRows<ZoomKernelBytes<4>>(d, dstPlane, s, srcPlane, c, stepX, stepY);
-      }
-      break;
-    default:  // 888 and the DIB form
-      if (ActiveSimdLevel() >= SimdLevel::kSse2) {
-        ZoomRowsBytesSse2(3, d, dstPlane, s, srcPlane, c, stepX, stepY);
-      } else {
-        ZoomRows<ZoomKernelBytes<3>>(d, dstPlane, s, srcPlane, c, stepX, stepY);
+        ZoomRowsBytes(d.bytes, d, dstPlane, s, srcPlane, c, stepX, stepY);
       }
       break;
   }

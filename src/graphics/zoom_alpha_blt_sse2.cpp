@@ -59,13 +59,10 @@ void ZoomRowsBytesSse2(int bytes, const PixelView& d, AlphaPlane* dstPlane, cons
 
 #else
 
+// Without SSE2 the run-time choice never picks this form; it is the scalar one.
 void ZoomRowsBytesSse2(int bytes, const PixelView& d, AlphaPlane* dstPlane, const PixelView& s,
                        const AlphaPlane& srcPlane, const ClipResult& c, uint32_t stepX, uint32_t stepY) {
-  if (bytes == 4) {
-    ZoomRows<ZoomKernelBytes<4>>(d, dstPlane, s, srcPlane, c, stepX, stepY);
-  } else {
-    ZoomRows<ZoomKernelBytes<3>>(d, dstPlane, s, srcPlane, c, stepX, stepY);
-  }
+  ZoomRowsBytes(bytes, d, dstPlane, s, srcPlane, c, stepX, stepY);
 }
 
 #endif

@@ -42,6 +42,15 @@ inline void ZoomRows(const PixelView& d, AlphaPlane* dstPlane, const PixelView& 
   }
 }
 
+// The scalar form of the 888 / 8888 / DIB kernel; bytes is 3 or 4.
+inline void ZoomRowsBytes(int bytes, const PixelView& d, AlphaPlane* dstPlane, const PixelView& s,
+                          const AlphaPlane& srcPlane, const ClipResult& c, uint32_t stepX, uint32_t stepY) {
+  if (bytes == 4) {
+    ZoomRows<ZoomKernelBytes<4>>(d, dstPlane, s, srcPlane, c, stepX, stepY);
+  } else {
+    ZoomRows<ZoomKernelBytes<3>>(d, dstPlane, s, srcPlane, c, stepX, stepY);
+  }
+}
 
 // The SSE2 form of the 888 / 8888 / DIB kernel (same results as ZoomKernelBytes); bytes is 3 or 4.
 void ZoomRowsBytesSse2(int bytes, const PixelView& d, AlphaPlane* dstPlane, const PixelView& s,
