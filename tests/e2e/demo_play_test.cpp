@@ -79,7 +79,9 @@ std::array<int, 3> pictureColour(const std::string& name, int x, int y) {
   std::string d = readFile(kAssets + "/" + name);
   if (d.size() < 54) return {-1, -1, -1};
   int w = int(uint8_t(d[18])) | int(uint8_t(d[19])) << 8, h = int(uint8_t(d[22])) | int(uint8_t(d[23])) << 8;
+  if (x < 0 || y < 0 || x >= w || y >= h) return {-1, -1, -1};
   size_t row = (size_t(w) * 3 + 3) & ~size_t(3), p = 54 + row * (h - 1 - y) + 3 * x;
+  if (p + 3 > d.size()) return {-1, -1, -1};
   return {uint8_t(d[p + 2]), uint8_t(d[p + 1]), uint8_t(d[p])};
 }
 
