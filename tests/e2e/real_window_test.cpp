@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "support/run_process.h"
 #include "support/test_game.h"
@@ -21,6 +22,10 @@ TEST(RealWindow, OpensAndClosesThroughTheConfirmation) {
   ASSERT_TRUE(f);
   fputs("10 move 400 300\n20 answer ok\n20 close\n", f);
   fclose(f);
+  // The X and D-Bus client libraries that SDL's video driver loads keep allocations past exit;
+  // the leak checker would count them against the engine in sanitizer builds.
+  std::string asan = getenv("ASAN_OPTIONS") ? getenv("ASAN_OPTIONS") : "";
+  setenv("ASAN_OPTIONS", (asan.empty() ? asan : asan + ":").append("detect_leaks=0").c_str(), 1);
   auto r = RunProcess("/usr/bin/xvfb-run", {"-a", "-s", "-screen 0 1024x768x24", BuiltProgram("src/tsumugi"), "--verbose",
                                             "--frames", "100000", "--input", script, game.Folder()},
                     "", 120);
