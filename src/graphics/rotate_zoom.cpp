@@ -15,10 +15,11 @@ template <typename F>
 void RotateZoomPixels(const PixelView& d, const PixelView& s, int sx, int sy, int w, int h, const ClipResult& area,
                       const RotateWalk& walk, const AlphaPlane* mask) {
   // Positions inside the rectangle that also lie inside the source.
-  const int64_t uMin = static_cast<int64_t>(std::max(0, -sx)) << 16;
-  const int64_t vMin = static_cast<int64_t>(std::max(0, -sy)) << 16;
-  const int64_t uMax = static_cast<int64_t>(std::min(w, s.width - sx)) << 16;
-  const int64_t vMax = static_cast<int64_t>(std::min(h, s.height - sy)) << 16;
+  // (In 64 bits: the rectangle may start anywhere in the int range.)
+  const int64_t uMin = std::max<int64_t>(0, -int64_t{sx}) * 65536;
+  const int64_t vMin = std::max<int64_t>(0, -int64_t{sy}) * 65536;
+  const int64_t uMax = std::min<int64_t>(w, int64_t{s.width} - sx) * 65536;
+  const int64_t vMax = std::min<int64_t>(h, int64_t{s.height} - sy) * 65536;
   for (int Y = area.y; Y < area.y + area.h; ++Y) {
     int64_t u = walk.u0 + Y * walk.uStepY + area.x * walk.uStepX;
     int64_t v = walk.v0 + Y * walk.vStepY + area.x * walk.vStepX;
@@ -46,9 +47,17 @@ int RotateZoomAny(CDirectDrawSurface& dst, int x, int y, CDirectDrawSurface& sou
   const double hh = std::min(std::trunc(static_cast<double>(zoom) * h / 2 / 1024), limit);
   const double m = std::max(hw, hh);
   const int reach = static_cast<int>(std::floor(std::sqrt(2.0 * m * m)));
-  const int centreX = x + w / 2, centreY = y + h / 2;
+  // The square about the centre, clipped in 64 bits (the centre may lie anywhere in the int range).
+  const int64_t centreX = int64_t{x} + w / 2, centreY = int64_t{y} + h / 2;
+  const int64_t left = std::max<int64_t>(centreX - reach, 0), top = std::max<int64_t>(centreY - reach, 0);
+  const int64_t right = std::min<int64_t>(centreX + reach + 1, d.width);
+  const int64_t bottom = std::min<int64_t>(centreY + reach + 1, d.height);
+  if (left >= right || top >= bottom) return 2;
   ClipResult area;
-  if (!ClipRect(centreX - reach, centreY - reach, 2 * reach + 1, 2 * reach + 1, d.width, d.height, area)) return 2;
+  area.x = static_cast<int>(left);
+  area.y = static_cast<int>(top);
+  area.w = static_cast<int>(right - left);
+  area.h = static_cast<int>(bottom - top);
   RotateWalk walk;
   if (!walk.Init(x, y, w / 2, h / 2, angle, zoom)) return 2;
   WithFormat(d.format, [&](auto traits) {

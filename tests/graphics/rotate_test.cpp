@@ -119,6 +119,27 @@ TEST_P(RotateFormats, RotateZoomSkipsTheKeyAndMaskedPixels) {
   EXPECT_FALSE(dst->IsDirty());
 }
 
+// Places and source rectangles at the ends of the int range: nothing overflows (the sanitizer
+// build checks), and only what lands on the destination is drawn.
+TEST(RotateZoom, PlacesAtTheEndsOfIntAreSafe) {
+  auto src = Make(kFormat8888, 4, 4), dst = Make(kFormat8888, 8, 8);
+  Pattern(*src);
+  struct Case { int x, y, sx, sy, w, h, result; };
+  const Case cases[] = {
+      {INT32_MAX, 0, 0, 0, 4, 4, 2},              // the square lies right of the screen
+      {INT32_MIN, INT32_MIN, 0, 0, 2, 4, 2},
+      {0, 0, INT32_MIN, INT32_MIN, 4, 4, 0},      // a source rectangle far outside: nothing read
+      {0, 0, INT32_MAX, 0, 4, 4, 0},
+      {-INT32_MAX, 0, 0, 0, INT32_MAX, 4, 2},     // a huge rectangle whose square ends left of the screen
+  };
+  for (const Case& c : cases) {
+    Fill(*dst, 5);
+    EXPECT_EQ(RotateZoom(*dst, c.x, c.y, *src, c.sx, c.sy, c.w, c.h, 0, 1024.0f), c.result) << c.x << "," << c.sx;
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x) ASSERT_EQ(Get(*dst, x, y), 5u) << c.x << "," << c.sx;
+  }
+}
+
 TEST(RotateZoom, RectangleBeyondTheSourceDrawsOnlyTheSourcePart) {
   auto src = Make(kFormat8888, 4, 4), dst = Make(kFormat8888, 12, 12);
   Pattern(*src);
