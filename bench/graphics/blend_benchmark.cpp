@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "graphics/surface.h"
-#include "pixman_support.h"
+#include "bench_support.h"
 
 namespace {
 

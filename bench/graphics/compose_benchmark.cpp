@@ -18,7 +18,7 @@
 #include "graphics/layer_edit.h"
 #include "graphics/layer_test_support.h"
 #include "graphics/picture_table.h"
-#include "pixman_support.h"
+#include "bench_support.h"
 
 namespace {
 
@@ -77,12 +77,7 @@ std::unique_ptr<Scene> MakeScene(int format) {
 void BM_Compose(benchmark::State& state) {
   const int format = static_cast<int>(state.range(0));
   auto scene = MakeScene(format);
-  for (auto _ : state) {
-    Compose(scene->target, scene->set, scene->table, nullptr);
-    benchmark::ClobberMemory();
-  }
-  state.SetLabel("format " + std::to_string(format));
-  state.SetItemsProcessed(state.iterations() * 800 * 600);
+  RunScreen(state, format, [&] { Compose(scene->target, scene->set, scene->table, nullptr); });
 }
 BENCHMARK(BM_Compose)->Arg(0)->Arg(555)->Arg(565)->Arg(888)->Arg(8888)->Unit(benchmark::kMillisecond);
 
@@ -123,17 +118,14 @@ void BM_PixmanCompose(benchmark::State& state) {
   const pixman_color_t black = {0, 0, 0, 0xFFFF};
   const pixman_rectangle16_t all = {0, 0, 800, 600};
   const int xs[3] = {-50, 200, 450};
-  for (auto _ : state) {
+  RunScreen(state, format, [&] {
     pixman_image_fill_rectangles(PIXMAN_OP_SRC, s.dst, &black, 1, &all);
     pixman_image_composite32(PIXMAN_OP_SRC, s.bg, nullptr, s.dst, 0, 0, 0, 0, 0, 0, 800, 600);
     for (int i = 0; i < 3; ++i) {
       const int w = i == 1 ? 600 : 400, h = i == 1 ? 900 : 600, y = i == 1 ? -150 : 0;
       pixman_image_composite32(PIXMAN_OP_OVER, s.ch[i], s.mask[i], s.dst, 0, 0, 0, 0, xs[i], y, w, h);
     }
-    benchmark::ClobberMemory();
-  }
-  state.SetLabel("format " + std::to_string(format));
-  state.SetItemsProcessed(state.iterations() * 800 * 600);
+  });
 }
 BENCHMARK(BM_PixmanCompose)->Arg(0)->Arg(555)->Arg(565)->Arg(888)->Arg(8888)->Unit(benchmark::kMillisecond);
 

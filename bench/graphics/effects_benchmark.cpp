@@ -10,7 +10,7 @@
 
 #include "graphics/rotate.h"
 #include "graphics/zoom_alpha_blt.h"
-#include "pixman_support.h"
+#include "bench_support.h"
 
 namespace {
 
@@ -36,12 +36,7 @@ void BM_Rotate(benchmark::State& state) {
   src.CreateSurfaceWithFormat(format, 800, 600);
   dst.CreateSurfaceWithFormat(format, 800, 600);
   Pattern(src, false);
-  for (auto _ : state) {
-    Rotate(dst, 0, 0, 400, 300, src, kAngle, 1024.0f);
-    benchmark::ClobberMemory();
-  }
-  state.SetLabel("format " + std::to_string(format));
-  state.SetItemsProcessed(state.iterations() * 800 * 600);
+  RunScreen(state, format, [&] { Rotate(dst, 0, 0, 400, 300, src, kAngle, 1024.0f); });
 }
 BENCHMARK(BM_Rotate)->Arg(0)->Arg(555)->Arg(565)->Arg(888)->Arg(8888)->Unit(benchmark::kMillisecond);
 
@@ -51,12 +46,8 @@ void BM_ZoomAlphaBlt(benchmark::State& state) {
   src.CreateSurfaceWithFormat(format, 800, 600);
   dst.CreateSurfaceWithFormat(format, 800, 600);
   Pattern(src, true);
-  for (auto _ : state) {
-    ZoomAlphaBlt(dst, -200, -150, src, kScale);  // 1200 x 900, clipped to the 800 x 600 target
-    benchmark::ClobberMemory();
-  }
-  state.SetLabel("format " + std::to_string(format));
-  state.SetItemsProcessed(state.iterations() * 800 * 600);
+  // 1200 x 900, clipped to the 800 x 600 target
+  RunScreen(state, format, [&] { ZoomAlphaBlt(dst, -200, -150, src, kScale); });
 }
 BENCHMARK(BM_ZoomAlphaBlt)->Arg(0)->Arg(555)->Arg(565)->Arg(888)->Arg(8888)->Unit(benchmark::kMillisecond);
 
@@ -74,14 +65,9 @@ void BM_PixmanRotate(benchmark::State& state) {
   pixman_transform_translate(&t, nullptr, pixman_double_to_fixed(400), pixman_double_to_fixed(300));
   pixman_image_set_transform(src, &t);
   pixman_image_set_filter(src, PIXMAN_FILTER_NEAREST, nullptr, 0);
-  for (auto _ : state) {
-    pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, dst, 0, 0, 0, 0, 0, 0, 800, 600);
-    benchmark::ClobberMemory();
-  }
+  RunScreen(state, format, [&] { pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, dst, 0, 0, 0, 0, 0, 0, 800, 600); });
   pixman_image_unref(src);
   pixman_image_unref(dst);
-  state.SetLabel("format " + std::to_string(format));
-  state.SetItemsProcessed(state.iterations() * 800 * 600);
 }
 BENCHMARK(BM_PixmanRotate)->Arg(0)->Arg(555)->Arg(565)->Arg(888)->Arg(8888)->Unit(benchmark::kMillisecond);
 
@@ -96,15 +82,10 @@ void BM_PixmanZoom(benchmark::State& state) {
     pixman_image_set_transform(i, &t);
     pixman_image_set_filter(i, PIXMAN_FILTER_BILINEAR, nullptr, 0);
   }
-  for (auto _ : state) {
-    pixman_image_composite32(PIXMAN_OP_OVER, src, mask, dst, 200, 150, 200, 150, 0, 0, 800, 600);
-    benchmark::ClobberMemory();
-  }
+  RunScreen(state, format, [&] { pixman_image_composite32(PIXMAN_OP_OVER, src, mask, dst, 200, 150, 200, 150, 0, 0, 800, 600); });
   pixman_image_unref(src);
   pixman_image_unref(mask);
   pixman_image_unref(dst);
-  state.SetLabel("format " + std::to_string(format));
-  state.SetItemsProcessed(state.iterations() * 800 * 600);
 }
 BENCHMARK(BM_PixmanZoom)->Arg(0)->Arg(555)->Arg(565)->Arg(888)->Arg(8888)->Unit(benchmark::kMillisecond);
 

@@ -1,9 +1,11 @@
-// pixman beside the engine in the graphics benchmarks: the pixman format of each display format, patterned images.
+// Shared pieces of the graphics benchmarks: the whole-screen loop, the pixman format of each display format, patterned images.
 #pragma once
+#include <benchmark/benchmark.h>
 #include <pixman.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // 555, 565 and 8888 by their pixman names; 888 and the DIB form are bytes B, G, R.
 inline pixman_format_code_t PixmanFormat(int format) {
@@ -24,4 +26,15 @@ inline pixman_image_t* PatternImage(pixman_format_code_t f, int w, int h) {
     for (int x = 0; x < stride; ++x) bits[static_cast<size_t>(y) * stride + x] = static_cast<uint8_t>(x * 7 + y * 3);
   }
   return i;
+}
+
+// One whole-screen step per iteration, counted as 800 × 600 pixels and labelled with the format.
+template <typename Step>
+void RunScreen(benchmark::State& state, int format, Step step) {
+  for (auto _ : state) {
+    step();
+    benchmark::ClobberMemory();
+  }
+  state.SetLabel("format " + std::to_string(format));
+  state.SetItemsProcessed(state.iterations() * 800 * 600);
 }
