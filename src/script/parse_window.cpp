@@ -106,8 +106,9 @@ ParseClass ParseWindowCommand(CGameData& data, Command id) {
       font.red = font.green = font.blue = 255;
       return kParseDone;
     case Command::WinFontSize:
-      font.width = 20 + ArgValue(data, 0);
-      font.height = 20 + ArgValue(data, 1);
+      // 20 plus the offset, wrapping as 32-bit sums do for any number the script gives.
+      font.width = static_cast<int32_t>(20u + static_cast<uint32_t>(ArgValue(data, 0)));
+      font.height = static_cast<int32_t>(20u + static_cast<uint32_t>(ArgValue(data, 1)));
       return kParseDone;
     case Command::WinCurrent: {
       int32_t n = ArgValue(data, 0);

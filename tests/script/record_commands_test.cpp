@@ -42,6 +42,14 @@ TEST(WindowCommands, PositionFontAndMode) {
   EXPECT_EQ(s.winSetDsp, 1);
 }
 
+TEST(WindowCommands, FontSizeOffsetsWrapAt32Bits) {
+  Engine e;
+  e.Script("<WinFontSize 2147483647, -2147483648>");
+  EXPECT_EQ(e.Step(), kParseDone);
+  EXPECT_EQ(e.data->saveImage.fonts[0].width, INT32_MIN + 19);
+  EXPECT_EQ(e.data->saveImage.fonts[0].height, INT32_MIN + 20);
+}
+
 TEST(WindowCommands, AdvModeDefaults) {
   Engine e;
   e.Script("<WinMode Novel><WinMode ADV><WinPos def, 7><WinFontColor 1, 2, 3></WinFontColor>");
