@@ -106,10 +106,15 @@ TEST(LintTool, BrokenGameFindings) {
   std::string longText;
   for (int i = 0; i < 450; ++i) longText += "あ";
   writeFile(dir.file("script/long.txt"), longText + "<WinRubi {moon}, つき><KW>\r\n#\r\n");
+  // A "#" after a line of text is text; after a command, a comment or a label it ends the story.
+  writeFile(dir.file("script/ends.txt"),
+            "[a]\r\nさようなら\r\n#\r\n[b]\r\n<KW>\r\n#\r\n[c]\r\n#\r\nまた // note\r\n#\r\n");
   packAll(dir);
   auto r = RunProcess(kLint, {dir.file("game")});
   EXPECT_EQ(r.exitCode, 1);
   const std::string expected =
+      "ends.txt:3: '#' follows a line of text, so it is part of that text and the story does not end here (a "
+      "command such as <KW> before it ends the text)\n"
       "long.txt:1: statement of 900 bytes; the engine reads only the first 898\n"
       "long.txt:1: icon '{moon}' is not in iconlist.csv\n"
       "main.txt:2: picture 'missing.bmp' is not in Pict.arc\n"

@@ -1,6 +1,7 @@
 // Linting one script: bytes, pre-scan problems, and every statement as the parser reads it.
 #include <strings.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstring>
 #include <map>
@@ -31,6 +32,7 @@ class ScriptLinter {
   void Run() {
     CheckBytes();
     CheckScan();
+    CheckEndMarks();
     std::vector<bool> labelled(static_cast<size_t>(m_file.text.Count()) + 1, false);
     for (const ScriptText::Label& l : m_file.text.Labels()) labelled[static_cast<size_t>(l.index)] = true;
     for (int32_t i = 0; i < m_file.text.Count(); ++i) {
@@ -107,6 +109,30 @@ class ScriptLinter {
         m_report.Add(m_name, m_file.LineOf(l.sourceOffset), "label '%s' is defined again (first at line %d); jumps go to the first",
                      Utf8(l.name).c_str(), m_file.LineOf(it->second));
       }
+    }
+  }
+
+  // A "#" line ends the story only as a statement of its own: after a line of text the run
+  // goes on over the line break, and the "#" becomes text.
+  void CheckEndMarks() {
+    const std::string& b = m_file.bytes;
+    const size_t end = std::min(b.find('\0'), b.size());  // the scan stops at a NUL byte
+    const ScriptText& t = m_file.text;
+    for (size_t p = b.find("\r\n#"); p != std::string::npos && p + 2 < end; p = b.find("\r\n#", p + 1)) {
+      const uint32_t at = static_cast<uint32_t>(p + 2);
+      // The last statement that starts at or before the "#".
+      int32_t lo = 0, hi = t.Count();
+      while (lo < hi) {
+        const int32_t mid = lo + (hi - lo) / 2;
+        if (t.At(mid).sourceOffset <= at) lo = mid + 1; else hi = mid;
+      }
+      if (lo == 0 || t.At(lo - 1).sourceOffset == at) continue;
+      const std::string_view text = t.Text(lo - 1);
+      const unsigned char c0 = static_cast<unsigned char>(text[0]);
+      if (c0 == '<' || c0 == '#' || (c0 == 0x81 && text.size() >= 2 && static_cast<unsigned char>(text[1]) == 0x79)) continue;
+      m_report.Add(m_name, m_file.LineOf(at),
+                   "'#' follows a line of text, so it is part of that text and the story does not end here "
+                   "(a command such as <KW> before it ends the text)");
     }
   }
 
