@@ -44,6 +44,12 @@ void setStatus(ArchiveReadStatus* status, ArchiveReadStatus value) {
   if (status) *status = value;
 }
 
+// LZSS turns at most 2 stored bytes into 18: a compressed member claiming more than that of
+// its stored bytes is damaged, and its size must not be allocated.
+bool plausibleSize(const ArchiveEntry& e, bool compressed) {
+  return !compressed || uint64_t(e.unpackedSize) <= uint64_t(e.storedSize) * 9 + 18;
+}
+
 }  // namespace
 
 int ReadResource(CArchive* archive, std::string_view name, std::vector<uint8_t>& out, const std::string& folder) {
@@ -171,6 +177,12 @@ int CArchive::ReadAll(std::string_view name, std::vector<uint8_t>& out, ArchiveR
     setStatus(status, ArchiveReadStatus::kMissing);
     return 0;
   }
+  if (!plausibleSize(m->entry, m_compressed)) {
+    Log("CArchive::Read %s: unpacked size %u cannot come from %u stored bytes", m->key.c_str(), m->entry.unpackedSize,
+        m->entry.storedSize);
+    setStatus(status, ArchiveReadStatus::kOutsideFile);
+    return 0;
+  }
   out.resize(m->entry.unpackedSize);
   return readMember(m->entry, m->key, out.data(), out.size(), status);
 }
@@ -181,6 +193,10 @@ int CArchive::ReadAt(uint32_t position, std::vector<uint8_t>& out, ArchiveReadSt
     return 0;
   }
   const ArchiveEntry& e = m_entries[position];
+  if (!plausibleSize(e, m_compressed)) {
+    setStatus(status, ArchiveReadStatus::kOutsideFile);
+    return 0;
+  }
   out.resize(e.unpackedSize);
   std::string key = ArchiveKeyOf(std::string_view(e.name, strnlen(e.name, sizeof e.name)));
   return readMember(e, key, out.data(), out.size(), status);

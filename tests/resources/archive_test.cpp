@@ -241,6 +241,23 @@ TEST(Archive, CompressedMemberRunningOutIsZeroFilled) {
   EXPECT_EQ(std::count(out.begin() + 5000, out.end(), 0), 1000);
 }
 
+TEST(Archive, CompressedMemberClaimingMoreThanItsBytesCanHoldIsRefusedBeforeAllocating) {
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(BuildArchive({{"big.bmp", std::vector<uint8_t>(100, 'q')}}, true, "", bytes));
+  put32(bytes, 8 + 32, 0xFFFFFFF0u);  // 4 GB from a few stored bytes: no LZSS stream makes that
+  TempFolder dir;
+  writeBytes(dir.file("h.arc"), bytes);
+  CArchive arc;
+  ASSERT_EQ(arc.Open(dir.file("h.arc")), 1);
+  std::vector<uint8_t> out;
+  ArchiveReadStatus status = ArchiveReadStatus::kOk;
+  EXPECT_EQ(arc.ReadAll("big.bmp", out, &status), 0);
+  EXPECT_EQ(status, ArchiveReadStatus::kOutsideFile);
+  EXPECT_TRUE(out.empty());
+  EXPECT_EQ(arc.ReadAt(0, out, &status), 0);
+  EXPECT_TRUE(out.empty());
+}
+
 TEST(Archive, ReadRefusesASmallBuffer) {
   TempFolder dir;
   CArchive arc;
