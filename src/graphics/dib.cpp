@@ -122,35 +122,20 @@ void CDIB::Free() {
   m_name[0] = '\0';
 }
 
-namespace {
-
-// A loose picture name must stay inside the start-up directory: no absolute paths, no "..".
-bool IsSafeRelativeName(const char* name) {
-  std::string s(name);
-  if (s.empty() || s[0] == '/' || s[0] == '\\' || (s.size() > 1 && s[1] == ':')) return false;
-  size_t start = 0;
-  while (start <= s.size()) {
-    size_t end = s.find_first_of("/\\", start);
-    if (end == std::string::npos) end = s.size();
-    if (s.compare(start, end - start, "..") == 0) return false;
-    start = end + 1;
-  }
-  return true;
-}
-
-}  // namespace
-
 int CDIB::Read(const char* name, CArchive* archive) {
   if (!name) return 1;
   char formatted[256];
   std::snprintf(formatted, sizeof(formatted), "%s", name);
   std::vector<uint8_t> data;
   if (!archive) {
-    if (!IsSafeRelativeName(formatted)) return 1;
+    // Loose names stay in the game folder (checked in UTF-8, where no second byte of a
+    // double-byte character passes for a separator).
+    std::string utf8 = platform::cp932ToUtf8(formatted);
+    if (!platform::IsSafeRelativePath(utf8)) return 1;
     std::error_code ec;
     auto base = std::filesystem::current_path(ec);
     if (ec) return 1;
-    auto path = platform::findPath(base, platform::cp932ToUtf8(formatted));
+    auto path = platform::findPath(base, utf8);
     if (!path || !platform::readFile(*path, data)) return 1;
     if (m_created) return 1;
     std::snprintf(m_name, sizeof(m_name), "%s", formatted);

@@ -37,6 +37,13 @@ std::vector<std::string> splitPath(std::string_view rel) {
 
 }  // namespace
 
+bool IsSafeRelativePath(std::string_view name) {
+  if (name.empty() || name[0] == '/' || name[0] == '\\' || (name.size() > 1 && name[1] == ':')) return false;
+  for (const std::string& part : splitPath(name))
+    if (part == "..") return false;
+  return true;
+}
+
 std::optional<fs::path> findPath(const fs::path& base, std::string_view relative) {
   fs::path cur = base.empty() ? fs::path(".") : base;
   for (const std::string& part : splitPath(relative)) {

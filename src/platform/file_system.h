@@ -12,6 +12,10 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
+// Whether a name taken from game data stays below the folder it is looked up in: not empty, not
+// absolute, no drive letter, no ".." component ('/' and '\\' both separate).
+bool IsSafeRelativePath(std::string_view name);
+
 // Finds `relative` below `base` matching each component without regard to ASCII letter case
 // (an exact match wins). `relative` may use '/' or '\\' as separators. Returns the real path.
 std::optional<fs::path> findPath(const fs::path& base, std::string_view relative);

@@ -19,19 +19,6 @@ void fail(CGameData& data, const char* utf8Message) {
   data.Host().ShowError(data, platform::sjis(utf8Message).c_str(), false);
 }
 
-// A script name read from the debug folder must stay inside its script folder: no absolute
-// names, no drive letters, no ".." parts (a Jump argument is the script's own text).
-bool staysInScriptFolder(const std::string& name) {
-  if (name.empty() || name[0] == '/' || name[0] == '\\' || (name.size() > 1 && name[1] == ':')) return false;
-  size_t start = 0;
-  while (start <= name.size()) {
-    size_t end = name.find_first_of("/\\", start);
-    if (end == std::string::npos) end = name.size();
-    if (name.compare(start, end - start, "..") == 0) return false;
-    start = end + 1;
-  }
-  return true;
-}
 
 // Reads the file into `buffer` (size + 1 bytes, the last one 0); 1, or 0 after the error box.
 int32_t readScriptFile(CGameData& data, const std::string& name, std::vector<char>& buffer) {
@@ -55,7 +42,7 @@ int32_t readScriptFile(CGameData& data, const std::string& name, std::vector<cha
   }
   // Checked in UTF-8, where no second byte of a double-byte character can pass for a backslash.
   std::string utf8 = platform::cp932ToUtf8(name);
-  if (!staysInScriptFolder(utf8)) {
+  if (!platform::IsSafeRelativePath(utf8)) {
     Log("LoadScript: script name leaves the script folder: %s", name.c_str());
     fail(data, "スクリプトファイルが読み込めませんでした");
     return 0;

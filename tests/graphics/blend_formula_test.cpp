@@ -122,7 +122,9 @@ TEST(FillRect, PacksTheColourPerFormat) {
     EXPECT_EQ(expected, GetRaw(s, 3, 2));  // odd width: the lone last 16-bit pixel
     EXPECT_EQ(0u, GetRaw(s, 4, 2));
     EXPECT_EQ(2, s.FillRect(5, 0, 2, 2, 1, 2, 3));
-    if (format != 0) EXPECT_EQ((Rect{1, 1, 4, 3}), s.GetDirtyRect());
+    if (format != 0) {
+      EXPECT_EQ((Rect{1, 1, 4, 3}), s.GetDirtyRect());
+    }
   }
   CDirectDrawSurface empty;  // constructed empty: a code-0 surface without pixels
   EXPECT_EQ(1, empty.FillRect(0, 0, 1, 1, 0, 0, 0));
