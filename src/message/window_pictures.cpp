@@ -26,7 +26,8 @@ void SetUpNewGameWindows(MessageWindowContext& ctx) {
   SaveImage& image = ctx.data->saveImage;
   const SystemData& s = ctx.data->systemData;
   for (int32_t w = 0; w < SaveImage::kWindows; ++w) {
-    ctx.setLayerColour(kFrameLayer + w, 800, 580, s.windowRed, s.windowGreen, s.windowBlue, 255);
+    // Transparent but where a redraw lays the frame of "syswin.bmp" with its own alpha.
+    ctx.setLayerColour(kFrameLayer + w, 800, 580, s.windowRed, s.windowGreen, s.windowBlue, 0);
     ctx.setLayerColour(kTextLayer + w, 800, 580, 0, 0, 0, 0);
     for (int32_t layer : {kFrameLayer + w, kTextLayer + w}) {
       Layer& l = image.windowLayers[layer];

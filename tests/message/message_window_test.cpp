@@ -373,7 +373,9 @@ TEST(NewGame, WindowPicturesInUseWithOnlyTheFirstTextShown) {
   g.data->saveImage.layouts[1].x = 33;
   SetUpNewGameWindows(g.ctx);
   ASSERT_EQ(made.size(), 7u);
-  EXPECT_EQ(made[0], std::make_tuple(0, 800, 580, 255));
+  // Frames start transparent: only the window frame a redraw lays on them is seen, so a frame
+  // layer larger than that frame (novel mode, a moved window) never covers the scene.
+  EXPECT_EQ(made[0], std::make_tuple(0, 800, 580, 0));
   EXPECT_EQ(made[1], std::make_tuple(3, 800, 580, 0));
   EXPECT_EQ(made[6], std::make_tuple(8, 600, 24, 128));
   const SaveImage& s = g.data->saveImage;
