@@ -1,12 +1,26 @@
 // The debug log: silent in mode 0, one dated line per call in mode 1.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "app/error_log.h"
+
+namespace {
+
+// "MM/DD/YY HH:MM:SS : message\n": '9' in the shape stands for any digit.
+bool IsLogLine(const std::string& line, const std::string& message) {
+  const std::string shape = "99/99/99 99:99:99 : ";
+  if (line.size() != shape.size() + message.size() + 1 || line.back() != '\n') return false;
+  for (size_t i = 0; i < shape.size(); ++i) {
+    if (shape[i] == '9' ? !std::isdigit(static_cast<unsigned char>(line[i])) : line[i] != shape[i]) return false;
+  }
+  return line.compare(shape.size(), message.size(), message) == 0;
+}
+
+}  // namespace
 
 TEST(ErrorLog, ModeZeroWritesNothingModeOneAppendsDatedLines) {
   auto path = std::filesystem::temp_directory_path() / ("tsumugi_log_" + std::to_string(::getpid()) + ".txt");
@@ -23,8 +37,10 @@ TEST(ErrorLog, ModeZeroWritesNothingModeOneAppendsDatedLines) {
   std::ifstream in(path);
   std::stringstream s;
   s << in.rdbuf();
-  std::regex line(R"(\d\d/\d\d/\d\d \d\d:\d\d:\d\d : value 42\n\d\d/\d\d/\d\d \d\d:\d\d:\d\d : -7\n)");
-  EXPECT_TRUE(std::regex_match(s.str(), line)) << s.str();
+  std::string text = s.str();
+  size_t firstEnd = text.find('\n') + 1;
+  EXPECT_TRUE(IsLogLine(text.substr(0, firstEnd), "value 42")) << text;
+  EXPECT_TRUE(IsLogLine(text.substr(firstEnd), "-7")) << text;
   std::filesystem::remove(path);
 }
 
