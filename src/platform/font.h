@@ -32,14 +32,14 @@ class FontRasteriser {
   // Draws one CP932 character (1 or 2 bytes) with the character cell's top-left at (x, y), as
   // TextOut with TA_TOP does: the baseline lies the font's ascent below y. Pixels with any ink
   // become `ink`; no other pixel is touched; everything outside the target is clipped.
-  // Returns false when no font could be had for the spec (nothing is drawn then).
+  // Returns false when no font could be had for `spec` (nothing is drawn then).
   virtual bool drawChar(const FontSpec& spec, std::string_view ch, const GlyphTarget& target,
                         int32_t x, int32_t y, uint8_t ink) = 0;
 
   // The horizontal advance GDI would report for the character, in pixels (0 without a font).
   virtual int32_t advance(const FontSpec& spec, std::string_view ch) = 0;
 
-  // The ascent of the font for the spec (distance from the cell top to the baseline).
+  // The ascent of the font `spec` asks for (distance from the cell top to the baseline).
   virtual int32_t ascent(const FontSpec& spec) = 0;
 };
 

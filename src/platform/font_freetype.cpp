@@ -110,7 +110,7 @@ class FreeTypeRasteriser final : public FontRasteriser {
     return face;
   }
 
-  // Sets the face to the GDI cell height of the spec and returns the ascent in pixels. GDI's cell
+  // Sets the face to the GDI cell height `spec` asks for and returns the ascent in pixels. GDI's cell
   // is the Windows ascent plus descent of the OS/2 table, scaled to the requested height.
   int32_t sizeFace(FT_Face face, const FontSpec& spec) {
     int32_t height = std::max<int32_t>(spec.height, 1);
