@@ -240,16 +240,17 @@ int CArchive::readMember(const ArchiveEntry& e, std::string_view key, void* dest
     setStatus(status, ArchiveReadStatus::kOk);
     return 1;
   }
+  // A member decoded before comes from the cache without reading its stored bytes again.
+  if (m_cache.Lookup(key, out, e.unpackedSize)) {
+    setStatus(status, ArchiveReadStatus::kOk);
+    return 1;
+  }
   std::vector<uint8_t> stored(e.storedSize);
   if (!readAt(f.get(), e.offset, stored.data(), stored.size())) {
     setStatus(status, ArchiveReadStatus::kFileError);
     return 0;
   }
   f.reset();
-  if (m_cache.Lookup(key, out, e.unpackedSize)) {
-    setStatus(status, ArchiveReadStatus::kOk);
-    return 1;
-  }
   LzssResult r = LzssDecode(stored.data(), stored.size(), out, e.unpackedSize);
   if (r.truncated) {
     Log("CArchive::Read %.*s: compressed data ends after %zu of %u bytes (rest zeroed)", int(key.size()),
