@@ -30,6 +30,18 @@ bool plainPcm(const WaveFormat& f) {
 
 }  // namespace
 
+WaveFormat Pcm16FormatOf(const WaveFormat& source) {
+  WaveFormat d;
+  d.formatTag = kWaveFormatPcm;
+  d.channels = source.channels;
+  d.samplesPerSec = source.samplesPerSec;
+  d.bitsPerSample = 16;
+  d.blockAlign = static_cast<uint16_t>(source.channels * 2);
+  d.avgBytesPerSec = d.blockAlign * d.samplesPerSec;
+  d.cbSize = 0;
+  return d;
+}
+
 int32_t acmFormatSuggest(std::span<const uint8_t> source, WaveFormat* destination, uint32_t destinationBytes,
                          uint32_t flags) {
   WaveFormat src;
@@ -43,15 +55,7 @@ int32_t acmFormatSuggest(std::span<const uint8_t> source, WaveFormat* destinatio
     return kMmsyserrNoError;
   }
   if (src.formatTag != kWaveFormatMpegLayer3 && !sndfileAccepts(source)) return kAcmErrNotPossible;
-  WaveFormat d;
-  d.formatTag = kWaveFormatPcm;
-  d.channels = src.channels;
-  d.samplesPerSec = src.samplesPerSec;
-  d.bitsPerSample = 16;
-  d.blockAlign = static_cast<uint16_t>(src.channels * 2);
-  d.avgBytesPerSec = d.blockAlign * d.samplesPerSec;
-  d.cbSize = 0;
-  *destination = d;
+  *destination = Pcm16FormatOf(src);
   return kMmsyserrNoError;
 }
 

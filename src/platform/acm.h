@@ -46,6 +46,9 @@ class AcmStream {
   WaveFormat m_destination;
 };
 
+// The PCM format every compressed source converts to: 16-bit at the source's rate and channels.
+WaveFormat Pcm16FormatOf(const WaveFormat& source);
+
 // `source` is the whole source format record as stored (18 bytes plus its codec data).
 // Suggests the PCM format the source converts to: 16-bit at the source's rate and channels
 // (PCM sources: their own format). kMmsyserrNoError or kAcmErrNotPossible.

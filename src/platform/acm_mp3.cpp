@@ -44,12 +44,7 @@ class Mp3Converter final : public AcmStream {
     if (m_frameBytes == 0 && source.samplesPerSec > 0)
       m_frameBytes = static_cast<uint32_t>(uint64_t{source.avgBytesPerSec} * kSamplesPerFrame / source.samplesPerSec);
     if (m_frameBytes == 0) return false;  // free-format or damaged record: no frame size
-    m_destination.formatTag = kWaveFormatPcm;
-    m_destination.channels = source.channels;
-    m_destination.samplesPerSec = source.samplesPerSec;
-    m_destination.bitsPerSample = 16;
-    m_destination.blockAlign = static_cast<uint16_t>(source.channels * 2);
-    m_destination.avgBytesPerSec = m_destination.blockAlign * source.samplesPerSec;
+    m_destination = Pcm16FormatOf(source);
     return true;
   }
 

@@ -125,12 +125,7 @@ class SndfileConverter final : public AcmStream {
     const uint32_t probe = std::max<uint32_t>(m_source.blockAlign, 1) * 4;
     WaveReader reader(m_fmt, nullptr, probe);
     if (!reader.ok() || reader.info().channels != m_source.channels) return false;
-    m_destination.formatTag = kWaveFormatPcm;
-    m_destination.channels = m_source.channels;
-    m_destination.samplesPerSec = m_source.samplesPerSec;
-    m_destination.bitsPerSample = 16;
-    m_destination.blockAlign = static_cast<uint16_t>(m_source.channels * 2);
-    m_destination.avgBytesPerSec = m_destination.blockAlign * m_source.samplesPerSec;
+    m_destination = Pcm16FormatOf(m_source);
     return true;
   }
 
