@@ -99,6 +99,17 @@ inline void decodeGroup(uint32_t flags, const uint8_t* src, size_t& s, uint8_t* 
   }
 }
 
+// The end of a decode: what was produced and read, and the rest of the output zeroed when the
+// stored bytes ran out first.
+LzssResult Finish(uint8_t* out, size_t outSize, size_t produced, size_t consumed) {
+  LzssResult r;
+  r.produced = produced;
+  r.consumed = consumed;
+  r.truncated = produced < outSize;
+  if (produced < outSize) std::memset(out + produced, 0, outSize - produced);
+  return r;
+}
+
 }  // namespace
 
 LzssResult LzssDecode(const uint8_t* src, size_t n, uint8_t* out, size_t outSize) {
@@ -130,12 +141,7 @@ LzssResult LzssDecode(const uint8_t* src, size_t n, uint8_t* out, size_t outSize
     }
   }
 done:
-  LzssResult r;
-  r.produced = o;
-  r.consumed = s;
-  r.truncated = o < outSize;
-  if (o < outSize) std::memset(out + o, 0, outSize - o);
-  return r;
+  return Finish(out, outSize, o, s);
 }
 
 LzssResult LzssDecodeReference(const uint8_t* src, size_t n, uint8_t* out, size_t outSize) {
@@ -170,10 +176,5 @@ LzssResult LzssDecodeReference(const uint8_t* src, size_t n, uint8_t* out, size_
       }
     }
   }
-  LzssResult r;
-  r.produced = o;
-  r.consumed = s;
-  r.truncated = o < outSize;
-  if (o < outSize) std::memset(out + o, 0, outSize - o);
-  return r;
+  return Finish(out, outSize, o, s);
 }
