@@ -16,7 +16,7 @@ namespace {
 
 constexpr Colour kRed{255, 0, 0}, kBlue{0, 0, 255}, kBody{0, 128, 0}, kWhite{255, 255, 255}, kKey{0, 255, 0};
 
-bool Is(Colour a, Colour b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+bool Is(Colour a, Colour b) { return a == b; }
 
 Picture Shoot(TestGame& g, int frame, const std::vector<std::string>& extra = {}) {
   std::string png = g.File("shot.png");

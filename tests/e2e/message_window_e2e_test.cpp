@@ -72,7 +72,7 @@ void AddSyswin(TestGame& g) {
 
 bool Same(Colour a, Colour b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 // Equal but for what 565 and the blends' rounding lose.
-bool Near(Colour a, Colour b) { return std::abs(a.r - b.r) <= 8 && std::abs(a.g - b.g) <= 8 && std::abs(a.b - b.b) <= 8; }
+using testsupport::Near;
 
 class MessageWindowPage : public ::testing::TestWithParam<int> {};
 

@@ -8,6 +8,7 @@
 #include "support/test_game.h"
 
 using testsupport::Colour;
+using testsupport::Near;
 using testsupport::Picture;
 using testsupport::ReadPng;
 using testsupport::ReadVariables;
@@ -21,7 +22,6 @@ constexpr Colour kTitle{40, 40, 200};
 // The opening without skips ends its last fade by about frame 290; the buttons answer then.
 constexpr int kTitleReady = 330;
 
-bool Is(Colour c, Colour want) { return std::abs(c.r - want.r) <= 8 && std::abs(c.g - want.g) <= 8 && std::abs(c.b - want.b) <= 8; }
 
 // A game with every picture the title names, and a story that records that it ran.
 void BuildTitleGame(TestGame& g) {
@@ -57,7 +57,7 @@ TEST(Title, KeyUpDuringTheFirstLogoFadeJumpsToTheTitlePictures) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     Picture p;
     ASSERT_TRUE(ReadPng(shot, p));
-    EXPECT_TRUE(Is(p.At(50, 50), c.at40)) << "input \"" << c.input << "\": " << int(p.At(50, 50).r) << ","
+    EXPECT_TRUE(Near(p.At(50, 50), c.at40)) << "input \"" << c.input << "\": " << int(p.At(50, 50).r) << ","
                                           << int(p.At(50, 50).g) << "," << int(p.At(50, 50).b);
   }
 }
@@ -74,9 +74,9 @@ TEST(Title, ButtonsLightUpUnderThePointerAndAClickBetweenThemSelectsNothing) {
   ASSERT_EQ(r.exitCode, 0) << r.err;
   Picture p;
   ASSERT_TRUE(ReadPng(shot, p));
-  EXPECT_TRUE(Is(p.At(400, 405), Colour{160, 160, 160})) << "start is highlighted";
-  EXPECT_TRUE(Is(p.At(400, 440), Colour{100, 100, 100})) << "load is normal";
-  EXPECT_TRUE(Is(p.At(50, 50), kTitle));
+  EXPECT_TRUE(Near(p.At(400, 405), Colour{160, 160, 160})) << "start is highlighted";
+  EXPECT_TRUE(Near(p.At(400, 440), Colour{100, 100, 100})) << "load is normal";
+  EXPECT_TRUE(Near(p.At(50, 50), kTitle));
   EXPECT_EQ(ReadVariables(g.File("vars.txt"))["played"], 0) << "nothing was started";
 }
 
@@ -94,7 +94,7 @@ TEST(Title, StartingAGameByKeyboardAlone) {
   // The story ended at once: the whole opening plays again, logos first.
   Picture p;
   ASSERT_TRUE(ReadPng(shot, p));
-  EXPECT_TRUE(Is(p.At(50, 50), kLogo));
+  EXPECT_TRUE(Near(p.At(50, 50), kLogo));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // from the test, packed into the six archives with tsumugi-arc — and headless runs of the engine.
 #pragma once
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
@@ -13,7 +14,13 @@ namespace testsupport {
 
 struct Colour {
   uint8_t r = 0, g = 0, b = 0;
+  friend bool operator==(const Colour&, const Colour&) = default;
 };
+
+// Within `tolerance` in every channel: pictures that went through a blend or a 16-bit format.
+inline bool Near(Colour a, Colour b, int tolerance = 8) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
 
 // A decoded PNG screenshot: 8-bit RGB rows.
 struct Picture {
