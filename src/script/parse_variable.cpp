@@ -3,7 +3,7 @@
 
 #include "platform/clock.h"
 #include "script/crt_random.h"
-#include "script/game_data.h"
+#include "state/game_data.h"
 #include "script/interpreter.h"
 #include "script/parse_internal.h"
 
