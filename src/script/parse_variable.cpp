@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "platform/clock.h"
-#include "script/crt_random.h"
+#include "app/crt_random.h"
 #include "state/game_data.h"
 #include "script/interpreter.h"
 #include "script/parse_internal.h"
