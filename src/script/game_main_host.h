@@ -12,6 +12,8 @@ class GameMainHost : public WithScriptSound<ScriptHost> {
 
   int32_t AppendText(CGameData& data, int32_t window, const char* text) override;
   bool IsSkipping(CGameData& data) override;
+  void OnScriptLoaded(CGameData& data, const char* name) override;
+  int32_t TestAndMarkPageRead(CGameData& data) override;
   void ShowError(CGameData& data, const char* text, bool ownedByMainWindow) override;
 
  private:
