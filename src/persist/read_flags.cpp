@@ -19,10 +19,6 @@ namespace {
 
 constexpr size_t kNameSize = ReadFlagTable::kNameSize;
 
-void ShowError(const char* utf8Text, const std::string& caption = "ERROR") {
-  platform::MessageBox(nullptr, platform::sjis(utf8Text), caption, platform::MB_OK);
-}
-
 uint32_t ReadU32(const uint8_t* p) {
   uint32_t v;
   std::memcpy(&v, p, 4);
@@ -41,6 +37,10 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
 }
 
 }  // namespace
+
+void ReadFlagTable::ShowError(const char* utf8Text, const std::string& caption) const {
+  ShowPersistMessage(m_show, utf8Text, caption, platform::MB_OK);
+}
 
 void ReadFlagTable::Configure(CArchive* scriptArchive, std::filesystem::path file, std::string key,
                               bool looseFiles) {
@@ -89,7 +89,7 @@ int32_t ReadFlagTable::CountMarkersInMember(std::string_view name) {
   if (EndsWithCsv(name)) return 0;
   std::vector<uint8_t> bytes;
   if (!m_archive || !m_archive->ReadAll(name, bytes)) {
-    ShowError("既読情報がありません", std::string(name));
+    ShowError("既読情報がありません", platform::cp932ToUtf8(name));
     return 0;
   }
   int32_t count = 0;
@@ -101,7 +101,12 @@ int32_t ReadFlagTable::CountMarkersInMember(std::string_view name) {
     }
     size_t j = i + 1;
     while (j < bytes.size() && bytes[j] != '>' && !platform::isLeadByte(bytes[j])) ++j;
-    if (j - (i + 1) == 2 && bytes[i + 1] == 'K' && bytes[i + 2] == 'W') ++count;
+    // Only a tag closed by '>' counts: "<KW" before a double-byte character or the end of the
+    // member is no page wait for the interpreter either, and counting it would shift every
+    // later page onto its neighbour's flag.
+    if (j < bytes.size() && bytes[j] == '>' && j - (i + 1) == 2 && bytes[i + 1] == 'K' && bytes[i + 2] == 'W') {
+      ++count;
+    }
     i = j;
   }
   return count;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "persist/persist_message.h"
 #include "script/read_text_flags.h"
 
 class CArchive;
@@ -21,6 +22,8 @@ class ReadFlagTable : public ReadTextFlags {
   // The Script archive the table follows, the file, the name key, and whether scripts come from
   // loose files (which switches the flags off).
   void Configure(CArchive* scriptArchive, std::filesystem::path file, std::string key, bool looseFiles);
+  // Where the error messages go (platform message boxes when unset).
+  void SetMessageBox(MessageBoxFunction show) { m_show = std::move(show); }
 
   // Start-up: reads the file; a missing file is built (1 either way); a file that does not match
   // the archive is rebuilt keeping the flags of the members whose name and marker count still
@@ -73,6 +76,9 @@ class ReadFlagTable : public ReadTextFlags {
   // Marker positions of the loaded script, counted once per load.
   void IndexMarkers(const ScriptText& text);
 
+  void ShowError(const char* utf8Text, const std::string& caption = "ERROR") const;
+
+  MessageBoxFunction m_show;
   CArchive* m_archive = nullptr;
   std::filesystem::path m_file;
   std::string m_key;

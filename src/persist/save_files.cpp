@@ -88,8 +88,8 @@ WriteResult CSaveFiles::WriteSave(int32_t slot) {
   const fs::path path = SavePath(slot);
   std::error_code ec;
   if (fs::exists(path, ec)) {
-    int32_t answer = platform::MessageBox(nullptr, platform::sjis("上書きしてよろしいですか。"), platform::sjis("保存"),
-                                          platform::MB_OKCANCEL | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2);
+    int32_t answer = ShowPersistMessage(m_services.messageBox, "上書きしてよろしいですか。", "保存",
+                                        platform::MB_OKCANCEL | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2);
     if (answer != platform::IDOK) return WriteResult::kCancelled;
   }
   if (m_services.pictures) m_services.pictures->CopyRecords(data.saveImage.pictures);

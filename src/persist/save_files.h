@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "persist/persist_message.h"
 #include "persist/save_file_layout.h"
 
 class CArchive;
@@ -28,6 +29,8 @@ struct SaveFileServices {
   // After a load: the game scene is reset and rebuilds pictures, windows and sounds from the
   // loaded state (during play at once; from the title after its fade).
   std::function<void()> restoreScene;
+  // The overwrite question (platform message boxes when unset).
+  MessageBoxFunction messageBox;
 };
 
 // What ReadSave found.

@@ -21,15 +21,6 @@ namespace {
 // The dialog's texts are written here in UTF-8 and used in CP932.
 std::string Text(const char* utf8) { return platform::sjis(utf8); }
 
-int32_t Ask(const char* text, const char* caption) {
-  return platform::MessageBox(nullptr, Text(text), Text(caption),
-                              platform::MB_OKCANCEL | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2);
-}
-
-void Warn(const char* text, const char* caption) {
-  platform::MessageBox(nullptr, Text(text), Text(caption), platform::MB_OK | platform::MB_ICONWARNING);
-}
-
 // The slot of a save file name: the decimal digits after its first four characters up to the
 // ".", -1 when they are not all digits or leave 1 … 1,023.
 int32_t SlotOfName(const std::string& name) {
@@ -47,6 +38,15 @@ int32_t SlotOfName(const std::string& name) {
 std::string FieldText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
 
 }  // namespace
+
+int32_t SaveLoadList::Ask(const char* text, const char* caption) const {
+  return ShowPersistMessage(m_services.messageBox, text, caption,
+                            platform::MB_OKCANCEL | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2);
+}
+
+void SaveLoadList::Warn(const char* text, const char* caption) const {
+  ShowPersistMessage(m_services.messageBox, text, caption, platform::MB_OK | platform::MB_ICONWARNING);
+}
 
 int32_t ColourHue(uint32_t colour) {
   const int r = static_cast<int>(colour & 0xFF), g = static_cast<int>((colour >> 8) & 0xFF),
@@ -420,7 +420,7 @@ void SaveLoadList::SaveSlot(int32_t rowIndex) {
     files->Header(slot) = headerBefore;
     ++m_revision;
     if (result == WriteResult::kFailed) {
-      platform::MessageBox(nullptr, Text("保存に失敗しました"), "ERROR", platform::MB_OK | platform::MB_ICONERROR);
+      ShowPersistMessage(m_services.messageBox, "保存に失敗しました", "ERROR", platform::MB_OK | platform::MB_ICONERROR);
     }
     return;
   }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "persist/persist_message.h"
 #include "persist/save_file_layout.h"
 
 class CSaveFiles;
@@ -65,6 +66,7 @@ class SaveLoadList {
     std::function<bool(uint32_t* colour)> chooseColour;
     std::function<std::tm()> localTime;
     std::function<void(uint32_t fps)> setFrameRate;
+    MessageBoxFunction messageBox;  // platform message boxes when unset
   };
 
   SaveLoadList(Services services, SaveDialogMode mode);
@@ -122,6 +124,8 @@ class SaveLoadList {
   void SetComment();
   void AddPageIfFull();
   void Close() { m_closed = true; }
+  int32_t Ask(const char* text, const char* caption) const;
+  void Warn(const char* text, const char* caption) const;
 
   Services m_services;
   SaveDialogMode m_mode;
