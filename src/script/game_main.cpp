@@ -155,6 +155,7 @@ void CGameMain::SceneSetup(bool afterLoad) {
   for (Layer& layer : image.windowLayers) RefreshLayerFromSlot(layer, m_pictures);
   // A new game's windows: solid frame and text pictures in their slots, the highlight bar.
   if (!afterLoad) SetUpNewGameWindows(m_messageContext);
+  if (afterLoad) RestoreWindowPictures(m_messageContext);
   RedrawExpressionParts(*this);
   RedrawWindows(m_messageContext);
   ComposeSet(m_surfaces[0], image.prepared);
