@@ -43,13 +43,16 @@ class SaveLoad : public ::testing::Test {
     game.AddVariable("score");
     game.AddVariable("G_clear");
     game.AddScript("main.txt", kStory);
+    game.AddScript("other.txt", "<WinImage win.bmp>\n<Mov G_clear,5>\n<Mov score,99>\nべつのはなし<KW>\n#\n");
+    game.AddScript("quiet.txt", "<WinImage win.bmp>\nしずか<KW>\n#\n");
     ASSERT_EQ(game.Build(), "");
   }
   // One headless run from the start of main.txt with the given input lines; the dumped
   // variables, standard error in `err`, a screenshot at `shotFrame` when given.
-  std::map<std::string, int> Play(const std::string& input, int frames, int shotFrame = -1) {
+  std::map<std::string, int> Play(const std::string& input, int frames, int shotFrame = -1,
+                                  const std::string& start = "main.txt") {
     std::ofstream(game.File("input.txt")) << input;
-    std::vector<std::string> args{"--start", "main.txt", "--frames", std::to_string(frames), "--input",
+    std::vector<std::string> args{"--start", start, "--frames", std::to_string(frames), "--input",
                                   game.File("input.txt"), "--dump-vars", game.File("vars.txt")};
     if (shotFrame >= 0) {
       args.push_back("--screenshot");
@@ -72,6 +75,11 @@ class SaveLoad : public ::testing::Test {
       for (int x = 0; x < 800; x += 1) n += testsupport::Near(p.At(x, y), kReadColour, 40);
     return n;
   }
+  std::vector<uint8_t> Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  bool Logged(const std::string& line) const { return err.find(line) != std::string::npos; }
   std::string SavePath(int slot) { return game.Folder() + "/save/File" + std::to_string(slot) + ".sav"; }
 
   TestGame game;
@@ -117,6 +125,100 @@ TEST_F(SaveLoad, SavedGameComesBackAfterARestartWithItsLayersVariablesAndReadPag
     for (int x = 0; x < 800; x += 4) differing += !(p.At(x, y) == atSave.At(x, y));
   }
   EXPECT_EQ(differing, 0);
+}
+
+TEST_F(SaveLoad, GlobalVariablesKeepTheirValuesThroughALoadAndARestart) {
+  Play(kSaveAtPageTwo, 120);
+  ASSERT_TRUE(fs::exists(SavePath(2))) << err;
+  // other.txt sets the global to 5 and the game variable to 99, then loads the save (G_clear 1).
+  auto loaded = Play("20 key l\n22 select 1\n24 answer ok\n24 control 1067\n", 60, -1, "other.txt");
+  EXPECT_EQ(loaded["score"], 20);
+  EXPECT_EQ(loaded["G_clear"], 5);
+  // The next start (a script that sets neither): the global comes from sys/system.dat.
+  auto next = Play("", 30, -1, "quiet.txt");
+  EXPECT_EQ(next["G_clear"], 5);
+  EXPECT_EQ(next["score"], 0);
+}
+
+TEST_F(SaveLoad, PagesReadBeforeShowInTheReadColourAndSkipStopsAtTheFirstUnreadOne) {
+  // The first run reads pages 1 and 2 and stops on page 3 (reaching a page marks it read).
+  Play("30 click 400 300\n60 click 400 300\n", 80, 20);
+  EXPECT_EQ(ReadColoured(Shot()), 0);
+  Play("", 25, 20);
+  EXPECT_GT(ReadColoured(Shot()), 30);
+
+  struct Case {
+    const char* what;
+    bool forget;
+    int stoppedAt;
+  } cases[] = {{"pages 1 to 3 read", false, 4}, {"nothing read", true, 2}};
+  for (const Case& c : cases) {
+    if (c.forget) fs::remove(game.Folder() + "/sys/kidoku.dat");
+    auto vars = Play("20 key ctrl\n", 200);
+    EXPECT_EQ(vars["page"], c.stoppedAt) << c.what;
+  }
+}
+
+TEST_F(SaveLoad, AProtectedSlotRefusesOverwriteAndDelete) {
+  Play("20 key s\n22 select 0\n24 answer ok\n24 control 1067\n", 40);
+  ASSERT_TRUE(fs::exists(SavePath(1))) << err;
+  const std::vector<uint8_t> before = Bytes(SavePath(1));
+  // Protect row 0, then try to save over it (Enter acts as apply) and to delete it.
+  Play("40 key s\n42 select 0\n44 check 0\n46 answer ok\n46 key enter\n50 control 1067\n52 control 1069\n"
+       "54 control 1071\n",
+       80);
+  EXPECT_TRUE(Logged("messagebox: 警告！: 重要度保護がかかっていますので上書きが出来ません。")) << err;
+  EXPECT_TRUE(Logged("control 1067 is disabled")) << err;
+  EXPECT_TRUE(Logged("control 1069 is disabled")) << err;
+  const std::vector<uint8_t> after = Bytes(SavePath(1));
+  ASSERT_EQ(after.size(), before.size());
+  EXPECT_TRUE(std::equal(before.begin() + 360, before.end(), after.begin() + 360));  // only the header changed
+  EXPECT_EQ(after[356], 1);  // the protection flag
+}
+
+TEST_F(SaveLoad, SortingByColourTwiceReversesTheOrder) {
+  // Slots 1–3 saved on pages 1–3 and coloured green, blue and red (hues 120, 240, 0).
+  std::string input;
+  const char* colours[] = {"00FF00", "0000FF", "FF0000"};
+  for (int i = 0; i < 3; ++i) {
+    const int f = 20 + 40 * i;
+    input += std::to_string(f) + " key s\n" + std::to_string(f + 2) + " select " + std::to_string(i) + "\n" +
+             std::to_string(f + 4) + " answer ok\n" + std::to_string(f + 4) + " control 1068\n" +
+             std::to_string(f + 6) + " select " + std::to_string(i) + "\n" + std::to_string(f + 8) +
+             " control 1070\n" + std::to_string(f + 10) + " set 0 " + colours[i] + "\n" + std::to_string(f + 12) +
+             " control 1\n" + std::to_string(f + 14) + " control 1071\n" + std::to_string(f + 20) +
+             " click 400 300\n";
+  }
+  Play(input, 160);
+  for (int slot = 1; slot <= 3; ++slot) ASSERT_TRUE(fs::exists(SavePath(slot))) << err;
+  // The key and direction are kept between runs: each case starts where the last one left off.
+  struct Case {
+    int presses;
+    int score;  // of the slot in the first row
+  } cases[] = {
+      {1, 30},  // by colour, ascending hue: red first
+      {1, 20},  // the same key again: descending, blue first
+      {0, 20},  // the next opening keeps that order
+      {2, 20},  // twice more: ascending, then descending again
+  };
+  for (const Case& c : cases) {
+    std::string load = "20 key l\n";
+    for (int i = 0; i < c.presses; ++i) load += std::to_string(22 + i) + " control 1063\n";
+    load += "26 select 0\n28 answer ok\n28 control 1067\n";
+    auto vars = Play(load, 60);
+    EXPECT_EQ(vars["score"], c.score) << c.presses << "\n" << err;
+  }
+}
+
+TEST_F(SaveLoad, ATruncatedSaveIsRefusedAndTheGameGoesOnUnchanged) {
+  Play(kSaveAtPageTwo, 120);
+  ASSERT_TRUE(fs::exists(SavePath(2))) << err;
+  fs::resize_file(SavePath(2), 100000);
+  auto vars = Play("20 key l\n22 select 1\n24 answer ok\n24 control 1067\n30 control 1071\n", 60, 50);
+  EXPECT_TRUE(Logged("messagebox: 警告！: データが壊れています")) << err;
+  EXPECT_EQ(vars["page"], 1);
+  EXPECT_EQ(vars["score"], 10);
+  EXPECT_TRUE(testsupport::Near(Shot().At(400, 100), kRed));
 }
 
 }  // namespace
