@@ -221,4 +221,23 @@ TEST_F(SaveLoad, ATruncatedSaveIsRefusedAndTheGameGoesOnUnchanged) {
   EXPECT_TRUE(testsupport::Near(Shot().At(400, 100), kRed));
 }
 
+TEST_F(SaveLoad, AKeyOfTheWrongLengthInTsumugiIniStopsTheStartNamingTheKey) {
+  struct Case {
+    const char* line;
+    const char* named;
+  } cases[] = {{"SaveKey=SHORT", "SaveKey="}, {"ReadFlagKey=TOOLONG", "ReadFlagKey="}};
+  for (const Case& c : cases) {
+    std::ofstream(game.Folder() + "/tsumugi.ini") << c.line << "\r\n";
+    auto vars = Play("", 30);
+    EXPECT_TRUE(Logged(std::string("messagebox: ERROR: ") + c.named + " in tsumugi.ini must be exactly")) << err;
+    EXPECT_EQ(vars["page"], 0) << c.line;  // the story never started
+    EXPECT_FALSE(fs::exists(game.Folder() + "/sys/system.dat")) << c.line;
+  }
+  // Keys of the right length are used: a save written with one reads back with it.
+  std::ofstream(game.Folder() + "/tsumugi.ini") << "SaveKey=ABCDEFGH\r\nReadFlagKey=WXYZ\r\n";
+  Play(kSaveAtPageTwo, 120);
+  auto loaded = Play("20 key l\n22 select 1\n24 answer ok\n24 control 1067\n", 60);
+  EXPECT_EQ(loaded["score"], 20) << err;
+}
+
 }  // namespace
