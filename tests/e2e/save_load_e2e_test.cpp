@@ -130,8 +130,10 @@ TEST_F(SaveLoad, SavedGameComesBackAfterARestartWithItsLayersVariablesAndReadPag
 TEST_F(SaveLoad, GlobalVariablesKeepTheirValuesThroughALoadAndARestart) {
   Play(kSaveAtPageTwo, 120);
   ASSERT_TRUE(fs::exists(SavePath(2))) << err;
-  // other.txt sets the global to 5 and the game variable to 99, then loads the save (G_clear 1).
-  auto loaded = Play("20 key l\n22 select 1\n24 answer ok\n24 control 1067\n", 60, -1, "other.txt");
+  // other.txt sets the global to 5 and the game variable to 99, then loads the save (G_clear 1)
+  // through the menu command.
+  auto loaded = Play("20 command 40012\n22 select 1\n24 answer ok\n24 control 1067\n", 60, -1, "other.txt");
+  ASSERT_TRUE(Logged("dialog: 114 open load")) << err;
   EXPECT_EQ(loaded["score"], 20);
   EXPECT_EQ(loaded["G_clear"], 5);
   // The next start (a script that sets neither): the global comes from sys/system.dat.
