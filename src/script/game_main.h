@@ -19,6 +19,7 @@
 #include "script/game_main_host.h"
 #include "script/parse_class.h"
 #include "script/transition_names.h"
+#include "script/weather_objects.h"
 
 class CArchive;
 class CGameData;
@@ -50,6 +51,7 @@ struct GameMainServices {
   CTextRenderer* renderer = nullptr;
   CMesWinDraw* drawer = nullptr;
   TransitionObjects transitions;
+  WeatherObjects weather;
   // The eight script sound channels (null: the story runs silent).
   CScriptSound* sound = nullptr;
   // Frame pacing: 30 per second, or 0 for unlimited (skip).
