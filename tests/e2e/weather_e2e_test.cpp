@@ -3,6 +3,7 @@
 // the same frames on every run.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -11,6 +12,7 @@
 using testsupport::Colour;
 using testsupport::Picture;
 using testsupport::ReadPng;
+using testsupport::TempDir;
 using testsupport::TestGame;
 
 namespace {
@@ -155,6 +157,48 @@ TEST(WeatherE2E, StoppingRestoresThePlainScene) {
   EXPECT_GT(Compare(run.shots[0]).left + Compare(run.shots[0]).right, 100) << "weather before the click";
   const Changes after = Compare(run.shots[1]);
   EXPECT_EQ(after.left + after.right, 0) << "the plain background once all three stop";
+}
+
+// The demo's rain, snow and sakura scenes: between two frames a little apart the weather moves,
+// and the night's rain falls only in the window the mask leaves open.
+TEST(WeatherE2E, TheDemoScenesShowTheirWeather) {
+  struct Case {
+    const char* start;
+    const char* input;
+    int frame;
+    int minChanged;
+    bool onlyInWindow;
+  };
+  const Case cases[] = {
+      {"night.txt:night_start", "", 150, 100, true},
+      {"main.txt:scene_snow", "90 click 400 300\n", 500, 200, false},
+      {"main.txt:scene_sakura", "60 click 400 300\n120 click 400 300\n", 600, 20, false},
+  };
+  for (const Case& k : cases) {
+    TempDir dir;
+    std::filesystem::copy(std::string(TSUMUGI_BINARY_DIR) + "/demo", dir.file("game"),
+                          std::filesystem::copy_options::recursive);
+    std::ofstream(dir.file("input.txt")) << k.input;
+    const std::string a = dir.file("a.png"), b = dir.file("b.png");
+    auto r = testsupport::RunProcess(
+        testsupport::BuiltProgram("src/tsumugi"),
+        {"--headless", "--start", k.start, "--input", dir.file("input.txt"), "--frames", std::to_string(k.frame + 3),
+         "--screenshot", std::to_string(k.frame) + ":" + a, "--screenshot", std::to_string(k.frame + 2) + ":" + b,
+         dir.file("game")});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    Picture pa, pb;
+    ASSERT_TRUE(ReadPng(a, pa) && ReadPng(b, pb)) << k.start;
+    int changed = 0, outside = 0;
+    // Above the page-wait icon, which blinks on its own.
+    for (int y = 0; y < 540; ++y)
+      for (int x = 0; x < 800; ++x) {
+        if (pa.At(x, y) == pb.At(x, y)) continue;
+        ++changed;
+        if (x < 430 || x > 740 || y < 80 || y > 340) ++outside;
+      }
+    EXPECT_GE(changed, k.minChanged) << k.start;
+    if (k.onlyInWindow) EXPECT_EQ(outside, 0) << k.start << ": rain only through the window";
+  }
 }
 
 }  // namespace
