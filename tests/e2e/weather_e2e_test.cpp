@@ -68,6 +68,7 @@ struct Changes {
   int left = 0, right = 0;  // pixels unlike the background, left and right of x = 400
   int darker = 0;           // of them, darker than the background in some channel
   int reddish = 0;          // of them, with more red than green and blue (leaves)
+  int lit = 0;              // of them, lighter by more than a blend's rounding in every channel
 };
 
 Changes Compare(const Picture& p) {
@@ -79,6 +80,7 @@ Changes Compare(const Picture& p) {
       (x < 400 ? c.left : c.right)++;
       if (v.r < kGrey.r || v.g < kGrey.g || v.b < kGrey.b) c.darker++;
       if (v.r > v.g + 40 && v.r > v.b + 40) c.reddish++;
+      if (v.r > kGrey.r + 8 && v.g > kGrey.g + 8 && v.b > kGrey.b + 8) c.lit++;
     }
   return c;
 }
@@ -157,6 +159,18 @@ TEST(WeatherE2E, StoppingRestoresThePlainScene) {
   EXPECT_GT(Compare(run.shots[0]).left + Compare(run.shots[0]).right, 100) << "weather before the click";
   const Changes after = Compare(run.shots[1]);
   EXPECT_EQ(after.left + after.right, 0) << "the plain background once all three stop";
+}
+
+TEST(WeatherE2E, NoDropIsDrawnWhileATransitionRunsAndTheRainComesBackAfterIt) {
+  TestGame g;
+  AddPictures(g);
+  // A cross-fade of about 2.8 s from the grey picture to itself: only drops could change it.
+  g.AddScript("main.txt", Script("<RainPow 300>\n<Rain on>\n<BgSet grey.bmp>\n<UpDate Cross,3000>"));
+  ASSERT_EQ(g.Build(), "");
+  const Shots run = RunShots(g, {40, 60, 150});
+  // The fade of a picture to itself may round a level off; a drop lightens by about 50.
+  for (int i : {0, 1}) EXPECT_EQ(Compare(run.shots[i]).lit, 0) << "frame " << (i ? 60 : 40);
+  EXPECT_GT(Compare(run.shots[2]).lit, 200);
 }
 
 // The demo's rain, snow and sakura scenes: between two frames a little apart the weather moves,
