@@ -14,7 +14,7 @@
 #include "graphics/direct_draw_manager.h"
 #include "graphics/surface.h"
 #include "platform/clock.h"
-#include "script/crt_random.h"
+#include "app/crt_random.h"
 
 namespace {
 

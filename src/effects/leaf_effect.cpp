@@ -2,7 +2,7 @@
 #include "effects/leaf_effect.h"
 
 #include "graphics/rotate_zoom.h"
-#include "script/crt_random.h"
+#include "app/crt_random.h"
 
 const LeafPicture kLeafPictures[9] = {
     {"sakura00.bmp", 48, 48, 6, 500},   {"sakura01.bmp", 48, 48, 8, 50},   {"sakura02.bmp", 48, 48, 8, 50},

@@ -2,7 +2,7 @@
 #include "effects/rain_effect.h"
 
 #include "graphics/draw_line.h"
-#include "script/crt_random.h"
+#include "app/crt_random.h"
 
 CRainDrop::CRainDrop(const WeatherWorld& world) : CWeatherParticle("rain", world) {
   BindProc<&CRainDrop::Update>(0);

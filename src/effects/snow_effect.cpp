@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "graphics/colour_effects.h"
-#include "script/crt_random.h"
+#include "app/crt_random.h"
 
 CSnowFlake::CSnowFlake(const WeatherWorld& world, CDirectDrawSurface* picture, const char* name, float gravity)
     : CWeatherParticle(name, world), m_picture(picture), m_gravity(gravity) {

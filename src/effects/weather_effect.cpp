@@ -3,7 +3,7 @@
 
 #include "graphics/surface.h"
 #include "platform/clock.h"
-#include "script/crt_random.h"
+#include "app/crt_random.h"
 
 float CWeatherParticle::RandomUnit() { return static_cast<float>(crtRand() - 16383) * 0.00006103888f; }
 

@@ -11,7 +11,7 @@
 #include "graphics/direct_draw_manager.h"
 #include "graphics/pixel_format.h"
 #include "platform/clock.h"
-#include "script/crt_random.h"
+#include "app/crt_random.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "graphics/direct_draw_manager.h"
 #include "graphics/pixel_format.h"
 #include "platform/clock.h"
-#include "script/game_data.h"
+#include "state/game_data.h"
 #include "script/game_main.h"
 
 namespace {
