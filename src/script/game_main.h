@@ -11,6 +11,7 @@
 #include "app/task.h"
 #include "app/task_list.h"
 #include "app/wait_link.h"
+#include "effects/weather_objects.h"
 #include "graphics/picture_table.h"
 #include "graphics/surface.h"
 #include "message/message_context.h"
@@ -19,7 +20,6 @@
 #include "script/game_main_host.h"
 #include "script/parse_class.h"
 #include "script/transition_names.h"
-#include "script/weather_objects.h"
 
 class CArchive;
 class CGameData;

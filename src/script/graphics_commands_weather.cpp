@@ -63,28 +63,9 @@ void ApplyWind(CSnowEffect* effect, const WeatherRecord& record) {
   effect->SetWind(w.x, w.y, w.z);
 }
 
-// The effect of a weather record's kind.
-CWeatherEffect* EffectOf(const WeatherObjects& fx, int kind) {
-  if (kind == WeatherRecord::kRain) return fx.rain;
-  if (kind == WeatherRecord::kSnow) return fx.snow;
-  return fx.leaf;
-}
-
 const AlphaPlane* MaskOf(CGameMain& scene) { return &scene.Surface(7).Alpha(); }
 
 }  // namespace
-
-void SetWeatherDrawing(const WeatherObjects& weather, bool on) {
-  for (int kind = 0; kind < WeatherRecord::kCount; ++kind) {
-    if (CWeatherEffect* e = EffectOf(weather, kind)) e->enabled = on ? 1 : 0;
-  }
-}
-
-void StopWeather(const WeatherObjects& weather) {
-  if (weather.rain) weather.rain->Stop();
-  if (weather.snow) weather.snow->Stop();
-  if (weather.leaf) weather.leaf->Stop();
-}
 
 int32_t ExecuteWeatherCommand(CGameMain& scene, const char* name) {
   CGameData& data = *scene.Services().data;

@@ -8,6 +8,7 @@
 #include "effects/leaf_effect.h"
 #include "effects/rain_effect.h"
 #include "effects/snow_effect.h"
+#include "effects/weather_objects.h"
 #include "graphics/direct_draw_manager.h"
 #include "graphics/pixel_format.h"
 #include "platform/clock.h"
@@ -305,14 +306,14 @@ TEST(WeatherEffect, NothingIsDrawnOrMovedWhileATransitionRunsOrDrawingIsPaused) 
   const Vector3 p = ParticlesOf<CRainDrop>(rain).front()->position;
   for (int pause = 0; pause < 2; ++pause) {
     if (pause == 0) rig.transition = 1;
-    if (pause == 1) rain.enabled = 0;
+    if (pause == 1) SetWeatherDrawing({&rain, nullptr, nullptr}, false);  // the backlog's pause
     rig.Clear();
     rig.Frames(6);
     bool darker = false;
     EXPECT_EQ(rig.Lightened(&darker), 0) << pause;
     EXPECT_FLOAT_EQ(ParticlesOf<CRainDrop>(rain).front()->position.y, p.y) << "the particles are kept";
     rig.transition = 0;
-    rain.enabled = 1;
+    SetWeatherDrawing({&rain, nullptr, nullptr}, true);
   }
   rig.Frames(4);
   bool darker = false;

@@ -1,6 +1,7 @@
 // The rain, snow and leaf effects the application owns, as the game scene reaches them.
 #pragma once
 
+class CWeatherEffect;
 class CRainEffect;
 class CSnowEffect;
 class CLeafEffect;
@@ -12,6 +13,8 @@ struct WeatherObjects {
   CLeafEffect* leaf = nullptr;
 };
 
+// The effect of a weather record's kind (rain 0, snow 1, leaves 2).
+CWeatherEffect* EffectOf(const WeatherObjects& weather, int kind);
 // Pauses (false) or resumes (true) the drawing of all three; running effects keep their
 // particles. The backlog viewer pauses them while it is open.
 void SetWeatherDrawing(const WeatherObjects& weather, bool on);
