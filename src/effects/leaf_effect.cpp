@@ -45,7 +45,8 @@ uint8_t CFallingObject::Draw() {
   CDirectDrawSurface& dst = *m_world->destination;
   const int32_t fx = currentFrame * frameWidth;
   if (Masked()) {
-    RotateZoomMasked(dst, sx, sy, *m_picture, fx, 0, frameWidth, frameHeight, angle, scale, *m_world->mask);
+    RotateZoomMasked(dst, sx, sy, *m_picture, fx, 0, frameWidth, frameHeight, angle, scale, *m_world->mask,
+                     kMaskSet);
   } else {
     RotateZoom(dst, sx, sy, *m_picture, fx, 0, frameWidth, frameHeight, angle, scale);
   }

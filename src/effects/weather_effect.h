@@ -37,6 +37,9 @@ struct WeatherWorld {
 // One particle: a task of the effect's own list, slot 0 moving it, slot 1 drawing it.
 class CWeatherParticle : public CTask {
  public:
+  // A particle behind the threshold is hidden wherever the mask byte is not 0.
+  static constexpr int kMaskSet = 1;
+
   CWeatherParticle(const char* name, const WeatherWorld& world) : CTask(name), m_world(&world) {}
 
   Vector3 position;

@@ -209,6 +209,44 @@ TEST(FallingObject, KindPicksOneOfThreePicturesAndFramesAdvanceAfterThePeriod) {
   EXPECT_EQ(leaf->updateCounter, 0);
 }
 
+// A flake or leaf at the screen centre over a mask of one value: drawn unless it lies at or
+// behind the threshold (0) where the mask byte is set at all.
+TEST(WeatherParticle, FlakesAndLeavesBehindTheThresholdAreHiddenWhereverTheMaskIsSet) {
+  struct Case {
+    bool leaf;
+    float z;
+    uint8_t mask;
+    bool drawn;
+  };
+  const Case cases[] = {{false, -0.5f, 255, true}, {false, 0.0f, 255, false}, {false, 3.0f, 1, false},
+                        {false, 3.0f, 0, true},    {true, -1.0f, 128, true},   {true, 0.0f, 1, false},
+                        {true, 2.0f, 0, true}};
+  for (const Case& k : cases) {
+    Rig rig;
+    rig.mask.FillAll(k.mask);
+    WeatherWorld world = DefaultWorld(rig);
+    world.mask = &rig.mask;
+    world.threshold = 0;
+    CDirectDrawSurface picture;
+    picture.CreateSurface(48 * 6, 48);
+    picture.FillRect(0, 0, 48 * 6, 48, 200, 40, 90);
+    std::unique_ptr<CSnowFlake> p;
+    if (k.leaf) {
+      p = std::make_unique<CFallingObject>(world, 0, &picture);
+    } else {
+      p = std::make_unique<CSnowFlake>(world, &picture);
+    }
+    p->position = {0, 0, k.z};
+    p->visible = 1;
+    p->sx = 400, p->sy = 300;
+    p->size = 240;  // 20 pixels across
+    p->Dispatch(1);
+    bool darker = false;
+    EXPECT_EQ(rig.Lightened(&darker) > 0, k.drawn) << (k.leaf ? "leaf" : "flake") << " z " << k.z << " mask "
+                                                    << int(k.mask);
+  }
+}
+
 TEST(WeatherEffect, StartStopAndTheDefaults) {
   Rig rig;
   CRainEffect rain(rig.Context());
