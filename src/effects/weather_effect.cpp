@@ -1,6 +1,8 @@
 // The shared life of the weather effects: start, stop, count changes and the frame.
 #include "effects/weather_effect.h"
 
+#include <algorithm>
+
 #include "graphics/surface.h"
 #include "platform/clock.h"
 #include "app/crt_random.h"
@@ -38,6 +40,7 @@ bool CWeatherEffect::InApplicationList() const { return m_context.tasks && m_con
 bool CWeatherEffect::BeginStart(int32_t n, CDirectDrawSurface* bg, const AlphaPlane* mask, float threshold) {
   enabled = 1;
   if (n <= 0 || running) return false;
+  n = std::min(n, kMaxParticles);
   running = 1;
   background = bg;
   m_world.mask = mask;
@@ -72,6 +75,7 @@ void CWeatherEffect::SetCount(int32_t n) {
     Stop();
     return;
   }
+  n = std::min(n, kMaxParticles);
   if (n == particleCount) return;
   if (n < particleCount) {
     countToRemove = particleCount - n;

@@ -64,6 +64,9 @@ class CWeatherParticle : public CTask {
 class CWeatherEffect : public CTask {
  public:
   static constexpr uint32_t kParticlePriority = 0x80000000u;
+  // Counts above this are taken as this: every particle made walks the particle list, so a
+  // script's power of millions would stall the game (and exhaust memory) instead of raining.
+  static constexpr int32_t kMaxParticles = 5000;
 
   CWeatherEffect(const char* className, WeatherContext context, int32_t updatePeriod);
   ~CWeatherEffect() override;
@@ -71,7 +74,7 @@ class CWeatherEffect : public CTask {
   void SetContext(WeatherContext context);
   // Ends the effect: task killed, the particles deleted.
   virtual void Stop();
-  // n ≤ 0 stops; fewer particles are taken away as they leave the view; more are made at once.
+  // n ≤ 0 stops (n is capped at kMaxParticles); fewer particles are taken away as they leave the view; more are made at once.
   // Only while the effect is in the application's task list.
   void SetCount(int32_t n);
   void SetCameraPosition(float x, float y, float z) { cameraPosition = {x, y, z}; }

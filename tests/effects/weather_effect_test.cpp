@@ -311,6 +311,21 @@ TEST(WeatherEffect, LoweringTheCountRemovesOnlyParticlesOutOfView) {
   EXPECT_FALSE(snow.Running());
 }
 
+TEST(WeatherEffect, AHugePowerIsCappedInsteadOfStallingTheGame) {
+  Rig rig;
+  CRainEffect rain(rig.Context());
+  rain.Start(2000000000, &rig.back, &rig.mask, -10);
+  EXPECT_EQ(rain.particleCount, CWeatherEffect::kMaxParticles);
+  EXPECT_EQ(ParticlesOf<CRainDrop>(rain).size(), static_cast<size_t>(CWeatherEffect::kMaxParticles));
+  // Down to 10 and straight back: the drops still to leave go as they pass out of view.
+  rain.SetCount(10);
+  rain.SetCount(2000000000);
+  EXPECT_EQ(rain.particleCount, CWeatherEffect::kMaxParticles);
+  for (int i = 0; i < 100 && rain.countToRemove > 0; ++i) rig.Frames(1);
+  rig.Frames(2);
+  EXPECT_EQ(ParticlesOf<CRainDrop>(rain).size(), static_cast<size_t>(CWeatherEffect::kMaxParticles));
+}
+
 TEST(WeatherEffect, RainLightensOnlyWhereDropsFallAndTheMaskHidesDropsBehindTheThreshold) {
   struct Case {
     float threshold;
