@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/crt_random.h"
 #include "app/task_list.h"
 #include "effects/leaf_effect.h"
 #include "effects/rain_effect.h"
@@ -14,7 +15,6 @@
 #include "graphics/direct_draw_manager.h"
 #include "graphics/surface.h"
 #include "platform/clock.h"
-#include "app/crt_random.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Falling leaves: the picture table, the leaves' frames and turning, and the rotated scaled copy.
 #include "effects/leaf_effect.h"
 
-#include "graphics/rotate_zoom.h"
 #include "app/crt_random.h"
+#include "graphics/rotate_zoom.h"
 
 const LeafPicture kLeafPictures[9] = {
     {"sakura00.bmp", 48, 48, 6, 500},   {"sakura01.bmp", 48, 48, 8, 50},   {"sakura02.bmp", 48, 48, 8, 50},
@@ -45,8 +45,7 @@ uint8_t CFallingObject::Draw() {
   CDirectDrawSurface& dst = *m_world->destination;
   const int32_t fx = currentFrame * frameWidth;
   if (Masked()) {
-    RotateZoomMasked(dst, sx, sy, *m_picture, fx, 0, frameWidth, frameHeight, angle, scale, *m_world->mask,
-                     kMaskSet);
+    RotateZoomMasked(dst, sx, sy, *m_picture, fx, 0, frameWidth, frameHeight, angle, scale, *m_world->mask, kMaskSet);
   } else {
     RotateZoom(dst, sx, sy, *m_picture, fx, 0, frameWidth, frameHeight, angle, scale);
   }

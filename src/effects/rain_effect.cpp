@@ -1,8 +1,8 @@
 // Rain: the drops' reset, fall and lightened line.
 #include "effects/rain_effect.h"
 
-#include "graphics/draw_line.h"
 #include "app/crt_random.h"
+#include "graphics/draw_line.h"
 
 CRainDrop::CRainDrop(const WeatherWorld& world) : CWeatherParticle("rain", world) {
   BindProc<&CRainDrop::Update>(0);

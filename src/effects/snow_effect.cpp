@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "graphics/colour_effects.h"
 #include "app/crt_random.h"
+#include "graphics/colour_effects.h"
 
 CSnowFlake::CSnowFlake(const WeatherWorld& world, CDirectDrawSurface* picture, const char* name, float gravity)
     : CWeatherParticle(name, world), m_picture(picture), m_gravity(gravity) {

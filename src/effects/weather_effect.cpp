@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "app/crt_random.h"
 #include "graphics/surface.h"
 #include "platform/clock.h"
-#include "app/crt_random.h"
 
 float CWeatherParticle::RandomUnit() { return static_cast<float>(crtRand() - 16383) * 0.00006103888f; }
 

@@ -74,8 +74,8 @@ class CWeatherEffect : public CTask {
   void SetContext(WeatherContext context);
   // Ends the effect: task killed, the particles deleted.
   virtual void Stop();
-  // n ≤ 0 stops (n is capped at kMaxParticles); fewer particles are taken away as they leave the view; more are made at once.
-  // Only while the effect is in the application's task list.
+  // n ≤ 0 stops (n is capped at kMaxParticles); fewer particles are taken away as they leave the view; more are made at
+  // once. Only while the effect is in the application's task list.
   void SetCount(int32_t n);
   void SetCameraPosition(float x, float y, float z) { cameraPosition = {x, y, z}; }
   // Radians.

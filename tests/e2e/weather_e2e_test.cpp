@@ -41,7 +41,8 @@ struct Shots {
 };
 
 // Runs the game to the last frame asked for, with a screenshot at each.
-Shots RunShots(TestGame& g, const std::vector<int>& frames, const std::string& input = "", const std::string& tag = "") {
+Shots RunShots(TestGame& g, const std::vector<int>& frames, const std::string& input = "",
+               const std::string& tag = "") {
   std::vector<std::string> args{"--start", "main.txt", "--frames", std::to_string(frames.back() + 1)};
   Shots run;
   for (int f : frames) {
@@ -194,11 +195,10 @@ TEST(WeatherE2E, TheDemoScenesShowTheirWeather) {
                           std::filesystem::copy_options::recursive);
     std::ofstream(dir.file("input.txt")) << k.input;
     const std::string a = dir.file("a.png"), b = dir.file("b.png");
-    auto r = testsupport::RunProcess(
-        testsupport::BuiltProgram("src/tsumugi"),
-        {"--headless", "--start", k.start, "--input", dir.file("input.txt"), "--frames", std::to_string(k.frame + 3),
-         "--screenshot", std::to_string(k.frame) + ":" + a, "--screenshot", std::to_string(k.frame + 2) + ":" + b,
-         dir.file("game")});
+    auto r = testsupport::RunProcess(testsupport::BuiltProgram("src/tsumugi"),
+                                     {"--headless", "--start", k.start, "--input", dir.file("input.txt"), "--frames",
+                                      std::to_string(k.frame + 3), "--screenshot", std::to_string(k.frame) + ":" + a,
+                                      "--screenshot", std::to_string(k.frame + 2) + ":" + b, dir.file("game")});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     Picture pa, pb;
     ASSERT_TRUE(ReadPng(a, pa) && ReadPng(b, pb)) << k.start;

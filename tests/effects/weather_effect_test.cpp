@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "app/crt_random.h"
 #include "effects/leaf_effect.h"
 #include "effects/rain_effect.h"
 #include "effects/snow_effect.h"
@@ -12,7 +13,6 @@
 #include "graphics/direct_draw_manager.h"
 #include "graphics/pixel_format.h"
 #include "platform/clock.h"
-#include "app/crt_random.h"
 
 namespace {
 
@@ -219,7 +219,7 @@ TEST(WeatherParticle, FlakesAndLeavesBehindTheThresholdAreHiddenWhereverTheMaskI
     bool drawn;
   };
   const Case cases[] = {{false, -0.5f, 255, true}, {false, 0.0f, 255, false}, {false, 3.0f, 1, false},
-                        {false, 3.0f, 0, true},    {true, -1.0f, 128, true},   {true, 0.0f, 1, false},
+                        {false, 3.0f, 0, true},    {true, -1.0f, 128, true},  {true, 0.0f, 1, false},
                         {true, 2.0f, 0, true}};
   for (const Case& k : cases) {
     Rig rig;
@@ -242,8 +242,8 @@ TEST(WeatherParticle, FlakesAndLeavesBehindTheThresholdAreHiddenWhereverTheMaskI
     p->size = 240;  // 20 pixels across
     p->Dispatch(1);
     bool darker = false;
-    EXPECT_EQ(rig.Lightened(&darker) > 0, k.drawn) << (k.leaf ? "leaf" : "flake") << " z " << k.z << " mask "
-                                                    << int(k.mask);
+    EXPECT_EQ(rig.Lightened(&darker) > 0, k.drawn)
+        << (k.leaf ? "leaf" : "flake") << " z " << k.z << " mask " << int(k.mask);
   }
 }
 

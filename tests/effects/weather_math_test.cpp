@@ -79,11 +79,11 @@ TEST(WeatherMath, ProjectionPlacesPointsAroundTheScreenCentre) {
     bool visible;
   };
   const Case cases[] = {
-      {{0, 0, 4}, 400, 300, true},          // straight ahead: the centre
-      {{1, 2, 4}, 500, 100, true},          // factor 100: right and up
+      {{0, 0, 4}, 400, 300, true},           // straight ahead: the centre
+      {{1, 2, 4}, 500, 100, true},           // factor 100: right and up
       {{-0.5f, -0.25f, 2}, 300, 350, true},  // factor 200: left and down
-      {{0.013f, 0, 8}, 400, 300, true},     // 0.65 px right: truncated
-      {{1, 1, -4}, 300, 400, false},        // behind the camera: factor −100, mirrored, hidden
+      {{0.013f, 0, 8}, 400, 300, true},      // 0.65 px right: truncated
+      {{1, 1, -4}, 300, 400, false},         // behind the camera: factor −100, mirrored, hidden
   };
   for (const Case& k : cases) {
     const Projection p = Project(k.view);

@@ -11,8 +11,8 @@
 #include "graphics/direct_draw_manager.h"
 #include "graphics/pixel_format.h"
 #include "platform/clock.h"
-#include "state/game_data.h"
 #include "script/game_main.h"
+#include "state/game_data.h"
 
 namespace {
 
