@@ -40,6 +40,8 @@ class CLeafEffect : public CSnowEffect {
   void Start(int32_t n, CDirectDrawSurface* background, int32_t kind, const AlphaPlane* mask, float threshold);
   // As every effect's stop; the leaf pictures are released.
   void Stop() override;
+  // Leaves keep their 32 ms period.
+  void SetUpdatePeriod(int32_t ms) = delete;
 
   CDirectDrawSurface& Picture(int type) { return m_leaves[type]; }
 
