@@ -151,10 +151,8 @@ bool CGameApp::LoadGameComponents() {
   wc.pictArchive = m_archives[kPictArchive].get();
   wc.transitionInProgress = [this] { return m_transitionInProgress; };
   wc.setTransitionFlag = [this](int32_t flag) { m_transitionInProgress = flag; };
-  for (CWeatherEffect* e : {static_cast<CWeatherEffect*>(m_rain.get()), static_cast<CWeatherEffect*>(m_snow.get()),
-                            static_cast<CWeatherEffect*>(m_leaf.get())})
-    e->SetContext(wc);
   gs.weather = {m_rain.get(), m_snow.get(), m_leaf.get()};
+  for (int kind = 0; kind < WeatherRecord::kCount; ++kind) EffectOf(gs.weather, kind)->SetContext(wc);
   gs.setFrameRate = [this](uint32_t fps) {
     if (m_draw) m_draw->SetFrameRate(fps);
   };
