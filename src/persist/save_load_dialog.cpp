@@ -13,17 +13,9 @@ using namespace save_dialog;
 using platform::ControlKind;
 using platform::DialogControl;
 using platform::DialogModel;
+using platform::MakeControl;
 
 namespace {
-
-DialogControl Control(int32_t id, ControlKind kind, Rect rect, std::string text = {}) {
-  DialogControl c;
-  c.id = id;
-  c.kind = kind;
-  c.rect = rect;
-  c.text = std::move(text);
-  return c;
-}
 
 // The controls of dialog 114, in a 750 × 380 client area.
 DialogModel SaveLoadModel(const SaveLoadList& list) {
@@ -35,17 +27,17 @@ DialogModel SaveLoadModel(const SaveLoadList& list) {
   d.width = 750;
   d.height = 380;
   d.defaultButton = platform::kDialogOk;
-  d.Add(Control(kPrompt, ControlKind::Static, Rect::fromSize(10, 8, 580, 18), list.Prompt()));
-  DialogControl& rows = d.Add(Control(kList, ControlKind::ListView, Rect::fromSize(10, 30, 586, 300)));
+  d.Add(MakeControl(kPrompt, ControlKind::Static, Rect::fromSize(10, 8, 580, 18), list.Prompt()));
+  DialogControl& rows = d.Add(MakeControl(kList, ControlKind::ListView, Rect::fromSize(10, 30, 586, 300)));
   rows.columns = {{"NO", 50}, {sjis("ｾｰﾌﾞ日付"), 115}, {sjis("ｼﾅﾘｵ名"), 400}};
   rows.rowCheckBoxes = true;
   rows.multiSelect = true;
-  DialogControl& picture = d.Add(Control(kThumbnail, ControlKind::Picture, Rect::fromSize(608, 30, 128, 96)));
+  DialogControl& picture = d.Add(MakeControl(kThumbnail, ControlKind::Picture, Rect::fromSize(608, 30, 128, 96)));
   picture.image.width = kThumbnailWidth;
   picture.image.height = kThumbnailHeight;
-  d.Add(Control(kComment, ControlKind::Edit, Rect::fromSize(608, 134, 132, 60)));
-  d.Add(Control(kSetComment, ControlKind::Button, Rect::fromSize(608, 198, 132, 24), sjis("コメントを設定")));
-  d.Add(Control(-1, ControlKind::Group, Rect::fromSize(608, 230, 132, 100), sjis("ソート")));
+  d.Add(MakeControl(kComment, ControlKind::Edit, Rect::fromSize(608, 134, 132, 60)));
+  d.Add(MakeControl(kSetComment, ControlKind::Button, Rect::fromSize(608, 198, 132, 24), sjis("コメントを設定")));
+  d.Add(MakeControl(-1, ControlKind::Group, Rect::fromSize(608, 230, 132, 100), sjis("ソート")));
   const struct {
     int32_t id;
     const char* text;
@@ -53,7 +45,7 @@ DialogModel SaveLoadModel(const SaveLoadList& list) {
   } radios[] = {{kSortImportance, "重要度", 616, 248}, {kSortNumber, "番号", 616, 268},
                 {kSortColour, "色", 616, 288}, {kSortDate, "ｼｽﾃﾑ時間", 616, 308}};
   for (const auto& r : radios) {
-    DialogControl& c = d.Add(Control(r.id, ControlKind::Radio, Rect::fromSize(r.x, r.y, 116, 20), sjis(r.text)));
+    DialogControl& c = d.Add(MakeControl(r.id, ControlKind::Radio, Rect::fromSize(r.x, r.y, 116, 20), sjis(r.text)));
     c.group = 1;
   }
   const struct {
@@ -62,7 +54,7 @@ DialogModel SaveLoadModel(const SaveLoadList& list) {
   } buttons[] = {{kSave, ""}, {kApply, "適用"}, {kDelete, "削除"}, {kColour, "色の変更"}, {kBack, "戻る"}};
   int x = 10;
   for (const auto& b : buttons) {
-    d.Add(Control(b.id, ControlKind::Button, Rect::fromSize(x, 342, 110, 28),
+    d.Add(MakeControl(b.id, ControlKind::Button, Rect::fromSize(x, 342, 110, 28),
                   b.id == kSave ? list.ButtonText() : sjis(b.text)));
     x += 118;
   }
