@@ -242,4 +242,60 @@ TEST_F(SaveLoad, AKeyOfTheWrongLengthInTsumugiIniStopsTheStartNamingTheKey) {
   EXPECT_EQ(loaded["score"], 20) << err;
 }
 
+TEST(SaveThumbnail, IsTheSavedSceneShrunkWithItsHighlightMaskTurnedWhite) {
+  struct Case {
+    const char* what;
+    bool maskRow;
+    Colour left;  // the thumbnail's left half
+  } cases[] = {{"mask named in highlight.csv", true, Colour{255, 255, 255}}, {"no mask", false, kBlue}};
+  for (const Case& c : cases) {
+    TestGame g;
+    g.AddSolidPicture("bg.bmp", 800, 600, kBlue);
+    g.AddPicture("mask.bmp", 800, 600, [](int x, int) { return x < 400 ? Colour{255, 255, 255} : Colour{}; });
+    if (c.maskRow) g.AddTable("highlight.csv", "bg.bmp,mask.bmp\n");
+    g.AddScript("main.txt", "<BgSet bg.bmp>\n<UpDate Normal>\n<KW>\n#\n");
+    ASSERT_EQ(g.Build(), "");
+    std::ofstream(g.File("input.txt")) << "20 key s\n22 select 0\n24 answer ok\n24 control 1067\n";
+    auto r = g.Run({"--start", "main.txt", "--frames", "40", "--input", g.File("input.txt")});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::ifstream in(g.Folder() + "/save/File1.sav", std::ios::binary);
+    std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(file.size(), 180260u) << r.err;
+    // 128 × 96 pixels of blue, green, red from byte 360, top row first.
+    auto at = [&](int col, int row) {
+      const uint8_t* p = &file[360 + static_cast<size_t>(row) * 384 + static_cast<size_t>(col) * 3];
+      return Colour{p[2], p[1], p[0]};
+    };
+    for (int row : {0, 50, 95}) {
+      for (int col : {0, 63}) EXPECT_TRUE(testsupport::Near(at(col, row), c.left, 2)) << c.what << " " << col;
+      for (int col : {64, 127}) EXPECT_TRUE(testsupport::Near(at(col, row), kBlue, 2)) << c.what << " " << col;
+    }
+  }
+}
+
+TEST(SaveLoadChoice, AChoiceOnScreenWhenSavedIsShownAgainAfterTheLoadAndCanBePicked) {
+  TestGame g;
+  g.AddSolidPicture("win.bmp", 800, 150, Colour{40, 40, 40});
+  g.AddSolidPicture("bg.bmp", 800, 600, Colour{90, 90, 160});
+  g.AddVariable("picked");
+  g.AddScript("main.txt",
+              "<WinImage win.bmp>\n<BgSet bg.bmp>\n<UpDate Normal>\n"
+              "<SltAdd 0,どうしよう>\n<SltAdd 1,left,左へ行く>\n<SltAdd 2,right,右へ行く>\n<SltRun>\n"
+              "<Mov picked,9>\n#\n[left]\n<Mov picked,1>\n#\n[right]\n<Mov picked,2>\n#\n");
+  g.AddScript("wait.txt", "<WinImage win.bmp>\nまつ<KW>\n#\n");
+  ASSERT_EQ(g.Build(), "");
+  std::ofstream(g.File("save.txt")) << "20 key s\n22 select 0\n24 answer ok\n24 control 1067\n";
+  auto r = g.Run({"--start", "main.txt", "--frames", "40", "--input", g.File("save.txt")});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  // Another story waits on a page; the load brings the choice back and the keys pick one of its
+  // lines (which one depends on where the pointer stands after the load, the choice's own rule).
+  std::ofstream(g.File("load.txt")) << "20 key l\n22 select 0\n24 answer ok\n24 control 1067\n"
+                                       "50 key down\n60 key enter\n";
+  r = g.Run({"--start", "wait.txt", "--frames", "100", "--input", g.File("load.txt"), "--dump-vars",
+             g.File("vars.txt")});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const int picked = ReadVariables(g.File("vars.txt"))["picked"];
+  EXPECT_TRUE(picked == 1 || picked == 2) << picked << "\n" << r.err;
+}
+
 }  // namespace
