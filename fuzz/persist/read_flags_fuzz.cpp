@@ -1,13 +1,12 @@
 // Fuzz target: arbitrary bytes as sys/kidoku.dat — taken as an image and read and written
 // everywhere, then loaded against a small Script archive (which rebuilds what does not match).
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "fuzz_folder.h"
 #include "persist/read_flags.h"
 #include "platform/file_system.h"
 #include "resources/archive.h"
@@ -19,8 +18,7 @@ struct World {
   std::filesystem::path folder;
   CArchive archive;
   World() {
-    folder = std::filesystem::temp_directory_path() / ("tsumugi-fuzz-flags-" + std::to_string(::getpid()));
-    platform::makeFolders(folder);
+    folder = FuzzFolder("flags");
     auto text = [](const char* s) { return std::vector<uint8_t>(s, s + std::char_traits<char>::length(s)); };
     std::vector<uint8_t> out;
     BuildArchive({{"a.csv", text("x")}, {"main.txt", text("<KW>\r\n<KW>\r\n#")}, {"z.txt", text("<KW>")}}, false,

@@ -1,7 +1,5 @@
 // Fuzz target: arbitrary bytes as save/File1.sav (the state block given in the clear and
 // scrambled here, so mutations reach the loaded state), read as the list and a load read them.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "app/system_data.h"
+#include "fuzz_folder.h"
 #include "persist/save_files.h"
 #include "persist/save_load_list.h"
 #include "persist/scramble.h"
@@ -24,7 +23,7 @@ struct World {
   CSaveFiles files;
   SystemData settings{};
   World() {
-    folder = std::filesystem::temp_directory_path() / ("tsumugi-fuzz-save-" + std::to_string(::getpid()));
+    folder = FuzzFolder("save");
     platform::makeFolders(folder / "script");
     const std::string script = "<KW>\r\n#\r\n";
     platform::writeFile(folder / "script" / "main.txt", script.data(), script.size());

@@ -1,19 +1,17 @@
 // Fuzz target: arbitrary bytes as sys/system.dat, loaded over the defaults with two globals.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
 #include "app/system_data.h"
+#include "fuzz_folder.h"
 #include "persist/system_file.h"
 #include "platform/file_system.h"
 #include "state/variable_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
-  static const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("tsumugi-fuzz-system-" + std::to_string(::getpid()) + ".dat");
+  static const std::filesystem::path file = FuzzFolder("system") / "system.dat";
   static VariableTable* variables = [] {
     auto* v = new VariableTable();
     v->Define("G_a", 0, 0, 10);
