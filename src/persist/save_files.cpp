@@ -146,10 +146,9 @@ LoadResult CSaveFiles::ReadSave(int32_t slot) {
   Scramble(ScrambleMode::kSubtract, m_services.key, reinterpret_cast<uint8_t*>(&file->data), sizeof(SaveDataBlock));
 
   // The state as it was, put back if the save's script cannot be loaded: the game goes on
-  // where it was instead of running the old script on the new state.
+  // where it was instead of running the old script on the new state (the variables are only
+  // set once the script has loaded).
   auto before = std::make_unique<SaveImage>(data.saveImage);
-  int32_t valuesBefore[VariableTable::kEntries];
-  data.variables.CopyValues(valuesBefore);
 
   std::memcpy(&data.saveImage, &file->data.image, sizeof(SaveImage));
   data.saveImage.scriptBuffer = 0;

@@ -152,7 +152,8 @@ void SaveLoadList::Fill() {
   const fs::path folder = files ? files->Services().folder : fs::path();
   std::error_code ec;
   auto block = std::make_unique<SaveHeaderBlock>();
-  for (const std::string& name : platform::listFiles(folder, "", ".sav")) {
+  const std::vector<std::string> names = files ? platform::listFiles(folder, "", ".sav") : std::vector<std::string>{};
+  for (const std::string& name : names) {
     if (fs::is_directory(folder / name, ec)) continue;
     const int32_t slot = SlotOfName(name);
     if (slot < 0) {
