@@ -139,3 +139,27 @@ TEST(DemoPlay, ChapterPicturesShowInEveryPixelFormat) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DemoPlay, TheEndingMoviePlaysToItsEnd) {
+  // Autoplay does not click while the scene waits for the movie: it runs its four seconds,
+  // which SyncStart/SyncEnd measure around MoviePlay.
+  DemoRun run;
+  run.play({"--start", "main.txt:ending_merge", "--autoplay", "--frames", "400", "--dump-vars", run.dir.file("vars.txt"),
+            "--screenshot", "120:" + run.dir.file("movie.png")});
+  run.expectClean();
+  auto v = run.vars();
+  EXPECT_NEAR(std::stoi(v["sync_ms"]), 4000, 200);
+  EXPECT_EQ(v["G_clear"], "1");
+  // A frame of the movie: the night sky at the top left, the moon, the white title.
+  Png shot;
+  ASSERT_TRUE(shot.load(run.dir.file("movie.png")));
+  const uint8_t* sky = shot.at(20, 20);
+  EXPECT_LT(sky[0] + sky[1] + sky[2], 150);
+  EXPECT_GT(sky[2], sky[0]);
+  const uint8_t* moon = shot.at(160, 118);
+  EXPECT_GT(moon[0] + moon[1] + moon[2], 550);
+}
+
+}  // namespace
