@@ -16,6 +16,9 @@
 #include "game/autoplay.h"
 #include "effects/transition_cross2.h"
 #include "effects/transition_noise_c.h"
+#include "effects/leaf_effect.h"
+#include "effects/rain_effect.h"
+#include "effects/snow_effect.h"
 #include "graphics/direct_draw_manager.h"
 #include "graphics/draw.h"
 #include "graphics/text_renderer.h"
@@ -24,19 +27,41 @@
 #include "resources/character_table.h"
 #include "resources/load_data.h"
 #include "resources/message_sink.h"
-#include "script/debug_settings.h"
-#include "script/game_data.h"
+#include "state/debug_settings.h"
+#include "state/game_data.h"
 #include "script/game_main.h"
 #include "script/interpreter.h"
 #include "screens/game_title.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/message_box.h"
+#include "platform/modal_frame.h"
+#include "platform/platform.h"
 #include "platform/text_codec.h"
 #include "platform/window.h"
 #include "res/string_table.h"
 
 CGameApp* theApp() { return static_cast<CGameApp*>(nvaApp()); }
+
+namespace {
+
+// Headless runs count each pass of a modal dialog's loop as a frame: scripted input, due
+// screenshots (with the dialog drawn) and the --frames limit go on while a dialog is open.
+class HeadlessModalFrames final : public platform::ModalFrameHost {
+ public:
+  explicit HeadlessModalFrames(CGameApp& app) : m_app(app) {}
+  void BeginModalFrame() override { m_app.BeginModalFrame(); }
+  bool EndModalFrame() override {
+    if (m_app.Draw()) m_app.Draw()->TakeDueScreenshots();
+    int64_t frames = commandLine().frames;
+    return frames < 0 || m_app.FrameNumber() < static_cast<uint64_t>(frames);
+  }
+
+ private:
+  CGameApp& m_app;
+};
+
+}  // namespace
 
 CGameApp::CGameApp() {
   SetGameTitle(res::kDefaultGameTitle);
@@ -58,6 +83,9 @@ CGameApp::CGameApp() {
   m_movieStream = std::make_unique<CMovieStreamPlayer>(m_tasks, m_window);
   m_movieMci = std::make_unique<CMovieMciPlayer>(m_tasks, m_window);
   m_timedWait = std::make_unique<CTimedWait>(m_tasks, m_window);
+  m_rain = std::make_unique<CRainEffect>();
+  m_snow = std::make_unique<CSnowEffect>();
+  m_leaf = std::make_unique<CLeafEffect>();
   for (auto& a : m_archives) a = std::make_unique<CArchive>();
 }
 
@@ -124,6 +152,14 @@ bool CGameApp::LoadGameComponents() {
   gs.transitions.cross2 = m_transitionCross2.get();
   gs.transitions.noiseC = m_transitionNoiseC.get();
   gs.sound = &m_scriptSound;
+  WeatherContext wc;
+  wc.tasks = &m_tasks;
+  wc.destination = m_draw ? &m_draw->BackBuffer() : nullptr;
+  wc.pictArchive = m_archives[kPictArchive].get();
+  wc.transitionInProgress = [this] { return m_transitionInProgress; };
+  wc.setTransitionFlag = [this](int32_t flag) { m_transitionInProgress = flag; };
+  gs.weather = {m_rain.get(), m_snow.get(), m_leaf.get()};
+  for (int kind = 0; kind < WeatherRecord::kCount; ++kind) EffectOf(gs.weather, kind)->SetContext(wc);
   gs.setFrameRate = [this](uint32_t fps) {
     if (m_draw) m_draw->SetFrameRate(fps);
   };
@@ -298,12 +334,15 @@ int32_t CGameApp::Run() {
   }
 
   const CommandLine& cl = commandLine();
+  HeadlessModalFrames modalFrames(*this);
+  if (platform::IsHeadless()) platform::SetModalFrameHost(&modalFrames);
   for (;;) {
     if (!PumpMessage()) break;
     RunFrame();
     Sleep(1);
     if (cl.frames >= 0 && FrameNumber() >= static_cast<uint64_t>(cl.frames)) break;
   }
+  platform::SetModalFrameHost(nullptr);
   Shutdown();
   return 0;
 }

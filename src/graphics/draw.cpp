@@ -8,6 +8,7 @@
 #include "app/nva_window.h"
 #include "graphics/direct_draw_manager.h"
 #include "graphics/screenshot.h"
+#include "platform/modal_frame.h"
 #include "platform/display.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
@@ -126,7 +127,7 @@ void CDraw::TakeDueScreenshots() {
   for (auto it = m_shots.begin(); it != m_shots.end();) {
     if (it->frame <= frame) {
       CDirectDrawSurface& shown = m_windowPicture ? *m_windowPicture : m_backBuffer;
-      if (!WriteSurfacePng(shown, it->path)) std::fprintf(stderr, "tsumugi: cannot write screenshot %s\n", it->path.c_str());
+      if (!WriteSurfacePng(shown, it->path, platform::DrawOpenDialogsOver)) std::fprintf(stderr, "tsumugi: cannot write screenshot %s\n", it->path.c_str());
       it = m_shots.erase(it);
     } else {
       ++it;
