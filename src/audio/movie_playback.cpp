@@ -47,6 +47,12 @@ int64_t CMoviePlayback::StreamTime() const { return m_startMs + static_cast<uint
 
 int64_t CMoviePlayback::Duration() const { return m_video ? m_video->DurationMs() : 0; }
 
+bool CMoviePlayback::Ended() const {
+  if (!m_video) return true;
+  const int64_t duration = Duration();
+  return duration >= 0 && StreamTime() >= duration;
+}
+
 bool CMoviePlayback::Update() {
   if (!m_video || !m_surface.HasPixels()) return false;
   platform::MoviePicture target{m_surface.Lock(), m_surface.GetPitch(), m_surface.GetWidth(), m_surface.GetHeight(),

@@ -35,6 +35,8 @@ class CMoviePlayback {
   // The movie's length, or -1 while it is not known.
   int64_t Duration() const;
   bool IsOpen() const { return m_video != nullptr; }
+  // The clock has passed the movie's end (or nothing is open).
+  bool Ended() const;
   void Release();
 
   CDirectDrawSurface& Surface() { return m_surface; }

@@ -3,22 +3,6 @@
 
 #include "graphics/draw.h"
 
-namespace {
-
-constexpr uint32_t kWmSysColorChange = 0x0015;
-constexpr uint32_t kWmDevModeChange = 0x001B;
-constexpr uint32_t kWmDisplayChange = 0x007E;
-constexpr uint32_t kWmQueryNewPalette = 0x030F;
-constexpr uint32_t kWmPaletteIsChanging = 0x0310;
-constexpr uint32_t kWmPaletteChanged = 0x0311;
-
-bool IsDisplayChange(uint32_t m) {
-  return m == kWmSysColorChange || m == kWmDevModeChange || m == kWmDisplayChange || m == kWmQueryNewPalette ||
-         m == kWmPaletteIsChanging || m == kWmPaletteChanged;
-}
-
-}  // namespace
-
 CMovieStreamPlayer::CMovieStreamPlayer(CTaskList& tasks, CNVAWindow& window)
     : CMoviePlayer("CMovieStreamPlayer", tasks, window) {
   BindProc<&CMovieStreamPlayer::EventProc>(0);
@@ -54,9 +38,7 @@ uint8_t CMovieStreamPlayer::EventProc() {
   // A back buffer without pixels (a display being rebuilt) skips this frame's decoding.
   if (!m_draw || m_draw->BackBuffer().HasPixels()) changed = m_playback.Update();
   ShowFrame(changed);
-  const int64_t duration = m_playback.Duration();
-  const bool over = !m_playback.IsOpen() || (duration >= 0 && m_playback.StreamTime() >= duration);
-  if (!over && m_skipRequested != 1) return 0;
+  if (!m_playback.Ended() && m_skipRequested != 1) return 0;
   End();
   return 0;
 }
@@ -97,7 +79,7 @@ void CMovieStreamPlayer::Stop() {
 
 int32_t CMovieStreamPlayer::WndProc(platform::Window*, uint32_t message, WParam wParam, LParam) {
   if (m_link.IsBusy()) return 0;
-  if (IsDisplayChange(message)) {
+  if (DisplayMessageName(message)) {
     m_playback.RebuildSurface();
   } else if (IsSkipInput(message, wParam)) {
     m_skipRequested = 1;

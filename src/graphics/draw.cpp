@@ -24,6 +24,8 @@ constexpr uint32_t kWmQueryNewPalette = 0x030F;
 constexpr uint32_t kWmPaletteIsChanging = 0x0310;
 constexpr uint32_t kWmPaletteChanged = 0x0311;
 
+}  // namespace
+
 const char* DisplayMessageName(uint32_t m) {
   switch (m) {
     case kWmSysColorChange: return "WM_SYSCOLORCHANGE";
@@ -35,6 +37,8 @@ const char* DisplayMessageName(uint32_t m) {
     default: return nullptr;
   }
 }
+
+namespace {
 
 void Register(platform::Window* window, CNamedObject* handler) {
   if (!window) return;

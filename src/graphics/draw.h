@@ -12,6 +12,10 @@
 #include "graphics/frame_timer.h"
 #include "graphics/surface.h"
 
+// The name of a display-change or palette message ("WM_DISPLAYCHANGE" ...), after which
+// surfaces are rebuilt; null for any other message.
+const char* DisplayMessageName(uint32_t message);
+
 class CDraw : public CTask, public CDisplayMode {
  public:
   CDraw();

@@ -57,6 +57,8 @@ class MovieVideo {
 
  private:
   explicit MovieVideo(std::unique_ptr<MovieDemuxer> demuxer);
+  // The opened container, unless its picture size is not sane.
+  static std::unique_ptr<MovieVideo> Checked(std::unique_ptr<MovieDemuxer> demuxer);
   struct Frames;
   std::unique_ptr<MovieDemuxer> m_demuxer;
   std::unique_ptr<Frames> m_frames;

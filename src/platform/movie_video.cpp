@@ -72,15 +72,14 @@ struct MovieVideo::Frames {
 };
 
 std::unique_ptr<MovieVideo> MovieVideo::Open(const std::filesystem::path& path) {
-  auto d = MovieDemuxer::Open(&path, {}, AVMEDIA_TYPE_VIDEO);
-  if (!d) return nullptr;
-  const int w = d->codec->width, h = d->codec->height;
-  if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return nullptr;
-  return std::unique_ptr<MovieVideo>(new MovieVideo(std::move(d)));
+  return Checked(MovieDemuxer::Open(&path, {}, AVMEDIA_TYPE_VIDEO));
 }
 
 std::unique_ptr<MovieVideo> MovieVideo::Open(MovieBytes bytes) {
-  auto d = MovieDemuxer::Open(nullptr, bytes, AVMEDIA_TYPE_VIDEO);
+  return Checked(MovieDemuxer::Open(nullptr, bytes, AVMEDIA_TYPE_VIDEO));
+}
+
+std::unique_ptr<MovieVideo> MovieVideo::Checked(std::unique_ptr<MovieDemuxer> d) {
   if (!d) return nullptr;
   const int w = d->codec->width, h = d->codec->height;
   if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return nullptr;
