@@ -117,6 +117,9 @@ bool CGameApp::LoadGameComponents() {
   gs.transitions.cross2 = m_transitionCross2.get();
   gs.transitions.noiseC = m_transitionNoiseC.get();
   gs.sound = &m_scriptSound;
+  gs.voiceArchives[0] = m_archives[kVoice0Archive].get();
+  gs.voiceArchives[1] = m_archives[kVoice1Archive].get();
+  gs.setHistoryOpen = [this](bool open) { m_historyOpen = open ? 1 : 0; };
   gs.setFrameRate = [this](uint32_t fps) {
     if (m_draw) m_draw->SetFrameRate(fps);
   };
