@@ -147,6 +147,8 @@ bool CGameApp::LoadGameComponents() {
 }
 
 void CGameApp::ApplySoundSettings() {
+  // An open backlog draws again in the new window colour.
+  if (m_gameMain) m_gameMain->History().RequestRedraw();
   if (m_gameMain && m_gameMain->Running()) m_scriptSound.ApplySoundSettings(Settings());
   m_appSound.ApplySettings(Settings());
 }

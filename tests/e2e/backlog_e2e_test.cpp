@@ -84,10 +84,12 @@ struct Played {
 };
 
 // Plays main.txt headless for `frames` with the input script, screenshots after the frames.
-Played Play(TestGame& g, int frames, const std::string& input, const std::vector<int>& shotFrames, bool audio = false) {
+Played Play(TestGame& g, int frames, const std::string& input, const std::vector<int>& shotFrames, bool audio = false,
+            const std::vector<std::string>& extra = {}) {
   std::ofstream(g.File("input.txt")) << input;
   std::vector<std::string> args{"--start", "main.txt", "--frames", std::to_string(frames), "--input", g.File("input.txt"),
                                 "--dump-vars", g.File("vars.txt")};
+  args.insert(args.end(), extra.begin(), extra.end());
   for (size_t i = 0; i < shotFrames.size(); ++i) {
     args.push_back("--screenshot");
     args.push_back(std::to_string(shotFrames[i]) + ":" + g.File("shot" + std::to_string(i) + ".png"));
@@ -244,18 +246,30 @@ TEST(Backlog, AVoiceButtonReplaysThePagesVoiceAndAPageWithoutOneHasNone) {
   EXPECT_LT(RmsBetween(a, 4000, 6600), 5);
 }
 
-TEST(Backlog, AChoiceListIsAPage) {
+// In every pixel format the viewer draws in (the blends differ per format).
+class BacklogIn : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(BacklogIn, AChoiceListIsAPage) {
   TestGame g;
   BuildGame(g, Page(1) + "<WinClear>\n<WinFontColor 200,30,10>\n<SltAdd 0, yes, ■■>\n<SltAdd 1, no, ■■>\n"
                          "<SltRun>\n*yes\n*no\n<Mov page,9>\n<KW>\n");
-  Played run = Play(g, 40, "5 key enter\n15 key pageup\n25 wheel 1\n", {22, 32});
+  Played run = Play(g, 40, "5 key enter\n15 key pageup\n25 wheel 1\n", {22, 32}, false, GetParam());
   // The choice list is the newest page: two lines of its colour.
   EXPECT_TRUE(Near(TextAt(run.shots[0], 0), Colour{200, 30, 10}));
   EXPECT_TRUE(Near(run.shots[0].At(40, 23 + 33), Colour{200, 30, 10}));
   EXPECT_TRUE(Near(TextAt(run.shots[1], 0), PageColour(1)));
   EXPECT_TRUE(Near(TextAt(run.shots[1], kSecondPageY), Colour{200, 30, 10}));
   EXPECT_EQ(run.vars["page"], 1);
+  // The bar over the tinted screen.
+  EXPECT_TRUE(Near(run.shots[1].At(790, 10), kArrow));
+  EXPECT_TRUE(Near(run.shots[1].At(790, 41), kThumb));
 }
+
+INSTANTIATE_TEST_SUITE_P(PixelFormats, BacklogIn,
+                         ::testing::Values(std::vector<std::string>{"--pixel-format", "8888"},
+                                           std::vector<std::string>{"--pixel-format", "565"},
+                                           std::vector<std::string>{"--pixel-format", "888"},
+                                           std::vector<std::string>{"/USEDIB"}));
 
 TEST(AutoPage, ALongVoiceIsHeardToItsEndAndThePageTurnsAfterTheDelayWithVoice) {
   TestGame g;
