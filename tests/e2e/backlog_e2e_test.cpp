@@ -246,6 +246,32 @@ TEST(Backlog, AVoiceButtonReplaysThePagesVoiceAndAPageWithoutOneHasNone) {
   EXPECT_LT(RmsBetween(a, 4000, 6600), 5);
 }
 
+TEST(Backlog, TheWindowsButtonOpensItAndASpeakersPageHasItsPlate) {
+  TestGame g;
+  constexpr Colour kPlate{200, 40, 40};
+  g.AddPicture(
+      "syswin.bmp", 400, 60, [&](int x, int y) { return InBox(x, y, 200, 0, 114, 26) ? kPlate : Colour{}; },
+      [](int x, int y) { return uint8_t(InBox(x, y, 200, 0, 114, 26) ? 255 : 0); });
+  g.AddTable("name_plate.csv", "Hana,200,0\n");
+  const Colour c = PageColour(2);
+  BuildGame(g, Page(1) + "<WinClear>\n<Mov page,2>\n<WinFontColor " + std::to_string(c.r) + ",40,100>\n【Hana】\n■<KW>\n" +
+                   Page(3));
+  // Page 2, then the backlog button of the window (hit at its place even where it is not drawn).
+  Played run = Play(g, 40, "5 key enter\n15 click 765 439\n25 wheel 1\n", {22, 32});
+  EXPECT_EQ(run.vars["page"], 2);
+  // The speaker's page: the plate at its top left, the text 40 lower.
+  const Picture& top = run.shots[0];
+  EXPECT_EQ(top.At(8, 0), kPlate);
+  EXPECT_EQ(top.At(121, 25), kPlate);
+  EXPECT_TRUE(Near(TextAt(top, 40), PageColour(2)));
+  // Under page 1 it sits 63 lower; a page without a speaker has no plate.
+  const Picture& both = run.shots[1];
+  EXPECT_TRUE(Near(TextAt(both, 0), PageColour(1)));
+  EXPECT_FALSE(both.At(8, 0) == kPlate);
+  EXPECT_EQ(both.At(8, kSecondPageY), kPlate);
+  EXPECT_TRUE(Near(TextAt(both, kSecondPageY + 40), PageColour(2)));
+}
+
 // In every pixel format the viewer draws in (the blends differ per format).
 class BacklogIn : public ::testing::TestWithParam<std::vector<std::string>> {};
 

@@ -5,37 +5,24 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <memory>
 
-#include "app/handler_list.h"
-#include "app/mouse.h"
-#include "app/task_list.h"
 #include "audio/script_channels.h"
 #include "audio/sound_manager.h"
-#include "effects/transition_cross.h"
-#include "graphics/direct_draw_manager.h"
-#include "graphics/pixel_format.h"
-#include "message/mes_win_draw.h"
-#include "platform/clock.h"
+#include "game_main_fixture.h"
 #include "platform/sound_device.h"
-#include "resources/archive.h"
-#include "script/game_main.h"
 #include "script/sound_commands.h"
 #include "sound_fixtures.h"
-#include "state/game_data.h"
-#include "support/test_game.h"
 
 namespace {
 
 using testsupport::Colour;
-using testsupport::TestGame;
 
 constexpr int kToneAmplitude = 12000;
 
-class BacklogScene : public ::testing::Test {
+class BacklogScene : public GameMainFixture {
  protected:
   void SetUp() override {
-    platform::setClock(platform::makeVirtualClock(1000));
+    GameMainFixture::SetUp();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string("tsumugi_") + info->test_suite_name() + "_" + info->name() + ".wav";
     std::replace(name.begin(), name.end(), '/', '_');  // parameterised tests
@@ -43,7 +30,6 @@ class BacklogScene : public ::testing::Test {
     platform::setSoundOutputOptions({platform::SoundOutputKind::Clocked, wav});
     ASSERT_EQ(manager.Init(nullptr), 0);
     mixStart = timeGetTime();
-    DirectDrawManager().SetPixelFormatCode(kFormat8888);
     game.AddSolidPicture("system.bmp", 200, 200, Colour{255, 255, 255});
     game.AddSolidPicture("syswin.bmp", 800, 100, Colour{0, 0, 0});
   }
@@ -53,7 +39,7 @@ class BacklogScene : public ::testing::Test {
     scene.History().VoiceChannel().ReleaseChannel();
     CSoundManager::ReleaseDevice();
     std::filesystem::remove(wav);
-    platform::setClock(platform::makeRealClock());
+    GameMainFixture::TearDown();
   }
 
   // A voice of `ms` milliseconds as "v.ogg" in Voice0.arc.
@@ -61,34 +47,14 @@ class BacklogScene : public ::testing::Test {
     game.AddMember("voice0", "v.ogg", fixtures::encodeOgg(fixtures::sine(22050, 1, 22050 * ms / 1000, 660), 1, 22050));
   }
 
+  // The scene with the voice and effect channels on the clocked sound device.
   void Start(const std::string& script) {
-    game.AddScript("main.txt", script);
-    ASSERT_EQ(game.Build(), "");
-    for (CArchive* a : {&scriptArc, &pictArc, &voiceArc, &seArc}) a->SetKey("TSMG");
-    ASSERT_TRUE(scriptArc.Open(game.Folder() + "/Script.arc"));
-    ASSERT_TRUE(pictArc.Open(game.Folder() + "/Pict.arc"));
+    GameMainServices s = BuildGame(script);
+    for (CArchive* a : {&voiceArc, &seArc}) a->SetKey("TSMG");
     ASSERT_TRUE(seArc.Open(game.Folder() + "/Se.arc"));
     if (std::filesystem::exists(game.Folder() + "/Voice0.arc")) voiceArc.Open(game.Folder() + "/Voice0.arc");
-    DirectDrawManager().SetArchive(&pictArc);
     channels.SetFramework(&tasks, nullptr);
     channels.SetArchives(&seArc, &seArc, &voiceArc, nullptr);
-    data.scriptArchive = &scriptArc;
-    data.variables.Define("page", 0, 0, 1000000);
-    data.systemData.textSpeed = 0;
-    back.CreateSurface(800, 600);
-    TransitionContext tc;
-    tc.tasks = &tasks;
-    tc.handlers = &handlers;
-    cross = std::make_unique<CTransitionCross>(tc);
-
-    GameMainServices s;
-    s.data = &data;
-    s.tasks = &tasks;
-    s.handlers = &handlers;
-    s.backBuffer = &back;
-    s.pictArchive = &pictArc;
-    s.drawer = &drawer;
-    s.transitions.cross = cross.get();
     s.sound = &sound;
     s.voiceArchives[0] = &voiceArc;
     s.setHistoryOpen = [this](bool open) { historyOpen = open; };
@@ -96,12 +62,6 @@ class BacklogScene : public ::testing::Test {
     ASSERT_EQ(scene.StartGame("main.txt"), 1);
   }
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      tasks.RunFrame();
-      Sleep(33);
-    }
-  }
   // Frames until the condition holds (at most `limit`); the virtual time then.
   template <typename F>
   uint32_t FramesUntil(F condition, int limit = 1000) {
@@ -109,11 +69,6 @@ class BacklogScene : public ::testing::Test {
     EXPECT_TRUE(condition());
     return timeGetTime();
   }
-  void Send(uint32_t message, WParam w = 0, LParam l = 0) {
-    theMouse().WndProc(nullptr, message, w, l);
-    handlers.Dispatch(nullptr, message, w, l);
-  }
-  static LParam At(int x, int y) { return static_cast<LParam>((y << 16) | x); }
   void Press(int x, int y) {
     Send(WM_MOUSEMOVE, 0, At(x, y));
     Send(WM_LBUTTONDOWN, MK_LBUTTON, At(x, y));
@@ -125,7 +80,6 @@ class BacklogScene : public ::testing::Test {
     ASSERT_TRUE(scene.HistoryOpen());
   }
   bool VoicePlaying() { return channels.IsPlaying(5) != 0; }
-  int Page() { return data.variables.Get("page"); }
   std::vector<int16_t> Capture() {
     CSoundManager::ReleaseDevice();
     std::vector<int16_t> samples;
@@ -142,17 +96,9 @@ class BacklogScene : public ::testing::Test {
   std::filesystem::path wav;
   uint32_t mixStart = 0;  // the virtual time of the mix's first sample
   CSoundManager manager;
-  TestGame game;
-  CArchive scriptArc, pictArc, voiceArc, seArc;
-  CGameData data;
-  CTaskList tasks;
-  CHandlerList handlers;
-  CDirectDrawSurface back;
-  CMesWinDraw drawer;
-  std::unique_ptr<CTransitionCross> cross;
+  CArchive voiceArc, seArc;
   CScriptChannels channels;
   CScriptSound sound{channels};
-  CGameMain scene;
   bool historyOpen = false;
 };
 
