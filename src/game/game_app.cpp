@@ -14,6 +14,9 @@
 #include "game/autoplay.h"
 #include "effects/transition_cross2.h"
 #include "effects/transition_noise_c.h"
+#include "effects/leaf_effect.h"
+#include "effects/rain_effect.h"
+#include "effects/snow_effect.h"
 #include "graphics/direct_draw_manager.h"
 #include "graphics/draw.h"
 #include "graphics/text_renderer.h"
@@ -75,6 +78,9 @@ CGameApp::CGameApp() {
   m_transitionCross2 = std::make_unique<CTransitionCross2>(tc);
   m_transitionNoiseC = std::make_unique<CTransitionNoiseC>(tc);
   m_timedWait = std::make_unique<CTimedWait>(m_tasks, m_window);
+  m_rain = std::make_unique<CRainEffect>();
+  m_snow = std::make_unique<CSnowEffect>();
+  m_leaf = std::make_unique<CLeafEffect>();
   for (auto& a : m_archives) a = std::make_unique<CArchive>();
 }
 
@@ -141,7 +147,14 @@ bool CGameApp::LoadGameComponents() {
   gs.sound = &m_scriptSound;
   gs.voiceArchives[0] = m_archives[kVoice0Archive].get();
   gs.voiceArchives[1] = m_archives[kVoice1Archive].get();
-  gs.setHistoryOpen = [this](bool open) { m_historyOpen = open ? 1 : 0; };
+  WeatherContext wc;
+  wc.tasks = &m_tasks;
+  wc.destination = m_draw ? &m_draw->BackBuffer() : nullptr;
+  wc.pictArchive = m_archives[kPictArchive].get();
+  wc.transitionInProgress = [this] { return m_transitionInProgress; };
+  wc.setTransitionFlag = [this](int32_t flag) { m_transitionInProgress = flag; };
+  gs.weather = {m_rain.get(), m_snow.get(), m_leaf.get()};
+  for (int kind = 0; kind < WeatherRecord::kCount; ++kind) EffectOf(gs.weather, kind)->SetContext(wc);
   gs.setFrameRate = [this](uint32_t fps) {
     if (m_draw) m_draw->SetFrameRate(fps);
   };

@@ -25,6 +25,9 @@ class CTextRenderer;
 class CTransitionCross;
 class CTransitionCross2;
 class CTransitionNoiseC;
+class CRainEffect;
+class CSnowEffect;
+class CLeafEffect;
 
 class CGameApp : public CNVAApp {
  public:
@@ -46,9 +49,6 @@ class CGameApp : public CNVAApp {
 
   int32_t GetTransitionFlag() const { return m_transitionInProgress; }
   void SetTransitionFlag(int32_t flag) { m_transitionInProgress = flag; }
-  // 1 while the backlog viewer is open: rain, snow and leaves keep their particles but do not
-  // draw over it.
-  int32_t GetHistoryFlag() const { return m_historyOpen; }
   int32_t GetScreenWidth() const { return m_workingWidth; }
   int32_t GetScreenHeight() const { return m_workingHeight; }
   // The base folder for sys/ and save/, ending in a separator.
@@ -93,7 +93,6 @@ class CGameApp : public CNVAApp {
   platform::InstanceLock m_appMutex;
   std::filesystem::path m_installPath;
   int32_t m_transitionInProgress = 0;
-  int32_t m_historyOpen = 0;
   int32_t m_workingWidth = 0;
   int32_t m_workingHeight = 0;
   CAppSound m_appSound;
@@ -112,6 +111,9 @@ class CGameApp : public CNVAApp {
   std::unique_ptr<CTransitionCross> m_transitionCross;
   std::unique_ptr<CTransitionCross2> m_transitionCross2;
   std::unique_ptr<CTransitionNoiseC> m_transitionNoiseC;
+  std::unique_ptr<CRainEffect> m_rain;
+  std::unique_ptr<CSnowEffect> m_snow;
+  std::unique_ptr<CLeafEffect> m_leaf;
   std::unique_ptr<CArchive> m_archives[6];
 };
 

@@ -43,7 +43,7 @@ bool CHistory::Open(const Backlog& backlog) {
     m_windowsWereShown = m_services.drawer->enabled;
     m_services.drawer->enabled = 0;
   }
-  if (m_services.setOpen) m_services.setOpen(true);
+  SetWeatherDrawing(m_services.weather, false);
   // 2. The screen as it is, and the picture the pages are drawn into.
   const int code = back->PixelFormatCode();
   for (CDirectDrawSurface* s : {&m_captured, &m_tint}) {
@@ -84,7 +84,7 @@ void CHistory::Close() {
   killed = 1;
   SetRemoved(1);
   if (m_services.drawer) m_services.drawer->enabled = m_windowsWereShown;
-  if (m_services.setOpen) m_services.setOpen(false);
+  SetWeatherDrawing(m_services.weather, true);
   if (m_services.scene) m_services.scene->paused = 0;
   m_backlog = nullptr;
 }

@@ -11,6 +11,7 @@
 #include "app/task.h"
 #include "app/task_list.h"
 #include "audio/sound_channel.h"
+#include "effects/weather_objects.h"
 #include "graphics/surface.h"
 #include "message/backlog.h"
 
@@ -28,11 +29,10 @@ struct HistoryServices {
   CArchive* voiceArchives[2] = {nullptr, nullptr};
   CTask* scene = nullptr;                  // the game scene, paused while the viewer is open
   CMesWinDraw* drawer = nullptr;           // its enabled flag is the windows-shown flag
+  // Rain, snow and leaves keep their particles but do not draw while the viewer is open.
+  WeatherObjects weather;
   // The game scene's pending action, performed while the scene itself is paused.
   std::function<void()> performActions;
-  // Told when the viewer opens (true) and closes (false): rain, snow and leaves keep their
-  // particles but do not draw while it is open.
-  std::function<void(bool open)> setOpen;
 };
 
 class CHistory : public CTask, public CNamedObject {

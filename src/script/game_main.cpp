@@ -53,7 +53,7 @@ void CGameMain::SetServices(GameMainServices services) {
     m_actionPending = 0;
     PerformAction(m_action);
   };
-  hs.setOpen = m_services.setHistoryOpen;
+  hs.weather = m_services.weather;
   m_history.SetServices(std::move(hs));
   ctx.setLayerPicture = [this](int32_t layer, const char* name) -> int32_t {
     if (!m_services.data || layer < 0 || layer >= SaveImage::kWindowLayers) return -1;
@@ -211,7 +211,8 @@ void CGameMain::WaitForTransition(int32_t state) {
 void CGameMain::ReleaseScene() {
   for (CDirectDrawSurface& s : m_surfaces) s.ReleaseSurface();
   m_pictures.Clear();
-  // Rain, snow and leaves stop with their objects (their own part); the records stay as saved.
+  // Rain, snow and leaves stop; the records stay as saved.
+  StopWeather(m_services.weather);
   m_endRequested = m_redraw = m_waiting = m_clickPending = m_hidePending = 0;
   m_textState = 0;
   m_choiceStep = m_backlogRequested = m_action = m_actionPending = 0;

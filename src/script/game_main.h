@@ -11,6 +11,7 @@
 #include "app/task.h"
 #include "app/task_list.h"
 #include "app/wait_link.h"
+#include "effects/weather_objects.h"
 #include "graphics/picture_table.h"
 #include "graphics/surface.h"
 #include "message/backlog.h"
@@ -52,6 +53,7 @@ struct GameMainServices {
   CTextRenderer* renderer = nullptr;
   CMesWinDraw* drawer = nullptr;
   TransitionObjects transitions;
+  WeatherObjects weather;
   // The eight script sound channels (null: the story runs silent).
   CScriptSound* sound = nullptr;
   // Frame pacing: 30 per second, or 0 for unlimited (skip).
@@ -71,9 +73,6 @@ struct GameMainServices {
   std::function<void(int32_t page)> openOptions;
   // Voice0.arc and Voice1.arc: the backlog replays the pages' voices from them.
   CArchive* voiceArchives[2] = {nullptr, nullptr};
-  // The backlog viewer opened (true) or closed (false): weather particles are not drawn while
-  // it is open.
-  std::function<void(bool open)> setHistoryOpen;
 };
 
 class CGameMain : public CTask, public CNamedObject {

@@ -272,6 +272,18 @@ TEST(Backlog, TheWindowsButtonOpensItAndASpeakersPageHasItsPlate) {
   EXPECT_TRUE(Near(TextAt(both, kSecondPageY + 40), PageColour(2)));
 }
 
+TEST(Backlog, RainIsFrozenUnderTheViewerAndFallsAgainAfterIt) {
+  TestGame g;
+  BuildGame(g, "<Rain on>\n" + Page(1) + Page(2));
+  Played run = Play(g, 70, "20 key pageup\n45 key enter\n", {12, 18, 30, 40, 54, 62});
+  auto same = [](const Picture& a, const Picture& b) { return a.rgb == b.rgb; };
+  EXPECT_FALSE(same(run.shots[0], run.shots[1]));  // the drops move
+  EXPECT_TRUE(same(run.shots[2], run.shots[3]));   // none drawn over the viewer
+  EXPECT_TRUE(Near(TextAt(run.shots[3], 0), PageColour(1)));
+  EXPECT_FALSE(same(run.shots[4], run.shots[5]));  // falling again once it has closed
+  EXPECT_EQ(run.vars["page"], 1);
+}
+
 // In every pixel format the viewer draws in (the blends differ per format).
 class BacklogIn : public ::testing::TestWithParam<std::vector<std::string>> {};
 

@@ -8,6 +8,9 @@
 
 #include "audio/script_channels.h"
 #include "audio/sound_manager.h"
+#include "effects/leaf_effect.h"
+#include "effects/rain_effect.h"
+#include "effects/snow_effect.h"
 #include "game_main_fixture.h"
 #include "platform/sound_device.h"
 #include "script/sound_commands.h"
@@ -57,7 +60,7 @@ class BacklogScene : public GameMainFixture {
     channels.SetArchives(&seArc, &seArc, &voiceArc, nullptr);
     s.sound = &sound;
     s.voiceArchives[0] = &voiceArc;
-    s.setHistoryOpen = [this](bool open) { historyOpen = open; };
+    s.weather = {&rain, &snow, &leaf};
     scene.SetServices(std::move(s));
     ASSERT_EQ(scene.StartGame("main.txt"), 1);
   }
@@ -99,7 +102,9 @@ class BacklogScene : public GameMainFixture {
   CArchive voiceArc, seArc;
   CScriptChannels channels;
   CScriptSound sound{channels};
-  bool historyOpen = false;
+  CRainEffect rain;
+  CSnowEffect snow;
+  CLeafEffect leaf;
 };
 
 constexpr const char* kVoicePage =
@@ -244,7 +249,10 @@ TEST_F(BacklogScene, WhileOpenTheSceneWaitsTheWindowsAndWeatherAreOffAndALoadClo
   Start("<Mov page,1>\nOne.<KW>\n<Mov page,2>\nTwo.<KW>\n");
   Frames(2);
   OpenViewer();
-  EXPECT_TRUE(historyOpen);
+  for (CWeatherEffect* e : {static_cast<CWeatherEffect*>(&rain), static_cast<CWeatherEffect*>(&snow),
+                            static_cast<CWeatherEffect*>(&leaf)}) {
+    EXPECT_EQ(e->enabled, 0);
+  }
   EXPECT_EQ(drawer.enabled, 0);
   // The scene hears nothing while the viewer is open (Space would toggle auto page, Delete
   // hide the windows), but its pending actions still run.
@@ -258,7 +266,8 @@ TEST_F(BacklogScene, WhileOpenTheSceneWaitsTheWindowsAndWeatherAreOffAndALoadClo
   // A save loaded during play empties the backlog: the viewer closes and the scene goes on.
   scene.RestoreAfterLoad();
   EXPECT_FALSE(scene.HistoryOpen());
-  EXPECT_FALSE(historyOpen);
+  EXPECT_EQ(rain.enabled, 1);
+  EXPECT_EQ(leaf.enabled, 1);
   EXPECT_EQ(drawer.enabled, 1);
   EXPECT_EQ(scene.StoredPages().Count(), 0);
   // Nothing to show: Page Up does nothing.

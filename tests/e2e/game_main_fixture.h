@@ -25,6 +25,9 @@ class GameMainFixture : public ::testing::Test {
   void SetUp() override {
     platform::setClock(platform::makeVirtualClock(1000));
     DirectDrawManager().SetPixelFormatCode(kFormat8888);
+    // The one mouse of the program starts away from every window button, wherever the test
+    // before left it.
+    theMouse().WndProc(nullptr, WM_MOUSEMOVE, 0, At(400, 300));
   }
   void TearDown() override {
     tasks.UnlinkAll();
