@@ -291,7 +291,10 @@ TEST_P(BacklogIn, AChoiceListIsAPage) {
   TestGame g;
   BuildGame(g, Page(1) + "<WinClear>\n<WinFontColor 200,30,10>\n<SltAdd 0, yes, ■■>\n<SltAdd 1, no, ■■>\n"
                          "<SltRun>\n*yes\n*no\n<Mov page,9>\n<KW>\n");
-  Played run = Play(g, 40, "5 key enter\n15 key pageup\n25 wheel 1\n", {22, 32}, false, GetParam());
+  // Opened with the wheel; turned once more to the older page; a click on the top arrow, drawn
+  // pressed in the frame its button goes up, normal again after.
+  Played run = Play(g, 45, "5 key enter\n15 wheel 1\n25 wheel 1\n35 click 790 10\n", {22, 32, 37, 40}, false,
+                    GetParam());
   // The choice list is the newest page: two lines of its colour.
   EXPECT_TRUE(Near(TextAt(run.shots[0], 0), Colour{200, 30, 10}));
   EXPECT_TRUE(Near(run.shots[0].At(40, 23 + 33), Colour{200, 30, 10}));
@@ -301,6 +304,9 @@ TEST_P(BacklogIn, AChoiceListIsAPage) {
   // The bar over the tinted screen.
   EXPECT_TRUE(Near(run.shots[1].At(790, 10), kArrow));
   EXPECT_TRUE(Near(run.shots[1].At(790, 41), kThumb));
+  EXPECT_TRUE(Near(run.shots[2].At(790, 10), kArrowPressed));
+  EXPECT_TRUE(Near(run.shots[3].At(790, 10), kArrow));
+  EXPECT_TRUE(Near(TextAt(run.shots[3], 0), PageColour(1)));  // still open, at the oldest page
 }
 
 INSTANTIATE_TEST_SUITE_P(PixelFormats, BacklogIn,

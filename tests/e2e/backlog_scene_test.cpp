@@ -192,6 +192,13 @@ TEST_F(BacklogScene, TheThumbIsDraggedAndTheArrowsAndTrackRepeatWhileHeld) {
   ASSERT_EQ(h.PageCount(), 10);
   ASSERT_EQ(h.Position(), 9);
   EXPECT_EQ(h.ThumbTop(), int(9 * 51.4 + 40));
+  // Page Up and Page Down step one page.
+  Send(WM_KEYUP, VK_PRIOR);
+  Frames(1);
+  EXPECT_EQ(h.Position(), 8);
+  Send(WM_KEYUP, VK_NEXT);
+  Frames(1);
+  EXPECT_EQ(h.Position(), 9);
 
   // Dragging: the track above the thumb puts it under the pointer; the arrows do nothing then.
   Press(790, h.ThumbTop() + 3);
@@ -237,6 +244,18 @@ TEST_F(BacklogScene, TheThumbIsDraggedAndTheArrowsAndTrackRepeatWhileHeld) {
   Release(790, 10);
   Frames(1);
   EXPECT_EQ(h.Position(), 4);
+  // The one-page arrow at the bottom, and the track above the thumb back to the oldest page.
+  Press(790, 570);
+  Frames(2);
+  Release(790, 570);
+  Frames(1);
+  EXPECT_EQ(h.Position(), 6);
+  Press(790, 45);
+  Frames(10);
+  Release(790, 45);
+  Frames(1);
+  EXPECT_EQ(h.Position(), 0);
+  EXPECT_TRUE(scene.HistoryOpen());
   // A click on a page (no button there) closes.
   Press(400, 300);
   Frames(1);
