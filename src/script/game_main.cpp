@@ -38,6 +38,15 @@ void CGameMain::SetServices(GameMainServices services) {
     ctx.namePlates = &m_services.data->tables.namePlates;
   }
   ctx.slotSurface = [this](int32_t slot) { return m_pictures.Surface(slot); };
+  ctx.setLayerPicture = [this](int32_t layer, const char* name) -> int32_t {
+    if (!m_services.data || layer < 0 || layer >= SaveImage::kWindowLayers) return -1;
+    return SetLayerPicture(m_services.data->saveImage.windowLayers[layer], m_pictures, name, m_services.pictArchive);
+  };
+  ctx.setLayerColour = [this](int32_t layer, int32_t w, int32_t h, int r, int g, int b, int alpha) -> int32_t {
+    if (!m_services.data || layer < 0 || layer >= SaveImage::kWindowLayers) return -1;
+    return SetLayerColour(m_services.data->saveImage.windowLayers[layer], m_pictures, w, h, r, g, b, alpha);
+  };
+  // The backlog viewer runs over the scene's screen with its pictures and message tables.
   HistoryServices hs;
   hs.tasks = m_services.tasks;
   hs.handlers = m_services.handlers;
@@ -55,14 +64,6 @@ void CGameMain::SetServices(GameMainServices services) {
   };
   hs.weather = m_services.weather;
   m_history.SetServices(std::move(hs));
-  ctx.setLayerPicture = [this](int32_t layer, const char* name) -> int32_t {
-    if (!m_services.data || layer < 0 || layer >= SaveImage::kWindowLayers) return -1;
-    return SetLayerPicture(m_services.data->saveImage.windowLayers[layer], m_pictures, name, m_services.pictArchive);
-  };
-  ctx.setLayerColour = [this](int32_t layer, int32_t w, int32_t h, int r, int g, int b, int alpha) -> int32_t {
-    if (!m_services.data || layer < 0 || layer >= SaveImage::kWindowLayers) return -1;
-    return SetLayerColour(m_services.data->saveImage.windowLayers[layer], m_pictures, w, h, r, g, b, alpha);
-  };
 }
 
 uint32_t CGameMain::Now() const { return timeGetTime(); }
