@@ -152,6 +152,8 @@ bool CGameApp::LoadGameComponents() {
   gs.transitions.cross2 = m_transitionCross2.get();
   gs.transitions.noiseC = m_transitionNoiseC.get();
   gs.sound = &m_scriptSound;
+  gs.voiceArchives[0] = m_archives[kVoice0Archive].get();
+  gs.voiceArchives[1] = m_archives[kVoice1Archive].get();
   WeatherContext wc;
   wc.tasks = &m_tasks;
   wc.destination = m_draw ? &m_draw->BackBuffer() : nullptr;
@@ -207,6 +209,8 @@ bool CGameApp::PlayMovie(const char* name, CWaitLink& link) {
 }
 
 void CGameApp::ApplySoundSettings() {
+  // An open backlog draws again in the new window colour.
+  if (m_gameMain) m_gameMain->History().RequestRedraw();
   if (m_gameMain && m_gameMain->Running()) m_scriptSound.ApplySoundSettings(Settings());
   m_appSound.ApplySettings(Settings());
 }
