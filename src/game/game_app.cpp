@@ -10,10 +10,9 @@
 #include "app/install_paths.h"
 #include "app/setting_ini.h"
 #include "app/timed_wait.h"
-#include "effects/transition_cross.h"
+#include "effects/transition_objects.h"
+#include "effects/transition_tables.h"
 #include "game/autoplay.h"
-#include "effects/transition_cross2.h"
-#include "effects/transition_noise_c.h"
 #include "graphics/direct_draw_manager.h"
 #include "graphics/draw.h"
 #include "graphics/text_renderer.h"
@@ -49,9 +48,7 @@ CGameApp::CGameApp() {
   tc.tasks = &m_tasks;
   tc.handlers = &m_window.Handlers();
   tc.setInProgress = [this](int32_t flag) { m_transitionInProgress = flag; };
-  m_transitionCross = std::make_unique<CTransitionCross>(tc);
-  m_transitionCross2 = std::make_unique<CTransitionCross2>(tc);
-  m_transitionNoiseC = std::make_unique<CTransitionNoiseC>(tc);
+  m_transitions = std::make_unique<CTransitionSet>(tc);
   m_timedWait = std::make_unique<CTimedWait>(m_tasks, m_window);
   for (auto& a : m_archives) a = std::make_unique<CArchive>();
 }
@@ -66,6 +63,7 @@ bool CGameApp::InitDevices(int32_t surfaceMemory, int32_t useDib) {
   m_draw = std::make_unique<CDraw>();
   m_draw->Init(m_window.Handle(), m_screenWidth, m_screenHeight, 0, surfaceMemory, useDib);
   m_draw->SetFrameSource([this] { return FrameNumber(); });
+  transitionTables();  // the transitions' shared tables, computed once before any of them runs
   for (const auto& shot : commandLine().screenshots) m_draw->AddScreenshot(shot.frame, shot.path);
   return true;
 }
@@ -113,9 +111,8 @@ bool CGameApp::LoadGameComponents() {
   gs.pictArchive = m_archives[kPictArchive].get();
   gs.renderer = m_textRenderer.get();
   gs.drawer = m_mesWinDraw.get();
-  gs.transitions.cross = m_transitionCross.get();
-  gs.transitions.cross2 = m_transitionCross2.get();
-  gs.transitions.noiseC = m_transitionNoiseC.get();
+  m_transitions->SetPictures(m_archives[kPictArchive].get());
+  gs.transitions = m_transitions->Objects();
   gs.sound = &m_scriptSound;
   gs.setFrameRate = [this](uint32_t fps) {
     if (m_draw) m_draw->SetFrameRate(fps);
@@ -129,7 +126,7 @@ bool CGameApp::LoadGameComponents() {
   ts.window = m_window.Handle();
   ts.backBuffer = m_draw ? &m_draw->BackBuffer() : nullptr;
   ts.pictArchive = m_archives[kPictArchive].get();
-  ts.cross = m_transitionCross.get();
+  ts.cross = m_transitions->Objects().cross;
   ts.timedWait = m_timedWait.get();
   ts.playBgm = [this](const char* name) { PlayBgm(name); };
   ts.stopBgm = [this] { StopBgm(); };
