@@ -54,6 +54,7 @@ bool CTransitionCircle::DrawStep(int32_t) {
 }
 
 void CTransitionCircle::DrawFinish() {
-  // The last front already shows the new picture; an early end shows it too.
-  if (m_front < 1023) transition_pixels::CopyWhole(m_destination, m_to);
+  // The last front's mask is 255 everywhere, which the 24- and 32-bit mask blends take as
+  // 255/256 of the new picture: the end (and an early end) shows the new picture itself.
+  transition_pixels::CopyWhole(m_destination, m_to);
 }

@@ -22,6 +22,8 @@ class CTransitionCircle : public CTransition {
   static int32_t FrontAt(int32_t angular, uint32_t t);
   static void FillMask(AlphaPlane& mask, const TransitionTables& tables, int32_t angular, int32_t b);
 
+  // The front of the last frame drawn.
+  int32_t Front() const { return m_front; }
   // The mask is made on the first run and kept for every later one.
   const AlphaPlane& Mask() const { return m_mask; }
 
