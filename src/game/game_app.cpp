@@ -13,6 +13,9 @@
 #include "effects/transition_objects.h"
 #include "effects/transition_tables.h"
 #include "game/autoplay.h"
+#include "effects/leaf_effect.h"
+#include "effects/rain_effect.h"
+#include "effects/snow_effect.h"
 #include "graphics/direct_draw_manager.h"
 #include "graphics/draw.h"
 #include "graphics/text_renderer.h"
@@ -28,11 +31,33 @@
 #include "screens/game_title.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
+#include "platform/modal_frame.h"
+#include "platform/platform.h"
 #include "platform/text_codec.h"
 #include "platform/window.h"
 #include "res/string_table.h"
 
 CGameApp* theApp() { return static_cast<CGameApp*>(nvaApp()); }
+
+namespace {
+
+// Headless runs count each pass of a modal dialog's loop as a frame: scripted input, due
+// screenshots (with the dialog drawn) and the --frames limit go on while a dialog is open.
+class HeadlessModalFrames final : public platform::ModalFrameHost {
+ public:
+  explicit HeadlessModalFrames(CGameApp& app) : m_app(app) {}
+  void BeginModalFrame() override { m_app.BeginModalFrame(); }
+  bool EndModalFrame() override {
+    if (m_app.Draw()) m_app.Draw()->TakeDueScreenshots();
+    int64_t frames = commandLine().frames;
+    return frames < 0 || m_app.FrameNumber() < static_cast<uint64_t>(frames);
+  }
+
+ private:
+  CGameApp& m_app;
+};
+
+}  // namespace
 
 CGameApp::CGameApp() {
   SetGameTitle(res::kDefaultGameTitle);
@@ -50,6 +75,9 @@ CGameApp::CGameApp() {
   tc.setInProgress = [this](int32_t flag) { m_transitionInProgress = flag; };
   m_transitions = std::make_unique<CTransitionSet>(tc);
   m_timedWait = std::make_unique<CTimedWait>(m_tasks, m_window);
+  m_rain = std::make_unique<CRainEffect>();
+  m_snow = std::make_unique<CSnowEffect>();
+  m_leaf = std::make_unique<CLeafEffect>();
   for (auto& a : m_archives) a = std::make_unique<CArchive>();
 }
 
@@ -114,6 +142,14 @@ bool CGameApp::LoadGameComponents() {
   m_transitions->SetPictures(m_archives[kPictArchive].get());
   gs.transitions = m_transitions->Objects();
   gs.sound = &m_scriptSound;
+  WeatherContext wc;
+  wc.tasks = &m_tasks;
+  wc.destination = m_draw ? &m_draw->BackBuffer() : nullptr;
+  wc.pictArchive = m_archives[kPictArchive].get();
+  wc.transitionInProgress = [this] { return m_transitionInProgress; };
+  wc.setTransitionFlag = [this](int32_t flag) { m_transitionInProgress = flag; };
+  gs.weather = {m_rain.get(), m_snow.get(), m_leaf.get()};
+  for (int kind = 0; kind < WeatherRecord::kCount; ++kind) EffectOf(gs.weather, kind)->SetContext(wc);
   gs.setFrameRate = [this](uint32_t fps) {
     if (m_draw) m_draw->SetFrameRate(fps);
   };
@@ -265,12 +301,15 @@ int32_t CGameApp::Run() {
   }
 
   const CommandLine& cl = commandLine();
+  HeadlessModalFrames modalFrames(*this);
+  if (platform::IsHeadless()) platform::SetModalFrameHost(&modalFrames);
   for (;;) {
     if (!PumpMessage()) break;
     RunFrame();
     Sleep(1);
     if (cl.frames >= 0 && FrameNumber() >= static_cast<uint64_t>(cl.frames)) break;
   }
+  platform::SetModalFrameHost(nullptr);
   Shutdown();
   return 0;
 }

@@ -23,6 +23,9 @@ class CTimedWait;
 class CMesWinDraw;
 class CTextRenderer;
 class CTransitionSet;
+class CRainEffect;
+class CSnowEffect;
+class CLeafEffect;
 
 class CGameApp : public CNVAApp {
  public:
@@ -104,6 +107,9 @@ class CGameApp : public CNVAApp {
   std::unique_ptr<CGameData> m_gameData;
   std::unique_ptr<CMesWinDraw> m_mesWinDraw;
   std::unique_ptr<CTransitionSet> m_transitions;  // the nineteen transition and effect objects
+  std::unique_ptr<CRainEffect> m_rain;
+  std::unique_ptr<CSnowEffect> m_snow;
+  std::unique_ptr<CLeafEffect> m_leaf;
   std::unique_ptr<CArchive> m_archives[6];
 };
 

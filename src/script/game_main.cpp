@@ -183,7 +183,8 @@ void CGameMain::WaitForTransition(int32_t state) {
 void CGameMain::ReleaseScene() {
   for (CDirectDrawSurface& s : m_surfaces) s.ReleaseSurface();
   m_pictures.Clear();
-  // Rain, snow and leaves stop with their objects (their own part); the records stay as saved.
+  // Rain, snow and leaves stop; the records stay as saved.
+  StopWeather(m_services.weather);
   m_endRequested = m_redraw = m_waiting = m_clickPending = m_hidePending = 0;
   m_textState = 0;
   m_choiceStep = m_backlogRequested = m_action = m_actionPending = 0;

@@ -11,6 +11,7 @@
 #include "app/task.h"
 #include "app/task_list.h"
 #include "app/wait_link.h"
+#include "effects/weather_objects.h"
 #include "graphics/picture_table.h"
 #include "graphics/surface.h"
 #include "message/message_context.h"
@@ -50,6 +51,7 @@ struct GameMainServices {
   CTextRenderer* renderer = nullptr;
   CMesWinDraw* drawer = nullptr;
   TransitionObjects transitions;
+  WeatherObjects weather;
   // The eight script sound channels (null: the story runs silent).
   CScriptSound* sound = nullptr;
   // Frame pacing: 30 per second, or 0 for unlimited (skip).
