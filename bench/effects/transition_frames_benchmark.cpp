@@ -153,10 +153,18 @@ void Frames(benchmark::State& state, Anchor anchor, uint32_t atMs, const std::fu
   Pixman p(scene, format);
   const double anchorMs = MeanMs([&] {
     switch (anchor) {
-      case Anchor::kMask: p.MaskBlend(); break;
-      case Anchor::kConstant: p.ConstantBlend(); break;
-      case Anchor::kCopy: p.Copy(); break;
-      case Anchor::kTransformed: p.Transformed(); break;
+      case Anchor::kMask:
+        p.MaskBlend();
+        break;
+      case Anchor::kConstant:
+        p.ConstantBlend();
+        break;
+      case Anchor::kCopy:
+        p.Copy();
+        break;
+      case Anchor::kTransformed:
+        p.Transformed();
+        break;
     }
   });
   platform::setClock(platform::makeRealClock());
@@ -221,15 +229,13 @@ void BM_ScrollFrame(benchmark::State& state) {
 }
 
 void BM_ZoomFrame(benchmark::State& state) {
-  Frames<CTransitionZoom>(state, Anchor::kTransformed, 400, [](CTransitionZoom& t, Scene& s) {
-    t.Start(800, 2048, 1024, &s.screen, &s.to, 0);
-  });
+  Frames<CTransitionZoom>(state, Anchor::kTransformed, 400,
+                          [](CTransitionZoom& t, Scene& s) { t.Start(800, 2048, 1024, &s.screen, &s.to, 0); });
 }
 
 void BM_ZoomRFrame(benchmark::State& state) {
-  Frames<CTransitionZoomR>(state, Anchor::kTransformed, 600, [](CTransitionZoomR& t, Scene& s) {
-    t.Start(1200, 256, 1024, &s.screen, &s.to, 0);
-  });
+  Frames<CTransitionZoomR>(state, Anchor::kTransformed, 600,
+                           [](CTransitionZoomR& t, Scene& s) { t.Start(1200, 256, 1024, &s.screen, &s.to, 0); });
 }
 
 // The row wave in its heaviest phase: the cross-fade at full swing.
@@ -242,45 +248,37 @@ void BM_RasterFrame(benchmark::State& state) {
 }
 
 void BM_WhirlFrame(benchmark::State& state) {
-  Frames<CTransitionWhirl>(state, Anchor::kTransformed, 600, [](CTransitionWhirl& t, Scene& s) {
-    t.Start(1200, &s.screen, &s.from, &s.to, 0);
-  });
+  Frames<CTransitionWhirl>(state, Anchor::kTransformed, 600,
+                           [](CTransitionWhirl& t, Scene& s) { t.Start(1200, &s.screen, &s.from, &s.to, 0); });
 }
 
 void BM_WaterFrame(benchmark::State& state) {
-  Frames<CTransitionWater>(state, Anchor::kTransformed, 300, [](CTransitionWater& t, Scene& s) {
-    t.Start(1200, &s.screen, &s.from, &s.to, 0);
-  });
+  Frames<CTransitionWater>(state, Anchor::kTransformed, 300,
+                           [](CTransitionWater& t, Scene& s) { t.Start(1200, &s.screen, &s.from, &s.to, 0); });
 }
 
 void BM_WaterEffectFrame(benchmark::State& state) {
-  Frames<CTransitionWater>(state, Anchor::kTransformed, 300, [](CTransitionWater& t, Scene& s) {
-    t.StartEffect(1500, 80, &s.screen, &s.to, 0);
-  });
+  Frames<CTransitionWater>(state, Anchor::kTransformed, 300,
+                           [](CTransitionWater& t, Scene& s) { t.StartEffect(1500, 80, &s.screen, &s.to, 0); });
 }
 
 void BM_RotateFrame(benchmark::State& state) {
-  Frames<CEffectRotate>(state, Anchor::kTransformed, 400, [](CEffectRotate& t, Scene& s) {
-    t.Start(1200, 1, &s.screen, &s.to, 0);
-  });
+  Frames<CEffectRotate>(state, Anchor::kTransformed, 400,
+                        [](CEffectRotate& t, Scene& s) { t.Start(1200, 1, &s.screen, &s.to, 0); });
 }
 
 void BM_ShakeFrame(benchmark::State& state) {
-  Frames<CEffectShake>(state, Anchor::kCopy, 0, [](CEffectShake& t, Scene& s) {
-    t.Start(2, 3, &s.screen, &s.to, 0);
-  });
+  Frames<CEffectShake>(state, Anchor::kCopy, 0, [](CEffectShake& t, Scene& s) { t.Start(2, 3, &s.screen, &s.to, 0); });
 }
 
 void BM_BlurFrame(benchmark::State& state) {
-  Frames<CEffectBlur>(state, Anchor::kTransformed, 600, [](CEffectBlur& t, Scene& s) {
-    t.Start(1200, 1024, 2048, &s.screen, &s.to, 128, 1, 0);
-  });
+  Frames<CEffectBlur>(state, Anchor::kTransformed, 600,
+                      [](CEffectBlur& t, Scene& s) { t.Start(1200, 1024, 2048, &s.screen, &s.to, 128, 1, 0); });
 }
 
 void BM_Blur2Frame(benchmark::State& state) {
-  Frames<CEffectBlur2>(state, Anchor::kConstant, 400, [](CEffectBlur2& t, Scene& s) {
-    t.Start(800, &s.screen, &s.to, 0, 128, 0);
-  });
+  Frames<CEffectBlur2>(state, Anchor::kConstant, 400,
+                       [](CEffectBlur2& t, Scene& s) { t.Start(800, &s.screen, &s.to, 0, 128, 0); });
 }
 
 #define FRAME_BENCHMARK(name) BENCHMARK(name)->Arg(8888)->Arg(565)->Unit(benchmark::kMillisecond)

@@ -19,7 +19,8 @@ void CEffectBlur::Start(uint32_t durationMs, float fromScale, float toScale, CDi
   signalOnEnd = signal;
   SetScaleTiming(durationMs, m_range);
   bool made = true;
-  for (CDirectDrawSurface* s : {&m_a, &m_b, &m_c, &m_original}) made = transition_pixels::MakeDibBuffer(*s, Width(), Height()) && made;
+  for (CDirectDrawSurface* s : {&m_a, &m_b, &m_c, &m_original})
+    made = transition_pixels::MakeDibBuffer(*s, Width(), Height()) && made;
   if (made && picture) {
     transition_pixels::FillDib(m_original, picture);
     transition_pixels::FillDib(m_a, picture);

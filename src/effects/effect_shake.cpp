@@ -35,8 +35,12 @@ void CEffectShake::DrawShifted(int index) {
   };
   int dx = 0, dy = 0;
   switch (m_direction) {
-    case kX: dx = even ? a : -a; break;
-    case kY: dy = even ? a : -a; break;
+    case kX:
+      dx = even ? a : -a;
+      break;
+    case kY:
+      dy = even ? a : -a;
+      break;
     default: {
       const int r = crtRand() % 2 == 0 ? 1 : -1;
       dx = even ? a * r : -a * r;
@@ -46,12 +50,16 @@ void CEffectShake::DrawShifted(int index) {
   }
   d.Blt(dx, dy, w, h, m_picture, 0, 0, 0);
   if (m_direction != kY) {
-    if (even) black(0, 0, dx, h);
-    else black(w + dx, 0, -dx, h);
+    if (even)
+      black(0, 0, dx, h);
+    else
+      black(w + dx, 0, -dx, h);
   }
   if (m_direction != kX) {
-    if (even) black(0, 0, w, dy);
-    else black(0, h + dy, w, -dy);
+    if (even)
+      black(0, 0, w, dy);
+    else
+      black(0, h + dy, w, -dy);
   }
 }
 

@@ -13,9 +13,8 @@ class CTransitionAlphaC : public CTransition {
   // Δ / ms per ms. Growing, the new picture shows inside the mask; shrinking, the old one stays
   // inside it. `spin` turns the mask once every 1024 ms. Refused (nothing starts) when the
   // scales are equal; an absent mask picture reads as all 0.
-  void Start(uint32_t durationMs, const char* maskName, float fromScale, float toScale,
-             CDirectDrawSurface* destination, CDirectDrawSurface* from, CDirectDrawSurface* to, int32_t spin,
-             int32_t signal);
+  void Start(uint32_t durationMs, const char* maskName, float fromScale, float toScale, CDirectDrawSurface* destination,
+             CDirectDrawSurface* from, CDirectDrawSurface* to, int32_t spin, int32_t signal);
 
   // The scale `n` steps into the run (capped at the end scale).
   float ScaleAt(int32_t n) const;

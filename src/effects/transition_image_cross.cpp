@@ -43,8 +43,7 @@ void CTransitionImageCross::TableRow(uint8_t* out, const uint8_t* mask, int pixe
   for (int x = 0; x < pixels; ++x) out[x] = static_cast<uint8_t>(ComplementTable[mask[x]][q] + q);
 }
 
-void CTransitionImageCross::WeightedRow(uint8_t* out, const uint8_t* a, int wa, const uint8_t* b, int wb,
-                                        int pixels) {
+void CTransitionImageCross::WeightedRow(uint8_t* out, const uint8_t* a, int wa, const uint8_t* b, int wb, int pixels) {
   // Weights are at most 256 and sum to at most 512: the result stays within a byte.
   for (int x = 0; x < pixels; ++x) out[x] = static_cast<uint8_t>((a[x] * wa + b[x] * wb) >> 8);
 }

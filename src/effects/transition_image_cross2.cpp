@@ -30,10 +30,18 @@ void CTransitionImageCross2::FillPlane(AlphaPlane& work, const AlphaPlane& mask,
   // The mask rectangle's origin on the screen.
   int rx = 0, ry = 0;
   switch (direction) {
-    case kMovingRight: rx = offset - w; break;
-    case kMovingLeft: rx = w - offset; break;
-    case kMovingDown: ry = offset - h; break;
-    default: ry = h - offset; break;
+    case kMovingRight:
+      rx = offset - w;
+      break;
+    case kMovingLeft:
+      rx = w - offset;
+      break;
+    case kMovingDown:
+      ry = offset - h;
+      break;
+    default:
+      ry = h - offset;
+      break;
   }
   // Bytes on the screen before the rectangle (left of it, or above) and after it.
   const uint8_t before = (direction == kMovingRight || direction == kMovingDown) ? 255 : 0;

@@ -35,10 +35,17 @@ void LoadMask(AlphaPlane& plane, const char* name, CArchive* archive);
 template <typename Fn>
 bool WithPixelBytes(int bytes, Fn&& fn) {
   switch (bytes) {
-    case 2: fn(std::integral_constant<int, 2>{}); return true;
-    case 3: fn(std::integral_constant<int, 3>{}); return true;
-    case 4: fn(std::integral_constant<int, 4>{}); return true;
-    default: return false;
+    case 2:
+      fn(std::integral_constant<int, 2>{});
+      return true;
+    case 3:
+      fn(std::integral_constant<int, 3>{});
+      return true;
+    case 4:
+      fn(std::integral_constant<int, 4>{});
+      return true;
+    default:
+      return false;
   }
 }
 

@@ -85,9 +85,8 @@ void CTransitionWater::Ripple(CDirectDrawSurface& destination, CDirectDrawSurfac
   uint8_t* out = destination.Lock();
   const uint8_t* in = source.Lock();
   const int op = destination.GetPitch(), ip = source.GetPitch();
-  transition_pixels::WithPixelBytes(BytesPerPixel(destination.PixelFormatCode()), [&](auto bytes) {
-    RippleRows<decltype(bytes)::value>(out, op, in, ip, a, phase);
-  });
+  transition_pixels::WithPixelBytes(BytesPerPixel(destination.PixelFormatCode()),
+                                    [&](auto bytes) { RippleRows<decltype(bytes)::value>(out, op, in, ip, a, phase); });
   destination.AddDirtyRect(0, 0, Width(), Height());
 }
 

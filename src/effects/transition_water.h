@@ -16,8 +16,8 @@ class CTransitionWater : public CTransition {
              int32_t signal);
   // The effect: ripples of a fixed amplitude (0..255) on `picture` until `durationMs` has
   // passed; the last rippled frame stays. Always starts.
-  void StartEffect(uint32_t durationMs, int32_t amplitude, CDirectDrawSurface* destination,
-                   CDirectDrawSurface* picture, int32_t signal);
+  void StartEffect(uint32_t durationMs, int32_t amplitude, CDirectDrawSurface* destination, CDirectDrawSurface* picture,
+                   int32_t signal);
 
   // The ripple of `source` into `destination` (same size and format) at amplitude A and phase
   // ph: each 2 × 2 block at (x, y) takes the block at (g, y), g = x + V[S[(R + ph) mod 1024]][A]

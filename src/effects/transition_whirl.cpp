@@ -74,9 +74,8 @@ void CTransitionWhirl::Twist(CDirectDrawSurface& destination, CDirectDrawSurface
   uint8_t* out = destination.Lock();
   const uint8_t* in = source.Lock();
   const int op = destination.GetPitch(), ip = source.GetPitch();
-  transition_pixels::WithPixelBytes(BytesPerPixel(destination.PixelFormatCode()), [&](auto bytes) {
-    TwistRows<decltype(bytes)::value>(out, op, in, ip, b);
-  });
+  transition_pixels::WithPixelBytes(BytesPerPixel(destination.PixelFormatCode()),
+                                    [&](auto bytes) { TwistRows<decltype(bytes)::value>(out, op, in, ip, b); });
 }
 
 bool CTransitionWhirl::DrawStep(int32_t) {

@@ -66,8 +66,12 @@ void AddGame(TestGame& g, const Case& c) {
     return Colour{0, 0, v};
   });
   // Four 40 x 40 frames growing an opaque square from the cell's corner.
-  g.AddPicture("pattern.bmp", 160, 40, [](int, int) { return Colour{250, 250, 250}; },
-               [](int x, int y) { return static_cast<uint8_t>(x % 40 < 10 * (x / 40 + 1) && y < 10 * (x / 40 + 1) ? 255 : 0); });
+  g.AddPicture(
+      "pattern.bmp", 160, 40,
+      [](int, int) {
+        return Colour{250, 250, 250};
+      },
+      [](int x, int y) { return static_cast<uint8_t>(x % 40 < 10 * (x / 40 + 1) && y < 10 * (x / 40 + 1) ? 255 : 0); });
   g.AddVariable("page");
   const std::string first = c.effect ? "new.bmp" : "old.bmp";
   const std::string second = std::string(c.command).find("Scroll") != std::string::npos ? "tall.bmp" : "new.bmp";
@@ -95,9 +99,10 @@ struct Shots {
 };
 
 Shots Play(TestGame& g, int format, const std::vector<int>& frames, int last) {
-  std::vector<std::string> args{"--pixel-format", std::to_string(format), "--start", "main.txt", "--frames",
-                                std::to_string(last + 1), "--dump-vars", g.File("vars.txt")};
-  for (int f : frames) args.insert(args.end(), {"--screenshot", std::to_string(f) + ":" + g.File(std::to_string(f) + ".png")});
+  std::vector<std::string> args{"--pixel-format", std::to_string(format),   "--start",     "main.txt",
+                                "--frames",       std::to_string(last + 1), "--dump-vars", g.File("vars.txt")};
+  for (int f : frames)
+    args.insert(args.end(), {"--screenshot", std::to_string(f) + ":" + g.File(std::to_string(f) + ".png")});
   Shots s;
   s.result = g.Run(args);
   for (int f : frames) ReadPng(g.File(std::to_string(f) + ".png"), s.at[f]);

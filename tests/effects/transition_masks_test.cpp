@@ -73,7 +73,10 @@ TEST(AlphaC, TheMaskIsScaledAboutTheScreenCentre) {
   t.Start(4096, "square.bmp", 0, 4096, b.screen.get(), b.from.get(), b.to.get(), 0, 0);
   ASSERT_TRUE(t.Running());
   uint32_t now = 0;
-  struct Step { uint32_t ms; int left, right, top, bottom; };
+  struct Step {
+    uint32_t ms;
+    int left, right, top, bottom;
+  };
   for (const Step s : {Step{1024, 350, 449, 250, 349}, Step{2048, 300, 499, 200, 399}}) {
     b.FrameAt(s.ms, now);
     EXPECT_EQ(t.ScaleAt(static_cast<int32_t>(s.ms)), static_cast<float>(s.ms));
@@ -175,17 +178,29 @@ TEST(ImageCross, AtHalfWayTheTableFormShowsEachPictureExactlyWhereTheMaskIsFullO
 uint8_t SlideByte(int direction, int offset, int x, int y, uint8_t (*mask)(int, int)) {
   int mx = x, my = y;
   switch (direction) {
-    case 0: mx = x - (offset - 800); break;
-    case 2: mx = x - (800 - offset); break;
-    case 1: my = y - (offset - 600); break;
-    default: my = y - (600 - offset); break;
+    case 0:
+      mx = x - (offset - 800);
+      break;
+    case 2:
+      mx = x - (800 - offset);
+      break;
+    case 1:
+      my = y - (offset - 600);
+      break;
+    default:
+      my = y - (600 - offset);
+      break;
   }
   if (mx >= 0 && mx < 800 && my >= 0 && my < 600) return mask(mx, my);
   switch (direction) {
-    case 0: return mx < 0 ? 255 : 0;     // moving right: passed on the left
-    case 2: return mx >= 800 ? 255 : 0;  // moving left: passed on the right
-    case 1: return my < 0 ? 255 : 0;     // moving down: passed above
-    default: return my >= 600 ? 255 : 0;  // moving up: passed below
+    case 0:
+      return mx < 0 ? 255 : 0;  // moving right: passed on the left
+    case 2:
+      return mx >= 800 ? 255 : 0;  // moving left: passed on the right
+    case 1:
+      return my < 0 ? 255 : 0;  // moving down: passed above
+    default:
+      return my >= 600 ? 255 : 0;  // moving up: passed below
   }
 }
 
@@ -307,8 +322,10 @@ TEST(Wipe, FrontsSkippedBetweenFramesAreDrawnAndSoftBandsFadeByTheirFront) {
   for (int band = 0; band <= 7; ++band) {
     auto want = Filled(0, 0, 0);
     const int m = 5 - band;
-    if (m >= 0) want->CrossFade(0, 0, 800, 600, b.from.get(), b.to.get(), 0, 0, std::min(255, 16 * m + 15));
-    else want->Blt(0, 0, 800, 600, b.from.get(), 0, 0, 0);
+    if (m >= 0)
+      want->CrossFade(0, 0, 800, 600, b.from.get(), b.to.get(), 0, 0, std::min(255, 16 * m + 15));
+    else
+      want->Blt(0, 0, 800, 600, b.from.get(), 0, 0, 0);
     EXPECT_EQ(PixelAt(*b.screen, band * 16 + 7, 300), PixelAt(*want, 0, 0)) << "band " << band;
   }
 }

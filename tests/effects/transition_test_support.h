@@ -50,8 +50,8 @@ inline std::unique_ptr<CDirectDrawSurface> Filled(int r, int g, int b) {
 }
 
 inline Rgb8 PixelAt(const CDirectDrawSurface& s, int x, int y) {
-  const uint8_t* p = s.Lock() + static_cast<size_t>(y) * s.GetPitch() +
-                     static_cast<size_t>(x) * BytesPerPixel(s.PixelFormatCode());
+  const uint8_t* p =
+      s.Lock() + static_cast<size_t>(y) * s.GetPitch() + static_cast<size_t>(x) * BytesPerPixel(s.PixelFormatCode());
   return UnpackColour(s.PixelFormatCode(), p);
 }
 
@@ -75,8 +75,7 @@ inline std::unique_ptr<CDirectDrawSurface> Painted(const std::function<Rgb8(int,
 }
 
 // Where two surfaces of one format first differ over a w x h area ("" when they agree).
-inline std::string FirstDifference(const CDirectDrawSurface& a, const CDirectDrawSurface& b, int w = 800,
-                                   int h = 600) {
+inline std::string FirstDifference(const CDirectDrawSurface& a, const CDirectDrawSurface& b, int w = 800, int h = 600) {
   const int bpp = BytesPerPixel(a.PixelFormatCode());
   for (int y = 0; y < h; ++y) {
     const uint8_t* ra = a.Lock() + static_cast<size_t>(y) * a.GetPitch();

@@ -73,8 +73,12 @@ TEST(Scroll, ThePanFollowsTheStraightLineAndEndsOnTheEndPoint) {
   EXPECT_EQ(At(*screen, 0, 0), (Where{0, 600}));
 
   // A slanted pan, both ways: 250 of the 500 units lie at (150, 200) from the start.
-  struct Pan { int x0, y0, x1, y1; Where half; };
-  for (const Pan p : {Pan{0, 0, 300, 400, {150, 200}}, Pan{300, 400, 0, 0, {150, 200}}, Pan{300, 0, 0, 400, {150, 200}}}) {
+  struct Pan {
+    int x0, y0, x1, y1;
+    Where half;
+  };
+  for (const Pan p :
+       {Pan{0, 0, 300, 400, {150, 200}}, Pan{300, 400, 0, 0, {150, 200}}, Pan{300, 0, 0, 400, {150, 200}}}) {
     t.Start(500, p.x0, p.y0, p.x1, p.y1, screen.get(), canvas.get(), 0);
     const Point half = t.PositionAt(250);
     EXPECT_EQ((Where{half.x, half.y}), p.half) << p.x0 << "," << p.y0;
@@ -228,7 +232,8 @@ TEST(Water, BlocksMoveSidewaysByTheRingsAndTheTransitionSwellsAndCalms) {
       for (int y = 0; y < 600; y += 30) {
         for (int x = 0; x < 800; x += 26) {
           const int ring = static_cast<int>(std::hypot(y - 300, 400 - x) * 0.5) * 32;
-          const int k = static_cast<int>((std::sin(2 * M_PI * (((ring + phase) % 1024 + 1024) % 1024) / 1024) + 1) * 127);
+          const int k =
+              static_cast<int>((std::sin(2 * M_PI * (((ring + phase) % 1024 + 1024) % 1024) / 1024) + 1) * 127);
           const int g = std::clamp(x + amplitude * (k - 128) / 255, 0, 798);
           ASSERT_EQ(At(*screen, x, y), (Where{g, y})) << amplitude << " " << phase << " at " << x << ", " << y;
           ASSERT_EQ(At(*screen, x + 1, y + 1), (Where{g + 1, y + 1}));
@@ -281,7 +286,10 @@ TEST(Rotate, OneTurnEachWayEndsOnThePictureUnturned) {
 }
 
 TEST(Shake, SeventeenStepsOf45MsPerRepetitionWithFallingShifts) {
-  struct Case { int32_t direction; int repetitions; };
+  struct Case {
+    int32_t direction;
+    int repetitions;
+  };
   for (const Case c : {Case{CEffectShake::kX, 1}, Case{CEffectShake::kY, 1}, Case{CEffectShake::kX, 2}}) {
     Clocked r;
     auto picture = Coded(), screen = Filled(50, 50, 50);
