@@ -220,6 +220,21 @@ TEST(Whirl, EachBlockTakesItsTurnedSourceBlock) {
   }
 }
 
+TEST(Whirl, The24BitFormsWrapTheLastBlockRowOnlyPastIt) {
+  // At b = 0 the block at row 598 maps onto row 598: the 16- and 32-bit forms wrap it to row 0,
+  // the 24-bit forms (888 and the DIB) keep it.
+  struct Case { int format; int row; };
+  for (const Case c : {Case{kFormat8888, 0}, Case{kFormat888, 598}, Case{kFormatDib, 598}}) {
+    Rig rig(c.format);
+    auto picture = Coded(), screen = Filled(0, 0, 0);
+    CTransitionWhirl t(rig.Context());
+    t.Twist(*screen, *picture, 0);
+    EXPECT_EQ(At(*screen, 400, 598), (Where{400, c.row})) << c.format;
+    EXPECT_EQ(At(*screen, 401, 599), (Where{401, c.row + 1})) << c.format;
+    EXPECT_EQ(At(*screen, 400, 300), (Where{400, 300})) << c.format;
+  }
+}
+
 TEST(Water, BlocksMoveSidewaysByTheRingsAndTheTransitionSwellsAndCalms) {
   Clocked r;
   auto picture = Coded(), screen = Filled(0, 0, 0);
