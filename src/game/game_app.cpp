@@ -142,6 +142,8 @@ bool CGameApp::LoadGameComponents() {
   m_transitions->SetPictures(m_archives[kPictArchive].get());
   gs.transitions = m_transitions->Objects();
   gs.sound = &m_scriptSound;
+  gs.voiceArchives[0] = m_archives[kVoice0Archive].get();
+  gs.voiceArchives[1] = m_archives[kVoice1Archive].get();
   WeatherContext wc;
   wc.tasks = &m_tasks;
   wc.destination = m_draw ? &m_draw->BackBuffer() : nullptr;
@@ -177,6 +179,8 @@ bool CGameApp::LoadGameComponents() {
 }
 
 void CGameApp::ApplySoundSettings() {
+  // An open backlog draws again in the new window colour.
+  if (m_gameMain) m_gameMain->History().RequestRedraw();
   if (m_gameMain && m_gameMain->Running()) m_scriptSound.ApplySoundSettings(Settings());
   m_appSound.ApplySettings(Settings());
 }
