@@ -12,10 +12,9 @@
 #include "app/timed_wait.h"
 #include "audio/movie_mci_player.h"
 #include "audio/movie_stream_player.h"
-#include "effects/transition_cross.h"
+#include "effects/transition_objects.h"
+#include "effects/transition_tables.h"
 #include "game/autoplay.h"
-#include "effects/transition_cross2.h"
-#include "effects/transition_noise_c.h"
 #include "effects/leaf_effect.h"
 #include "effects/rain_effect.h"
 #include "effects/snow_effect.h"
@@ -77,9 +76,7 @@ CGameApp::CGameApp() {
   tc.tasks = &m_tasks;
   tc.handlers = &m_window.Handlers();
   tc.setInProgress = [this](int32_t flag) { m_transitionInProgress = flag; };
-  m_transitionCross = std::make_unique<CTransitionCross>(tc);
-  m_transitionCross2 = std::make_unique<CTransitionCross2>(tc);
-  m_transitionNoiseC = std::make_unique<CTransitionNoiseC>(tc);
+  m_transitions = std::make_unique<CTransitionSet>(tc);
   m_movieStream = std::make_unique<CMovieStreamPlayer>(m_tasks, m_window);
   m_movieMci = std::make_unique<CMovieMciPlayer>(m_tasks, m_window);
   m_timedWait = std::make_unique<CTimedWait>(m_tasks, m_window);
@@ -99,6 +96,7 @@ bool CGameApp::InitDevices(int32_t surfaceMemory, int32_t useDib) {
   m_draw = std::make_unique<CDraw>();
   m_draw->Init(m_window.Handle(), m_screenWidth, m_screenHeight, 0, surfaceMemory, useDib);
   m_draw->SetFrameSource([this] { return FrameNumber(); });
+  transitionTables();  // the transitions' shared tables, computed once before any of them runs
   for (const auto& shot : commandLine().screenshots) m_draw->AddScreenshot(shot.frame, shot.path);
   m_movieStream->SetDraw(m_draw.get());
   m_movieMci->SetDraw(m_draw.get());
@@ -148,9 +146,8 @@ bool CGameApp::LoadGameComponents() {
   gs.pictArchive = m_archives[kPictArchive].get();
   gs.renderer = m_textRenderer.get();
   gs.drawer = m_mesWinDraw.get();
-  gs.transitions.cross = m_transitionCross.get();
-  gs.transitions.cross2 = m_transitionCross2.get();
-  gs.transitions.noiseC = m_transitionNoiseC.get();
+  m_transitions->SetPictures(m_archives[kPictArchive].get());
+  gs.transitions = m_transitions->Objects();
   gs.sound = &m_scriptSound;
   gs.voiceArchives[0] = m_archives[kVoice0Archive].get();
   gs.voiceArchives[1] = m_archives[kVoice1Archive].get();
@@ -175,7 +172,7 @@ bool CGameApp::LoadGameComponents() {
   ts.window = m_window.Handle();
   ts.backBuffer = m_draw ? &m_draw->BackBuffer() : nullptr;
   ts.pictArchive = m_archives[kPictArchive].get();
-  ts.cross = m_transitionCross.get();
+  ts.cross = m_transitions->Objects().cross;
   ts.timedWait = m_timedWait.get();
   ts.playBgm = [this](const char* name) { PlayBgm(name); };
   ts.stopBgm = [this] { StopBgm(); };
