@@ -32,9 +32,7 @@ DialogModel SaveLoadModel(const SaveLoadList& list) {
   rows.columns = {{"NO", 50}, {sjis("ｾｰﾌﾞ日付"), 115}, {sjis("ｼﾅﾘｵ名"), 400}};
   rows.rowCheckBoxes = true;
   rows.multiSelect = true;
-  DialogControl& picture = d.Add(MakeControl(kThumbnail, ControlKind::Picture, Rect::fromSize(608, 30, 128, 96)));
-  picture.image.width = kThumbnailWidth;
-  picture.image.height = kThumbnailHeight;
+  d.Add(MakeControl(kThumbnail, ControlKind::Picture, Rect::fromSize(608, 30, 128, 96)));
   d.Add(MakeControl(kComment, ControlKind::Edit, Rect::fromSize(608, 134, 132, 60)));
   d.Add(MakeControl(kSetComment, ControlKind::Button, Rect::fromSize(608, 198, 132, 24), sjis("コメントを設定")));
   d.Add(MakeControl(-1, ControlKind::Group, Rect::fromSize(608, 230, 132, 100), sjis("ソート")));
@@ -60,6 +58,18 @@ DialogModel SaveLoadModel(const SaveLoadList& list) {
   }
   for (DialogControl& c : d.controls) c.tooltip = list.Tooltip(c.id);
   return d;
+}
+
+// The 128 × 96 thumbnail of a save (rows of blue, green, red) into the dialog's picture.
+void ShowThumbnail(const uint8_t* bgr, platform::DialogImage& picture) {
+  picture.width = kThumbnailWidth;
+  picture.height = kThumbnailHeight;
+  picture.rgb.resize(size_t{kThumbnailWidth} * kThumbnailHeight * 3);
+  for (size_t i = 0; i < picture.rgb.size(); i += 3) {
+    picture.rgb[i] = bgr[i + 2];
+    picture.rgb[i + 1] = bgr[i + 1];
+    picture.rgb[i + 2] = bgr[i];
+  }
 }
 
 // The sort key's radio button.
@@ -130,14 +140,7 @@ class SaveLoadHandler final : public platform::DialogHandler {
     if (m_shownSlot != m_list.ShownSlot() || m_thumbnailFresh != m_list.Revision()) {
       m_shownSlot = m_list.ShownSlot();
       m_thumbnailFresh = m_list.Revision();
-      platform::DialogImage& image = d.Find(kThumbnail)->image;
-      image.rgb.resize(size_t{kThumbnailWidth} * kThumbnailHeight * 3);
-      const uint8_t* bgr = m_list.Thumbnail();
-      for (size_t i = 0; i < image.rgb.size(); i += 3) {
-        image.rgb[i] = bgr[i + 2];
-        image.rgb[i + 1] = bgr[i + 1];
-        image.rgb[i + 2] = bgr[i];
-      }
+      ShowThumbnail(m_list.Thumbnail(), d.Find(kThumbnail)->image);
     }
     const int32_t radio = RadioOfKey(m_list.SortKey());
     for (int32_t id : {kSortImportance, kSortNumber, kSortColour, kSortDate}) d.Find(id)->checked = id == radio;
