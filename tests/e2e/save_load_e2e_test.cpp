@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "persist/persist_folders.h"
 #include "support/test_game.h"
 
 using testsupport::Colour;
@@ -296,6 +297,27 @@ TEST(SaveLoadChoice, AChoiceOnScreenWhenSavedIsShownAgainAfterTheLoadAndCanBePic
   ASSERT_EQ(r.exitCode, 0) << r.err;
   const int picked = ReadVariables(g.File("vars.txt"))["picked"];
   EXPECT_TRUE(picked == 1 || picked == 2) << picked << "\n" << r.err;
+}
+
+TEST_F(SaveLoad, AGameFolderWhereSavesCannotBeWrittenSavesInTheUserDataFolder) {
+  // save/ is a file here: the folder can be neither made nor written (whoever runs the test).
+  std::ofstream(game.Folder() + "/save") << "not a folder";
+  const std::string home = game.File("data");
+  const char* old = getenv("XDG_DATA_HOME");
+  const std::string previous = old ? old : "";
+  setenv("XDG_DATA_HOME", home.c_str(), 1);
+  Play(kSaveAtPageTwo, 120);
+  auto loaded = Play("20 key l\n22 select 1\n24 answer ok\n24 control 1067\n", 60);
+  if (old) {
+    setenv("XDG_DATA_HOME", previous.c_str(), 1);
+  } else {
+    unsetenv("XDG_DATA_HOME");
+  }
+  const fs::path user = UserDataFolder(game.Folder(), home);
+  EXPECT_TRUE(fs::exists(user / "save" / "File2.sav")) << err;
+  EXPECT_TRUE(fs::exists(game.Folder() + "/sys/kidoku.dat"));  // sys/ could be written in place
+  EXPECT_FALSE(fs::exists(user / "sys"));
+  EXPECT_EQ(loaded["score"], 20);
 }
 
 }  // namespace
