@@ -3,7 +3,7 @@
 # being edited never breaks the tests of the folders beneath it).
 # Engine folders see only the engine's own headers: SDL, ImGui, FreeType and the other
 # platform libraries are private to tsumugi_platform, so including them elsewhere fails.
-set(TSUMUGI_LAYERS res app resources graphics audio script message persist effects screens game)
+set(TSUMUGI_LAYERS res app resources graphics audio state effects message script persist screens game)
 
 function(tsumugi_subsystem name below)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)

@@ -13,7 +13,7 @@
 #include "message/message_draw.h"
 #include "message/message_text.h"
 #include "platform/text_codec.h"
-#include "script/game_data.h"
+#include "state/game_data.h"
 
 namespace {
 

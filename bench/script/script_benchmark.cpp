@@ -11,8 +11,9 @@
 #include "platform/text_codec.h"
 #include "resources/archive.h"
 #include "resources/archive_writer.h"
-#include "script/game_data.h"
+#include "state/game_data.h"
 #include "script/interpreter.h"
+#include "state/reset_script_state.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "message/message_context.h"
 #include "message/message_draw.h"
 #include "resources/csv_tables.h"
-#include "script/game_data.h"
+#include "state/game_data.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static std::unique_ptr<CGameData> game = [] {

@@ -3,8 +3,9 @@
 #include <memory>
 #include <string_view>
 
-#include "script/game_data.h"
+#include "state/game_data.h"
 #include "script/interpreter.h"
+#include "state/reset_script_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static CGameData* game = [] {

@@ -6,7 +6,7 @@
 #include "message/window_pictures.h"
 #include "platform/window.h"
 #include "screens/game_title.h"
-#include "script/game_data.h"
+#include "state/game_data.h"
 #include "script/game_main.h"
 
 namespace {

@@ -22,18 +22,40 @@
 #include "resources/character_table.h"
 #include "resources/load_data.h"
 #include "resources/message_sink.h"
-#include "script/debug_settings.h"
-#include "script/game_data.h"
+#include "state/debug_settings.h"
+#include "state/game_data.h"
 #include "script/game_main.h"
 #include "script/interpreter.h"
 #include "screens/game_title.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
+#include "platform/modal_frame.h"
+#include "platform/platform.h"
 #include "platform/text_codec.h"
 #include "platform/window.h"
 #include "res/string_table.h"
 
 CGameApp* theApp() { return static_cast<CGameApp*>(nvaApp()); }
+
+namespace {
+
+// Headless runs count each pass of a modal dialog's loop as a frame: scripted input, due
+// screenshots (with the dialog drawn) and the --frames limit go on while a dialog is open.
+class HeadlessModalFrames final : public platform::ModalFrameHost {
+ public:
+  explicit HeadlessModalFrames(CGameApp& app) : m_app(app) {}
+  void BeginModalFrame() override { m_app.BeginModalFrame(); }
+  bool EndModalFrame() override {
+    if (m_app.Draw()) m_app.Draw()->TakeDueScreenshots();
+    int64_t frames = commandLine().frames;
+    return frames < 0 || m_app.FrameNumber() < static_cast<uint64_t>(frames);
+  }
+
+ private:
+  CGameApp& m_app;
+};
+
+}  // namespace
 
 CGameApp::CGameApp() {
   SetGameTitle(res::kDefaultGameTitle);
@@ -268,12 +290,15 @@ int32_t CGameApp::Run() {
   }
 
   const CommandLine& cl = commandLine();
+  HeadlessModalFrames modalFrames(*this);
+  if (platform::IsHeadless()) platform::SetModalFrameHost(&modalFrames);
   for (;;) {
     if (!PumpMessage()) break;
     RunFrame();
     Sleep(1);
     if (cl.frames >= 0 && FrameNumber() >= static_cast<uint64_t>(cl.frames)) break;
   }
+  platform::SetModalFrameHost(nullptr);
   Shutdown();
   return 0;
 }

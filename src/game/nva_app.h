@@ -40,6 +40,9 @@ class CNVAApp : public CNamedObject {
   void RunFrame();
   // Frames run so far.
   uint64_t FrameNumber() const { return m_frameNumber; }
+  // A pass of a modal dialog's loop in a headless run: it counts as the next frame, whose
+  // scripted input is delivered (to the dialog) at once.
+  void BeginModalFrame();
 
  protected:
   // Start-up work of the game between the window and the display (the transition tables).

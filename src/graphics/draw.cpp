@@ -8,6 +8,7 @@
 #include "app/nva_window.h"
 #include "graphics/direct_draw_manager.h"
 #include "graphics/screenshot.h"
+#include "platform/modal_frame.h"
 #include "platform/display.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
@@ -110,7 +111,7 @@ void CDraw::TakeDueScreenshots() {
   uint64_t frame = m_frameSource ? m_frameSource() : platform::CurrentFrame();
   for (auto it = m_shots.begin(); it != m_shots.end();) {
     if (it->frame <= frame) {
-      if (!WriteSurfacePng(m_backBuffer, it->path)) std::fprintf(stderr, "tsumugi: cannot write screenshot %s\n", it->path.c_str());
+      if (!WriteSurfacePng(m_backBuffer, it->path, platform::DrawOpenDialogsOver)) std::fprintf(stderr, "tsumugi: cannot write screenshot %s\n", it->path.c_str());
       it = m_shots.erase(it);
     } else {
       ++it;

@@ -40,9 +40,10 @@ class CDraw : public CTask, public CDisplayMode {
   // Where the frame number comes from; by default the platform's frame counter (frames are
   // numbered from 0 by the run loop).
   void SetFrameSource(std::function<uint64_t()> source) { m_frameSource = std::move(source); }
+  // Writes the screenshots whose frame has come (with any open dialog drawn over them).
+  void TakeDueScreenshots();
 
  private:
-  void TakeDueScreenshots();
 
   int m_presentSuppressed = 0;
   FrameTimer m_timer;

@@ -8,7 +8,7 @@
 #include "graphics/text_renderer.h"
 #include "message/message_text.h"
 #include "resources/csv_tables.h"
-#include "script/game_data.h"
+#include "state/game_data.h"
 
 namespace {
 

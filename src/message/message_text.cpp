@@ -8,7 +8,7 @@
 #include "app/error_log.h"
 #include "platform/text_codec.h"
 #include "resources/csv_tables.h"
-#include "script/save_image.h"
+#include "state/save_image.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "script/message_records.h"
+#include "state/message_records.h"
 
 struct IconTable;
 struct SaveImage;

@@ -5,7 +5,7 @@
 #include "message/mes_win_draw.h"
 #include "message/message_draw.h"
 #include "message/window_pictures.h"
-#include "script/game_data.h"
+#include "state/game_data.h"
 
 bool PreparePage(MessageWindowContext& ctx, int32_t window, bool readColour) {
   if (!ctx.data || window < 0 || window >= SaveImage::kWindows) return false;

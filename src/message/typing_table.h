@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "script/message_records.h"
+#include "state/message_records.h"
 
 struct SystemData;
 

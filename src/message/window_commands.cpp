@@ -9,8 +9,7 @@
 #include "message/mes_win_draw.h"
 #include "message/message_draw.h"
 #include "message/window_pictures.h"
-#include "script/game_data.h"
-#include "script/interpreter.h"
+#include "state/game_data.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "graphics/surface.h"
 #include "message/mes_win_draw.h"
 #include "message/message_draw.h"
-#include "script/game_data.h"
+#include "state/game_data.h"
 
 namespace {
 // The window area of "syswin.bmp" and the inner rectangle that takes the transparency.

@@ -7,7 +7,7 @@
 
 #include "message/message_text.h"
 #include "platform/clock.h"
-#include "script/save_image.h"
+#include "state/save_image.h"
 
 namespace {
 // Cells sit in the text picture 30 pixels right of and 40 below their layout position.

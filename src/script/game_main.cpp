@@ -9,9 +9,10 @@
 #include "message/mes_win_draw.h"
 #include "message/window_pictures.h"
 #include "platform/clock.h"
-#include "script/game_data.h"
+#include "state/game_data.h"
 #include "script/graphics_commands.h"
 #include "script/interpreter.h"
+#include "state/reset_script_state.h"
 
 CGameMain::CGameMain() : CTask("CGameMain::EventProc"), CNamedObject("CGameMain"), m_host(*this) {
   BindProc<&CGameMain::DrawProc>(0);

@@ -5,7 +5,7 @@
 #include "message/window_pictures.h"
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
-#include "script/game_data.h"
+#include "state/game_data.h"
 #include "script/game_main.h"
 #include "script/graphics_commands.h"
 

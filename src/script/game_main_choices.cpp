@@ -11,7 +11,7 @@
 #include "message/window_pictures.h"
 #include "platform/clock.h"
 #include "platform/window.h"
-#include "script/game_data.h"
+#include "state/game_data.h"
 #include "script/game_main.h"
 #include "script/interpreter.h"
 

@@ -3,7 +3,7 @@
 #include "graphics/text_renderer.h"
 #include "message/mes_win_draw.h"
 #include "platform/text_codec.h"
-#include "script/game_data.h"
+#include "state/game_data.h"
 #include "script/game_main.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "message/mes_win_draw.h"
 #include "message/page_typing.h"
 #include "message/window_pictures.h"
-#include "script/game_data.h"
+#include "state/game_data.h"
 #include "script/game_main.h"
 #include "script/transition_names.h"
 #include "effects/transition_cross.h"

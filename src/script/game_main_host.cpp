@@ -3,7 +3,7 @@
 
 #include "message/message_text.h"
 #include "platform/message_box.h"
-#include "script/game_data.h"
+#include "state/game_data.h"
 #include "script/game_main.h"
 
 int32_t GameMainHost::AppendText(CGameData& data, int32_t window, const char* text) {

@@ -1,7 +1,7 @@
 // GameMainHost: the engine side of the parser while the game main scene runs (message text,
 // skip state, error boxes); sound channels and read flags are added by their own parts.
 #pragma once
-#include "script/script_host.h"
+#include "state/script_host.h"
 #include "script/sound_commands.h"
 
 class CGameMain;

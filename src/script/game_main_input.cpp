@@ -2,7 +2,7 @@
 #include "app/error_log.h"
 #include "app/mouse.h"
 #include "message/mes_win_draw.h"
-#include "script/game_data.h"
+#include "state/game_data.h"
 #include "script/game_main.h"
 
 int32_t CGameMain::StopSkipAndAuto() {

@@ -9,7 +9,7 @@
 #include "message/page_typing.h"
 #include "message/window_commands.h"
 #include "script/command_table.h"
-#include "script/game_data.h"
+#include "state/game_data.h"
 #include "script/game_main.h"
 #include "script/graphics_commands.h"
 #include "script/interpreter.h"

@@ -7,7 +7,7 @@
 
 #include "graphics/layer_edit.h"
 #include "resources/archive.h"
-#include "script/game_data.h"
+#include "state/game_data.h"
 #include "script/game_main.h"
 #include "script/interpreter.h"
 

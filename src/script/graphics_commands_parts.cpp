@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "graphics/layer_edit.h"
-#include "script/game_data.h"
+#include "state/game_data.h"
 #include "script/game_main.h"
 #include "script/graphics_commands.h"
 #include "script/interpreter.h"

@@ -2,7 +2,7 @@
 #include <strings.h>
 
 #include "graphics/compose.h"
-#include "script/game_data.h"
+#include "state/game_data.h"
 #include "script/game_main.h"
 #include "script/graphics_commands.h"
 #include "script/interpreter.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "script/game_data.h"
+#include "state/game_data.h"
 #include "script/game_main.h"
 #include "script/graphics_commands.h"
 #include "script/interpreter.h"

@@ -19,12 +19,3 @@ ParseClass ParseStatement(CGameData& data);
 // (nothing changed) when there is none.
 int32_t JumpToLabel(CGameData& data, std::string_view name);
 
-// The state of a new game: message windows, layers, choices, call stack, sound records, flags,
-// weather defaults, the script buffer freed, game variables reset.
-void ResetScriptState(CGameData& data);
-
-// Sets "g_scene_mode" (0 new game, 1 scene replay) and "g_scene_no" before the first statement.
-void SetSceneVariables(CGameData& data, int32_t mode, int32_t sceneNumber);
-
-// An argument of the last command as a number (EvaluateValue on the variable table).
-int32_t ArgValue(CGameData& data, int index);

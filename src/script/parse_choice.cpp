@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "app/error_log.h"
-#include "script/game_data.h"
+#include "state/game_data.h"
 #include "script/interpreter.h"
 #include "script/parse_internal.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "script/command_record.h"
+#include "state/command_record.h"
 #include "script/command_table.h"
 #include "script/parse_class.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/error_log.h"
 #include "platform/text_codec.h"
-#include "script/game_data.h"
+#include "state/game_data.h"
 #include "script/interpreter.h"
 #include "script/parse_internal.h"
 

@@ -1,7 +1,7 @@
 // The parser side of SndLoad, SndPlay and SndStop: the channel records, the page's voice, the channel calls.
 #include <cstring>
 
-#include "script/game_data.h"
+#include "state/game_data.h"
 #include "script/interpreter.h"
 #include "script/parse_internal.h"
 

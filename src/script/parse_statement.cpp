@@ -3,7 +3,7 @@
 
 #include "app/error_log.h"
 #include "platform/text_codec.h"
-#include "script/game_data.h"
+#include "state/game_data.h"
 #include "script/interpreter.h"
 #include "script/parse_internal.h"
 
@@ -79,4 +79,3 @@ int32_t JumpToLabel(CGameData& data, std::string_view name) {
   return 1;
 }
 
-int32_t ArgValue(CGameData& data, int index) { return EvaluateValue(data.variables, data.command.Arg(index)); }

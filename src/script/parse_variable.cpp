@@ -2,8 +2,8 @@
 #include <cstdint>
 
 #include "platform/clock.h"
-#include "script/crt_random.h"
-#include "script/game_data.h"
+#include "app/crt_random.h"
+#include "state/game_data.h"
 #include "script/interpreter.h"
 #include "script/parse_internal.h"
 

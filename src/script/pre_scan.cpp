@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/text_codec.h"
-#include "script/script_text.h"
+#include "state/script_text.h"
 
 namespace {
 

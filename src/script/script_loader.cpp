@@ -7,7 +7,7 @@
 #include "platform/file_system.h"
 #include "platform/text_codec.h"
 #include "resources/archive.h"
-#include "script/game_data.h"
+#include "state/game_data.h"
 #include "script/interpreter.h"
 
 namespace {

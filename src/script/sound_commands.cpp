@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "script/game_data.h"
+#include "state/game_data.h"
 #include "script/interpreter.h"
 
 namespace {

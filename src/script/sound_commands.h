@@ -5,8 +5,8 @@
 
 #include "app/system_data.h"
 #include "audio/script_channels.h"
-#include "script/game_data.h"
-#include "script/script_host.h"
+#include "state/game_data.h"
+#include "state/script_host.h"
 
 class CScriptSound {
  public:

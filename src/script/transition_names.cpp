@@ -6,7 +6,7 @@
 #include "effects/transition_cross.h"
 #include "effects/transition_cross2.h"
 #include "effects/transition_noise_c.h"
-#include "script/game_data.h"
+#include "state/game_data.h"
 #include "script/interpreter.h"
 
 namespace {

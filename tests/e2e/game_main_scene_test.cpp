@@ -13,7 +13,7 @@
 #include "message/mes_win_draw.h"
 #include "platform/clock.h"
 #include "resources/archive.h"
-#include "script/game_data.h"
+#include "state/game_data.h"
 #include "script/game_main.h"
 #include "support/test_game.h"
 

@@ -18,9 +18,10 @@
 #include "message/window_pictures.h"
 #include "platform/text_codec.h"
 #include "resources/csv_tables.h"
-#include "script/game_data.h"
+#include "state/game_data.h"
 #include "script/interpreter.h"
-#include "script/script_text.h"
+#include "state/reset_script_state.h"
+#include "state/script_text.h"
 
 namespace message_test {
 

@@ -6,7 +6,7 @@
 
 #include "platform/text_codec.h"
 #include "script/choice_select.h"
-#include "script/save_image.h"
+#include "state/save_image.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "script_fixture.h"
-#include "script/script_text.h"
+#include "state/script_text.h"
 
 using script_test::cp932;
 

@@ -5,7 +5,7 @@
 
 #include "platform/file_system.h"
 #include "script_fixture.h"
-#include "script/debug_settings.h"
+#include "state/debug_settings.h"
 
 using script_test::cp932;
 using script_test::Engine;

@@ -7,7 +7,7 @@
 
 #include "script_fixture.h"
 #include "platform/clock.h"
-#include "script/crt_random.h"
+#include "app/crt_random.h"
 
 using script_test::cp932;
 using script_test::Engine;

@@ -11,8 +11,8 @@
 #include "lint_report.h"
 #include "resources/archive.h"
 #include "resources/csv_tables.h"
-#include "script/script_text.h"
-#include "script/variable_table.h"
+#include "state/script_text.h"
+#include "state/variable_table.h"
 
 struct LintScriptFile {
   std::string name;          // CP932, as stored in the archive

@@ -11,8 +11,8 @@
 #include "platform/text_codec.h"
 #include "script/command_table.h"
 #include "script/parse_internal.h"
-#include "script/save_image.h"
-#include "script/sound_records.h"
+#include "state/save_image.h"
+#include "state/sound_records.h"
 
 namespace {
 

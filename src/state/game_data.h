@@ -6,12 +6,12 @@
 
 #include "app/system_data.h"
 #include "resources/csv_tables.h"
-#include "script/command_record.h"
-#include "script/debug_settings.h"
-#include "script/save_image.h"
-#include "script/script_host.h"
-#include "script/script_text.h"
-#include "script/variable_table.h"
+#include "state/command_record.h"
+#include "state/debug_settings.h"
+#include "state/save_image.h"
+#include "state/script_host.h"
+#include "state/script_text.h"
+#include "state/variable_table.h"
 
 class CArchive;
 
@@ -50,3 +50,6 @@ class CGameData {
   ScriptHost m_inertHost;
   ScriptHost* m_host = &m_inertHost;
 };
+
+// An argument of the last command as a number (EvaluateValue on the variable table).
+int32_t ArgValue(CGameData& data, int index);

@@ -1,5 +1,5 @@
 // VariableTable: lookup, clamped writes, game-variable reset; EvaluateValue.
-#include "script/variable_table.h"
+#include "state/variable_table.h"
 
 #include <cstring>
 

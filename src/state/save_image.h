@@ -4,10 +4,10 @@
 #include <cstdint>
 
 #include "graphics/layer_set.h"
-#include "script/choice_records.h"
-#include "script/message_records.h"
-#include "script/sound_records.h"
-#include "script/weather_records.h"
+#include "state/choice_records.h"
+#include "state/message_records.h"
+#include "state/sound_records.h"
+#include "state/weather_records.h"
 
 // The return stack of JumpR/Return (26,404 bytes).
 struct CallStack {

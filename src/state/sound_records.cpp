@@ -1,5 +1,5 @@
 // Script sound channel names.
-#include "script/sound_records.h"
+#include "state/sound_records.h"
 
 #include <strings.h>
 

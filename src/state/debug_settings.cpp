@@ -1,5 +1,5 @@
 // debugdata/debug.ini: four CP932 lines choosing the script source, its folder, the debug window and the key wait.
-#include "script/debug_settings.h"
+#include "state/debug_settings.h"
 
 #include <cstring>
 #include <vector>

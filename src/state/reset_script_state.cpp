@@ -3,8 +3,8 @@
 
 #include "graphics/layer_edit.h"
 #include "platform/text_codec.h"
-#include "script/game_data.h"
-#include "script/interpreter.h"
+#include "state/game_data.h"
+#include "state/reset_script_state.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The process-wide generator instance.
-#include "script/crt_random.h"
+#include "app/crt_random.h"
 
 CrtRandom& crtRandom() {
   static CrtRandom generator;

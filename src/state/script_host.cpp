@@ -1,5 +1,5 @@
 // The inert ScriptHost: no message window, no read flags, no sound; errors go to the resource message sink.
-#include "script/script_host.h"
+#include "state/script_host.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // ScriptText storage and label lookup.
-#include "script/script_text.h"
+#include "state/script_text.h"
 
 void ScriptText::Clear() {
   m_pool.clear();

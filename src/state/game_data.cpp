@@ -1,7 +1,7 @@
 // CGameData construction.
-#include "script/game_data.h"
+#include "state/game_data.h"
 
-#include "script/interpreter.h"
+#include "state/reset_script_state.h"
 
 CGameData::CGameData() {
   SetDefaultValues(systemData, 0);
@@ -12,3 +12,5 @@ int32_t CGameData::CurrentWindow() const {
   int32_t w = saveImage.currentWindow;
   return (w >= 0 && w < SaveImage::kWindows) ? w : 0;
 }
+
+int32_t ArgValue(CGameData& data, int index) { return EvaluateValue(data.variables, data.command.Arg(index)); }
