@@ -151,6 +151,8 @@ class CGameMain : public CTask, public CNamedObject {
   void WaitStep();
   void ShowWindowsAgain();
   void HideWindows();
+  // Cross-fades the back buffer to `next` in 100 ms and makes `next` the shown screen.
+  void FadeShownScreenTo(CDirectDrawSurface& next);
   void StartSkip(bool fast);
   void StopVoices();
   bool CurrentWindowHasText() const;
