@@ -13,6 +13,7 @@
 #include "script/game_main.h"
 #include "script/graphics_commands.h"
 #include "script/interpreter.h"
+#include "script/parse_internal.h"
 
 void CGameMain::RunScript() {
   CGameData& data = *m_services.data;
@@ -117,6 +118,10 @@ void CGameMain::ExecuteStatement(ParseClass) {
         return;
       case Command::SltMaskRun:
         RunPictureChoice();
+        return;
+      case Command::SystemIcon:
+        // Kept with the play-through (saves carry it); nothing draws it.
+        data.saveImage.systemIcon = script_parse::IsOn(data.command.Arg(0)) ? 1 : 0;
         return;
       case Command::SltMaskSet: {
         const SaveImage& image = data.saveImage;
