@@ -194,4 +194,5 @@ class CGameMain : public CTask, public CNamedObject {
   int32_t m_sceneReplay = 0;
   int32_t m_skipLevel = 0;        // grey level of the fast-skip text
   int32_t m_skipLevelStep = 5;
+  int32_t m_statementBudgetLogged = 0;  // the log told once that a frame ran out of statements
 };

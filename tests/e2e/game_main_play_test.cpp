@@ -61,6 +61,29 @@ TEST(GameMainPlay, AThousandMovsRunInOneFrame) {
   EXPECT_EQ(r.vars["page"], 1);
 }
 
+TEST(GameMainPlay, ALoopWithoutAFrameEndGoesOnInTheNextFrames) {
+  // 250,000 passes of two statements: more than one frame's budget, so the loop spreads over a
+  // few frames instead of holding the program in one.
+  TestGame g;
+  AddCommon(g);
+  g.AddScript("main.txt", "<WinImage win.bmp>\n[spin]\n<Inc n>\n<If spin,n<250000>\n<Mov page,1>\nDone.<KW>\n#\n");
+  ASSERT_EQ(g.Build(), "");
+  Outcome early = Play(g, 3, "", {});
+  ASSERT_EQ(early.result.exitCode, 0) << early.result.err;
+  EXPECT_GT(early.vars["n"], 0);
+  EXPECT_LT(early.vars["n"], 250000) << "the loop ran in one frame";
+  EXPECT_EQ(early.vars["page"], 0);
+  Outcome done = Play(g, 12, "", {});
+  ASSERT_EQ(done.result.exitCode, 0) << done.result.err;
+  EXPECT_EQ(done.vars["n"], 250000);
+  EXPECT_EQ(done.vars["page"], 1);
+  // Said once, not in every frame the loop took.
+  const std::string& log = done.result.err;
+  const size_t first = log.find("statements in one frame");
+  ASSERT_NE(first, std::string::npos) << log;
+  EXPECT_EQ(log.find("statements in one frame", first + 1), std::string::npos) << log;
+}
+
 TEST(GameMainPlay, AHashLineEndsTheStory) {
   TestGame g;
   AddCommon(g);
