@@ -25,6 +25,9 @@ class CTextRenderer;
 class CTransitionCross;
 class CTransitionCross2;
 class CTransitionNoiseC;
+class CRainEffect;
+class CSnowEffect;
+class CLeafEffect;
 
 class CGameApp : public CNVAApp {
  public:
@@ -108,6 +111,9 @@ class CGameApp : public CNVAApp {
   std::unique_ptr<CTransitionCross> m_transitionCross;
   std::unique_ptr<CTransitionCross2> m_transitionCross2;
   std::unique_ptr<CTransitionNoiseC> m_transitionNoiseC;
+  std::unique_ptr<CRainEffect> m_rain;
+  std::unique_ptr<CSnowEffect> m_snow;
+  std::unique_ptr<CLeafEffect> m_leaf;
   std::unique_ptr<CArchive> m_archives[6];
 };
 
