@@ -2,6 +2,7 @@
 // windows, and timed cross-fades with their early end, on small games built by the test.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "support/test_game.h"
@@ -30,9 +31,10 @@ struct Outcome {
   std::map<int, Picture> shots;
 };
 
-// Runs the game from main.txt for `frames` frames with scripted input and screenshots.
+// Runs the game from main.txt for `frames` frames with scripted input and screenshots; headless,
+// or in a real window under a virtual X server.
 Outcome Play(TestGame& g, int frames, const std::string& input, const std::vector<int>& shotFrames,
-         int format = 8888) {
+         int format = 8888, bool realWindow = false) {
   std::vector<std::string> args{"--verbose", "--pixel-format", std::to_string(format), "--start", "main.txt",
                                 "--frames", std::to_string(frames), "--dump-vars", g.File("vars.txt")};
   if (!input.empty()) {
@@ -41,7 +43,17 @@ Outcome Play(TestGame& g, int frames, const std::string& input, const std::vecto
   }
   for (int f : shotFrames) args.insert(args.end(), {"--screenshot", std::to_string(f) + ":" + g.File(std::to_string(f) + ".png")});
   Outcome r;
-  r.result = g.Run(args);
+  if (realWindow) {
+    // The X client libraries keep allocations past exit, which a leak checker would blame on the engine.
+    std::string asan = getenv("ASAN_OPTIONS") ? getenv("ASAN_OPTIONS") : "";
+    setenv("ASAN_OPTIONS", (asan.empty() ? asan : asan + ":").append("detect_leaks=0").c_str(), 1);
+    std::vector<std::string> all{"-a", "-s", "-screen 0 1024x768x24", testsupport::BuiltProgram("src/tsumugi")};
+    all.insert(all.end(), args.begin(), args.end());
+    all.push_back(g.Folder());
+    r.result = testsupport::RunProcess("/usr/bin/xvfb-run", all, "", 120);
+  } else {
+    r.result = g.Run(args);
+  }
   r.vars = ReadVariables(g.File("vars.txt"));
   for (int f : shotFrames) ReadPng(g.File(std::to_string(f) + ".png"), r.shots[f]);
   return r;
@@ -109,14 +121,18 @@ TEST(GameMainPlay, HidingTheWindowsKeepsThemHiddenUntilAClickWithoutAdvancing) {
     const char* name;
     const char* setup;
     const char* hide;
+    bool realWindow = false;
   } cases[] = {
       {"right-click", "", "25 rclick 10 10"},
       {"Delete", "", "25 key delete"},
       {"right-click in the rain", "<RainPow 60>\n<Rain on>\n", "25 rclick 10 10"},
       {"Delete in novel mode in the rain", "<WinMode Novel>\n<RainPow 60>\n<Rain on>\n", "25 key delete"},
+      {"right-click in the rain in a real window", "<RainPow 60>\n<Rain on>\n", "25 rclick 10 10", true},
   };
+  const bool haveX = system("command -v xvfb-run >/dev/null 2>&1") == 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    if (c.realWindow && !haveX) continue;  // xvfb-run is not installed
     TestGame g;
     AddCommon(g);
     // The buttons' pictures: an opaque light strip where they are cut from.
@@ -124,7 +140,7 @@ TEST(GameMainPlay, HidingTheWindowsKeepsThemHiddenUntilAClickWithoutAdvancing) {
     g.AddScript("main.txt", std::string("<WinImage win.bmp>\n<WinFrame on>\n<WinSetDsp on>\n") + c.setup +
                                 "<BgSet red.bmp>\n<UpDate Normal>\n<Mov page,1>\nHello.<KW>\n<Mov page,2>\nAgain.<KW>\n#\n");
     ASSERT_EQ(g.Build(), "");
-    Outcome r = Play(g, 66, std::string(c.hide) + "\n50 click 10 10\n", {20, 40, 45, 65});
+    Outcome r = Play(g, 66, std::string(c.hide) + "\n50 click 10 10\n", {20, 40, 45, 65}, 8888, c.realWindow);
     ASSERT_EQ(r.result.exitCode, 0) << r.result.err;
     // What the windows cover: the window picture and its text, and the buttons at the right.
     std::vector<std::pair<int, int>> window, buttons;
