@@ -165,7 +165,8 @@ TEST(LintTool, LoopsThatNeverEndAFrame) {
             "[sound]\r\n<SndPlay se01, se01.wav>\r\n<Jump sound>\r\n"           // 20: a sound ends the frame
             "[away]\r\n<Inc a>\r\n<Jump top, main.txt>\r\n"                     // 23: into another file
             "[call]\r\n<JumpR sub>\r\n<KW>\r\n<Jump call>\r\n[sub]\r\n<Inc a>\r\n<Return>\r\n"  // 26: a call to a page
-            "[start]\r\n<Jump spin>\r\n#\r\n");
+            "[start]\r\n<Jump spin>\r\n#\r\n"
+            "<If tail, (a>1)>\r\n<Jump tail>\r\n[tail]\r\n");                      // a label at the very end
   packAll(dir);
   auto r = RunProcess(kLint, {dir.file("game")});
   EXPECT_EQ(r.exitCode, 1);

@@ -28,8 +28,11 @@ bool EndsTheFrame(ParseClass c) {
   }
 }
 
+// A statement index, or -1 past the last statement (a label at the very end of the file).
+int32_t StatementAt(const ScriptText& text, int32_t index) { return index >= 0 && index < text.Count() ? index : -1; }
+
 Successors CommandSuccessors(const ScriptText& text, int32_t index, std::string_view statement) {
-  const int32_t next = index + 1 < text.Count() ? index + 1 : -1;
+  const int32_t next = StatementAt(text, index + 1);
   CommandRecord cmd{};
   // A command the parser rejects is skipped (class 22), as is an unknown one (class 0).
   if (!script_parse::SplitCommand(statement, cmd)) return {next, -1};
@@ -37,7 +40,7 @@ Successors CommandSuccessors(const ScriptText& text, int32_t index, std::string_
   if (!info) return {next, -1};
   switch (info->id) {
     case Command::If: {
-      const int32_t target = cmd.count > 0 ? text.FindLabel(cmd.Arg(0)) : -1;
+      const int32_t target = cmd.count > 0 ? StatementAt(text, text.FindLabel(cmd.Arg(0))) : -1;
       return {next, target};
     }
     case Command::Jump:
@@ -45,7 +48,7 @@ Successors CommandSuccessors(const ScriptText& text, int32_t index, std::string_
       // Into another file the path leaves this one; a jump that fails goes on with the next statement.
       if (cmd.Arg(1)[0] != '\0') return {-1, -1};
       const int32_t target = text.FindLabel(cmd.Arg(0));
-      return {target >= 0 ? target : next, -1};
+      return {target >= 0 ? StatementAt(text, target) : next, -1};
     }
     case Command::Return:
       return {-1, -1};  // back to a caller this check does not follow
@@ -65,7 +68,7 @@ Successors StatementSuccessors(const ScriptText& text, int32_t index) {
   if (c0 == '#') return {-1, -1};  // the story ends
   if (c0 == '<') return CommandSuccessors(text, index, s);
   // Text runs and name lines go on at once.
-  return {index + 1 < text.Count() ? index + 1 : -1, -1};
+  return {StatementAt(text, index + 1), -1};
 }
 
 // Marks the statements that lie on a cycle of the graph (Tarjan's strongly connected components,
