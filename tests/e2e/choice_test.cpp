@@ -75,6 +75,7 @@ TEST(Choices, HighlightBarFollowsThePointerAndTheKeys) {
   struct Case {
     const char* input;
     int lit;  // the line under the bar, -1 none
+    bool realWindow = false;  // the pointer really moved, in a window on a virtual X server
   } cases[] = {
       {"", 1},                          // the pointer glides onto the first line that can be picked
       {"25 move 300 125", 2},           // the pointer on line 2
@@ -83,13 +84,18 @@ TEST(Choices, HighlightBarFollowsThePointerAndTheKeys) {
       {"25 key down", 2},               // a step from line 1
       {"25 key down\n35 key down", 1},  // and round past the last line
       {"25 move 700 300\n35 key up", 1},  // nothing hovered: a key lands on the first line to pick
+      {"", 1, true},
+      {"25 key down", 2, true},
   };
+  const bool windows = TestGame::CanOpenWindows();
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.input);
+    SCOPED_TRACE(std::string(c.input) + (c.realWindow ? " (real window)" : ""));
+    if (c.realWindow && !windows) continue;  // no virtual X server here
     std::ofstream(g.File("input.txt")) << c.input << "\n";
     const std::string shot = g.File("bar.png");
-    auto r = g.Run({"--start", "main.txt", "--frames", "50", "--input", g.File("input.txt"), "--screenshot",
-                    "48:" + shot});
+    const std::vector<std::string> args{"--start", "main.txt", "--frames", "50", "--input", g.File("input.txt"),
+                                        "--screenshot", "48:" + shot};
+    auto r = c.realWindow ? g.RunInWindow(args) : g.Run(args);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     testsupport::Picture p;
     ASSERT_TRUE(testsupport::ReadPng(shot, p));

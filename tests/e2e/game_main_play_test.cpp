@@ -2,7 +2,6 @@
 // windows, and timed cross-fades with their early end, on small games built by the test.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 
 #include "support/test_game.h"
@@ -43,17 +42,7 @@ Outcome Play(TestGame& g, int frames, const std::string& input, const std::vecto
   }
   for (int f : shotFrames) args.insert(args.end(), {"--screenshot", std::to_string(f) + ":" + g.File(std::to_string(f) + ".png")});
   Outcome r;
-  if (realWindow) {
-    // The X client libraries keep allocations past exit, which a leak checker would blame on the engine.
-    std::string asan = getenv("ASAN_OPTIONS") ? getenv("ASAN_OPTIONS") : "";
-    setenv("ASAN_OPTIONS", (asan.empty() ? asan : asan + ":").append("detect_leaks=0").c_str(), 1);
-    std::vector<std::string> all{"-a", "-s", "-screen 0 1024x768x24", testsupport::BuiltProgram("src/tsumugi")};
-    all.insert(all.end(), args.begin(), args.end());
-    all.push_back(g.Folder());
-    r.result = testsupport::RunProcess("/usr/bin/xvfb-run", all, "", 120);
-  } else {
-    r.result = g.Run(args);
-  }
+  r.result = realWindow ? g.RunInWindow(args) : g.Run(args);
   r.vars = ReadVariables(g.File("vars.txt"));
   for (int f : shotFrames) ReadPng(g.File(std::to_string(f) + ".png"), r.shots[f]);
   return r;
@@ -129,10 +118,10 @@ TEST(GameMainPlay, HidingTheWindowsKeepsThemHiddenUntilAClickWithoutAdvancing) {
       {"Delete in novel mode in the rain", "<WinMode Novel>\n<RainPow 60>\n<Rain on>\n", "25 key delete"},
       {"right-click in the rain in a real window", "<RainPow 60>\n<Rain on>\n", "25 rclick 10 10", true},
   };
-  const bool haveX = system("command -v xvfb-run >/dev/null 2>&1") == 0;
+  const bool windows = TestGame::CanOpenWindows();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.realWindow && !haveX) continue;  // xvfb-run is not installed
+    if (c.realWindow && !windows) continue;  // no virtual X server here
     TestGame g;
     AddCommon(g);
     // The buttons' pictures: an opaque light strip where they are cut from.
