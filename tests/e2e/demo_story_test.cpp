@@ -1,0 +1,168 @@
+// The demo's key moments as a player meets them, each started at its label in the story: the
+// highlight bar following the pointer over a choice, the third window, the full page of novel mode, and what the mix holds (a voice alone, an effect alone,
+// the music).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "support/run_process.h"
+#include "support/test_game.h"
+
+using testsupport::BuiltProgram;
+using testsupport::Picture;
+using testsupport::ReadPng;
+using testsupport::RunProcess;
+using testsupport::TempDir;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One headless run of a fresh copy of the demo, from a label, with clicks and moves at frames.
+struct StoryRun {
+  TempDir dir;
+  testsupport::ProcessResult result;
+
+  void Play(const std::string& start, int frames, const std::string& input, const std::vector<int>& shots,
+            bool audio = false) {
+    fs::copy(std::string(TSUMUGI_BINARY_DIR) + "/demo", dir.file("game"), fs::copy_options::recursive);
+    std::ofstream(dir.file("input.txt")) << input;
+    std::vector<std::string> args{"--headless", "--start", start, "--frames", std::to_string(frames), "--input",
+                                  dir.file("input.txt")};
+    for (int f : shots) args.insert(args.end(), {"--screenshot", std::to_string(f) + ":" + Shot(f)});
+    if (audio) args.insert(args.end(), {"--audio-out", dir.file("mix.wav")});
+    args.push_back(dir.file("game"));
+    result = RunProcess(BuiltProgram("src/tsumugi"), args);
+    EXPECT_EQ(result.exitCode, 0) << start << ": " << result.err;
+    EXPECT_EQ(result.err.find("messagebox:"), std::string::npos) << start << ": " << result.err;
+  }
+  std::string Shot(int frame) const { return dir.file(std::to_string(frame) + ".png"); }
+  Picture Load(int frame) const {
+    Picture p;
+    EXPECT_TRUE(ReadPng(Shot(frame), p)) << "frame " << frame;
+    return p;
+  }
+};
+
+// Mean brightness (R + G + B) of a rectangle.
+double Brightness(const Picture& p, int x0, int y0, int x1, int y1) {
+  double sum = 0;
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x, ++n) {
+      auto c = p.At(x, y);
+      sum += c.r + c.g + c.b;
+    }
+  return n ? sum / n : 0;
+}
+
+// Pixels of a rectangle within `tolerance` of a colour.
+int CountNear(const Picture& p, int x0, int y0, int x1, int y1, int r, int g, int b, int tolerance) {
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      auto c = p.At(x, y);
+      n += std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
+    }
+  return n;
+}
+
+// Message text lines: 20 pixels high, 13 apart, from 53 below the window's top edge.
+int LineTop(int windowTop, int line) { return windowTop + 53 + 33 * line; }
+
+TEST(DemoStory, TheHighlightBarFollowsThePointerOverTheChoice) {
+  // The first choice of the story: a heading line that cannot be picked and two ways. The pointer
+  // rests on the first way, then on the second; the bar moves with it and never lights the
+  // heading.
+  StoryRun run;
+  const int top = 386;
+  const int first = LineTop(top, 1) + 10, second = LineTop(top, 2) + 10;
+  run.Play("main.txt:first_choice", 95,
+           "20 move 300 " + std::to_string(first) + "\n60 move 300 " + std::to_string(second) + "\n", {50, 90});
+  Picture a = run.Load(50), b = run.Load(90);
+  auto band = [&](const Picture& p, int line) { return Brightness(p, 60, LineTop(top, line) - 2, 560, LineTop(top, line) + 22); };
+  EXPECT_GT(std::abs(band(a, 1) - band(b, 1)), 20) << "the bar left the first way";
+  EXPECT_GT(std::abs(band(a, 2) - band(b, 2)), 20) << "the bar came to the second way";
+  EXPECT_NEAR(band(a, 0), band(b, 0), 3) << "the heading stays as it is";
+  // The lit line is the one under the pointer: in each shot it differs from the other way in the
+  // same direction.
+  EXPECT_GT((band(a, 1) - band(b, 1)) * (band(b, 2) - band(a, 2)), 0);
+}
+
+TEST(DemoStory, TheThirdWindowShowsTheMessageInTheMiddle) {
+  // The phone message is typed in window 2, placed at y 190: its two lines in the sender's blue,
+  // with the bottom window empty.
+  StoryRun run;
+  run.Play("night.txt:phone_message", 130, "", {120});
+  Picture shot = run.Load(120);
+  const int top = 190;
+  for (int line = 0; line < 2; ++line)
+    EXPECT_GT(CountNear(shot, 40, LineTop(top, line), 700, LineTop(top, line) + 20, 190, 225, 255, 25), 40) << "line " << line;
+  EXPECT_LT(CountNear(shot, 40, LineTop(386, 1), 700, LineTop(386, 1) + 20, 190, 225, 255, 25), 5);
+}
+
+TEST(DemoStory, TheProloguesNovelPageFillsTheScreen) {
+  // The prologue's page in novel mode gathers its lines down the whole screen; after the last
+  // wait but one, white text stands on eight lines from the top of the screen down.
+  StoryRun run;
+  std::string clicks;
+  for (int f = 300; f <= 700; f += 100) clicks += std::to_string(f) + " click 400 300\n";
+  run.Play("main.txt", 780, clicks, {770});
+  Picture shot = run.Load(770);
+  int linesWithText = 0, lowest = 0;
+  for (int y = 0; y + 20 <= 600; y += 20) {
+    if (CountNear(shot, 40, y, 760, y + 20, 255, 255, 255, 30) > 60) ++linesWithText, lowest = y;
+  }
+  EXPECT_GE(linesWithText, 8);
+  EXPECT_LT(lowest, 386 + 40) << "the page is laid out from the top, not in the bottom window";
+}
+
+// The mix written by --audio-out: 44,100 Hz 16-bit stereo after a 44-byte header.
+struct Mix {
+  std::vector<int16_t> samples;
+  bool Load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (d.size() < 44) return false;
+    samples.resize((d.size() - 44) / 2);
+    std::memcpy(samples.data(), d.data() + 44, samples.size() * 2);
+    return true;
+  }
+  // Root mean square of the middle (L + R) / 2 and of the side (L − R) / 2 between two times.
+  std::pair<double, double> Rms(double from, double to) const {
+    size_t a = size_t(from * 44100) * 2, b = std::min(samples.size(), size_t(to * 44100) * 2);
+    double mid = 0, side = 0;
+    size_t n = 0;
+    for (size_t i = a; i + 1 < b; i += 2, ++n) {
+      double l = samples[i], r = samples[i + 1];
+      mid += (l + r) * (l + r) / 4, side += (l - r) * (l - r) / 4;
+    }
+    return n ? std::pair{std::sqrt(mid / n), std::sqrt(side / n)} : std::pair{0.0, 0.0};
+  }
+};
+
+TEST(DemoStory, TheMixHoldsAVoiceAloneThenAnEffectThenTheMusic) {
+  // The first chapter opens on the teacher's voice with nothing else playing; the next page
+  // rings the school chime; two pages later the riverbank's music fades in. Voices and effects
+  // are centred (left equals right); the music is spread across the two sides.
+  StoryRun run;
+  run.Play("main.txt:scene_sakura", 700, "150 click 400 300\n250 click 400 300\n350 click 400 300\n450 click 400 300\n",
+           {}, true);
+  Mix mix;
+  ASSERT_TRUE(mix.Load(run.dir.file("mix.wav")));
+  const double frame = 1.0 / 30;
+  auto [voiceMid, voiceSide] = mix.Rms(0.3, 1.5);
+  EXPECT_GT(voiceMid, 300) << "the voice is heard";
+  EXPECT_LT(voiceSide, 30) << "nothing but the centred voice";
+  auto [chimeMid, chimeSide] = mix.Rms(151 * frame, 175 * frame);
+  EXPECT_GT(chimeMid, 300) << "the chime is heard";
+  EXPECT_LT(chimeSide, 30);
+  auto [musicMid, musicSide] = mix.Rms(600 * frame, 700 * frame);
+  EXPECT_GT(musicSide, 100) << "the music is heard, spread over both sides";
+  EXPECT_GT(musicMid, 300);
+}
+
+}  // namespace
