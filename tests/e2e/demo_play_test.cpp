@@ -101,7 +101,7 @@ TEST(DemoPlay, WholeStoryEndsWithTheExpectedVariables) {
   EXPECT_EQ(v["loop_i"], "3");
   EXPECT_EQ(v["days"], "7");
   EXPECT_EQ(std::stoi(v["f_walk"]) + std::stoi(v["f_rest"]), 1) << "exactly one way of the text choice";
-  EXPECT_EQ(std::stoi(v["love_tsumugi"]) + std::stoi(v["love_hiyori"]), 10);
+  EXPECT_EQ(std::stoi(v["love_tsumugi"]) + std::stoi(v["love_hiyori"]), 10 + 5 * std::stoi(v["f_promise"]));
   EXPECT_NE(v["place"], "0") << "one of the three ways of the picture choice";
   EXPECT_EQ(v["f_promise"], "1") << "the promise is the first way of the second text choice";
   EXPECT_EQ(v["ending_no"], "1");

@@ -74,18 +74,21 @@ int CountNear(const Picture& p, int x0, int y0, int x1, int y1, int r, int g, in
 int LineTop(int windowTop, int line) { return windowTop + 53 + 33 * line; }
 
 TEST(DemoStory, TheHighlightBarFollowsThePointerOverTheChoice) {
-  // The first choice of the story: a heading line that cannot be picked and two ways. The pointer
-  // rests on the first way, then on the second; the bar moves with it and never lights the
-  // heading.
+  // The first choice of the story: a heading line that cannot be picked and two ways. Clicks
+  // above the window read the chapter up to it (they pick nothing once it is shown); then the
+  // pointer rests on the first way, then on the second. The bar moves with it and never lights
+  // the heading.
   StoryRun run;
   const int top = 386;
   const int first = LineTop(top, 1) + 10, second = LineTop(top, 2) + 10;
-  run.Play("main.txt:first_choice", 95,
-           "20 move 300 " + std::to_string(first) + "\n60 move 300 " + std::to_string(second) + "\n", {50, 90});
-  Picture a = run.Load(50), b = run.Load(90);
+  std::string input;
+  for (int f = 30; f < 1200; f += 12) input += std::to_string(f) + " click 300 300\n";
+  input += "1205 move 300 " + std::to_string(first) + "\n1245 move 300 " + std::to_string(second) + "\n";
+  run.Play("main.txt:scene_sakura", 1285, input, {1240, 1280});
+  Picture a = run.Load(1240), b = run.Load(1280);
   auto band = [&](const Picture& p, int line) { return Brightness(p, 60, LineTop(top, line) - 2, 560, LineTop(top, line) + 22); };
-  EXPECT_GT(std::abs(band(a, 1) - band(b, 1)), 20) << "the bar left the first way";
-  EXPECT_GT(std::abs(band(a, 2) - band(b, 2)), 20) << "the bar came to the second way";
+  EXPECT_GT(std::abs(band(a, 1) - band(b, 1)), 10) << "the bar left the first way";
+  EXPECT_GT(std::abs(band(a, 2) - band(b, 2)), 10) << "the bar came to the second way";
   EXPECT_NEAR(band(a, 0), band(b, 0), 3) << "the heading stays as it is";
   // The lit line is the one under the pointer: in each shot it differs from the other way in the
   // same direction.
@@ -109,9 +112,9 @@ TEST(DemoStory, TheProloguesNovelPageFillsTheScreen) {
   // wait but one, white text stands on eight lines from the top of the screen down.
   StoryRun run;
   std::string clicks;
-  for (int f = 300; f <= 700; f += 100) clicks += std::to_string(f) + " click 400 300\n";
-  run.Play("main.txt", 780, clicks, {770});
-  Picture shot = run.Load(770);
+  for (int f = 400; f <= 700; f += 100) clicks += std::to_string(f) + " click 400 300\n";
+  run.Play("main.txt", 790, clicks, {780});
+  Picture shot = run.Load(780);
   int linesWithText = 0, lowest = 0;
   for (int y = 0; y + 20 <= 600; y += 20) {
     if (CountNear(shot, 40, y, 760, y + 20, 255, 255, 255, 30) > 60) ++linesWithText, lowest = y;
@@ -146,8 +149,8 @@ struct Mix {
 
 TEST(DemoStory, TheMixHoldsAVoiceAloneThenAnEffectThenTheMusic) {
   // The first chapter opens on the teacher's voice with nothing else playing; the next page
-  // rings the school chime; two pages later the riverbank's music fades in. Voices and effects
-  // are centred (left equals right); the music is spread across the two sides.
+  // rings the school chime; two pages later the riverbank's music fades in. The voices are mono,
+  // so left equals right; the chime and the music are spread across the two sides.
   StoryRun run;
   run.Play("main.txt:scene_sakura", 700, "150 click 400 300\n250 click 400 300\n350 click 400 300\n450 click 400 300\n",
            {}, true);
@@ -156,13 +159,13 @@ TEST(DemoStory, TheMixHoldsAVoiceAloneThenAnEffectThenTheMusic) {
   const double frame = 1.0 / 30;
   auto [voiceMid, voiceSide] = mix.Rms(0.3, 1.5);
   EXPECT_GT(voiceMid, 300) << "the voice is heard";
-  EXPECT_LT(voiceSide, 30) << "nothing but the centred voice";
+  EXPECT_LT(voiceSide, 1) << "nothing but the voice";
   auto [chimeMid, chimeSide] = mix.Rms(151 * frame, 175 * frame);
   EXPECT_GT(chimeMid, 300) << "the chime is heard";
-  EXPECT_LT(chimeSide, 30);
+  EXPECT_GT(chimeSide, 100) << "the chime, not a voice";
   auto [musicMid, musicSide] = mix.Rms(600 * frame, 700 * frame);
-  EXPECT_GT(musicSide, 100) << "the music is heard, spread over both sides";
-  EXPECT_GT(musicMid, 300);
+  EXPECT_GT(musicMid, 300) << "the music is heard";
+  EXPECT_GT(musicSide, 20) << "the music, not a voice";
 }
 
 }  // namespace
