@@ -13,6 +13,7 @@
 #include "effects/transition_objects.h"
 #include "effects/transition_tables.h"
 #include "game/autoplay.h"
+#include "game/extra_screens.h"
 #include "effects/leaf_effect.h"
 #include "effects/rain_effect.h"
 #include "effects/snow_effect.h"
@@ -29,6 +30,7 @@
 #include "script/game_main.h"
 #include "script/interpreter.h"
 #include "screens/game_title.h"
+#include "screens/mode_scene.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/modal_frame.h"
@@ -65,6 +67,7 @@ CGameApp::CGameApp() {
   m_scriptChannels.SetFramework(&m_tasks, &m_window);
   m_gameMain = std::make_unique<CGameMain>();
   m_titleScene = std::make_unique<CGameTitle>();
+  m_extras = std::make_unique<ExtraScreens>();
   m_textRenderer = std::make_unique<CTextRenderer>();
   m_gameData = std::make_unique<CGameData>();
   SetDefaultValues(m_gameData->systemData, 0);
@@ -156,6 +159,10 @@ bool CGameApp::LoadGameComponents() {
     if (m_draw) m_draw->SetFrameRate(fps);
   };
   gs.startTitle = [this](bool menuState) { m_titleScene->Start(menuState); };
+  gs.resumeSceneReplay = [this] {
+    PlayBgm("bgm18.ogg");
+    m_extras->Recollection().ReplayEnded();
+  };
   m_gameMain->SetServices(std::move(gs));
 
   GameTitleServices ts;
@@ -174,8 +181,45 @@ bool CGameApp::LoadGameComponents() {
     m_gameMain->StartGame("main.txt");
   };
   ts.confirmQuit = [this] { ConfirmQuit(); };
+  ts.openExtra = [this](int32_t id, CWaitLink& titleLink) { m_extras->Open(id, titleLink); };
   m_titleScene->SetServices(std::move(ts));
+  SetUpExtraScreens();
   return true;
+}
+
+void CGameApp::SetUpExtraScreens() {
+  ExtraModeServices ms;
+  ms.tasks = &m_tasks;
+  ms.handlers = &m_window.Handlers();
+  ms.window = &m_window;
+  ms.backBuffer = m_draw ? &m_draw->BackBuffer() : nullptr;
+  ms.pictArchive = m_archives[kPictArchive].get();
+  ms.bgmArchive = m_archives[kBgmArchive].get();
+  ms.cross = m_transitions->Objects().cross;
+  ms.scroll = m_transitions->Objects().scroll;
+  ms.renderer = m_textRenderer.get();
+  ms.data = m_gameData.get();
+  ms.drawTitleScreen = [this](CDirectDrawSurface& target) { m_titleScene->DrawTitleScreen(target); };
+  ms.playBgm = [this](const char* name) { PlayBgm(name); };
+  ms.stopBgm = [this] { StopBgm(); };
+  ms.bgmPlaying = [this] { return m_appSound.Bgm().Buffer().IsPlaying() != 0; };
+  ms.playSystemSound = [this](int32_t which) { PlaySystemSound(which); };
+  ms.startReplay = [this](const char* script, int32_t number) {
+    m_gameMain->SetSceneMode(1, number);
+    if (m_gameMain->StartGame(script) == 1) return true;
+    m_gameMain->SetSceneMode(0, 0);
+    return false;
+  };
+  CharProfileServices ps;
+  ps.tasks = ms.tasks;
+  ps.handlers = ms.handlers;
+  ps.backBuffer = ms.backBuffer;
+  ps.pictArchive = ms.pictArchive;
+  ps.cross = ms.cross;
+  ps.drawTitleScreen = ms.drawTitleScreen;
+  ps.playBgm = ms.playBgm;
+  ps.stopBgm = ms.stopBgm;
+  m_extras->SetServices(ms, ps);
 }
 
 void CGameApp::ApplySoundSettings() {

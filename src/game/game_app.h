@@ -26,6 +26,7 @@ class CTransitionSet;
 class CRainEffect;
 class CSnowEffect;
 class CLeafEffect;
+class ExtraScreens;
 
 class CGameApp : public CNVAApp {
  public:
@@ -71,6 +72,7 @@ class CGameApp : public CNVAApp {
   // The game main scene and the drawing front end (null before Init).
   CGameMain* GameMain() { return m_gameMain.get(); }
   CGameTitle* TitleScene() { return m_titleScene.get(); }
+  ExtraScreens* Extras() { return m_extras.get(); }
   CDraw* Draw() { return m_draw.get(); }
   CGameData* GameData() { return m_gameData.get(); }
 
@@ -81,6 +83,8 @@ class CGameApp : public CNVAApp {
   void Shutdown();
   // Archives, tables, renderer and the scene's services; false when the data cannot be loaded.
   bool LoadGameComponents();
+  // The extra screens' services (after the title's and the game scene's).
+  void SetUpExtraScreens();
   // --start SCRIPT[:LABEL]: a new game there, as the title's start button would begin it.
   void StartFromCommandLine();
   // --dump-vars PATH: every defined variable as name=value (UTF-8) at the end.
@@ -101,6 +105,7 @@ class CGameApp : public CNVAApp {
   std::unique_ptr<CDraw> m_draw;
   std::unique_ptr<CGameMain> m_gameMain;
   std::unique_ptr<CGameTitle> m_titleScene;
+  std::unique_ptr<ExtraScreens> m_extras;  // CG gallery, recollection, music room, profile
   std::unique_ptr<CTimedWait> m_timedWait;
   std::unique_ptr<CAutoPlay> m_autoPlay;  // --autoplay only
   std::unique_ptr<CTextRenderer> m_textRenderer;
