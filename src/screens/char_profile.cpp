@@ -63,8 +63,8 @@ void CCharProfile::Open(CWaitLink& opener) {
   ReleasePictures();
   m_composition.CreateSurface(kScreenW, kScreenH);
   m_snapshot.CreateSurface(kScreenW, kScreenH);
-  m_menuBackground.LoadSurface("chara_base.bmp", m_services.pictArchive);
-  m_buttonSheet.LoadSurface("chara_button.bmp", m_services.pictArchive);
+  m_menuBackground.LoadSurface("profile_back.bmp", m_services.pictArchive);
+  m_buttonSheet.LoadSurface("profile_button.bmp", m_services.pictArchive);
   m_state = kMenu;
   m_item = kNone;
   m_exitStep = 0;

@@ -43,8 +43,8 @@ void CModeBgm::LoadPictures() {
   CArchive* pict = Services().pictArchive;
   m_background.ReleaseSurface();
   m_sheet.ReleaseSurface();
-  m_background.LoadSurface("sound_mode_base.bmp", pict);
-  m_sheet.LoadSurface("sound_mode_button.bmp", pict);
+  m_background.LoadSurface("sound_back.bmp", pict);
+  m_sheet.LoadSurface("sound_button.bmp", pict);
   m_player.SetFramework(Services().tasks, Services().window);
   m_player.SetArchive(Services().bgmArchive);
   m_current = 0;

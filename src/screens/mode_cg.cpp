@@ -26,16 +26,16 @@ void CModeCG::LoadPictures() {
   m_background.ReleaseSurface();
   m_sheet.ReleaseSurface();
   m_lockedPicture.ReleaseSurface();
-  m_background.LoadSurface("cg_mode_base.bmp", pict);
-  m_sheet.LoadSurface("cg_mode_button.bmp", pict);
-  m_lockedPicture.LoadSurface("cg_mode_lock.bmp", pict);
+  m_background.LoadSurface("cgmode_back.bmp", pict);
+  m_sheet.LoadSurface("cgmode_button.bmp", pict);
+  m_lockedPicture.LoadSurface("cgmode_lock.bmp", pict);
   m_viewIndex = -1;
   m_advance = m_endViewing = 0;
 }
 
 void CModeCG::PageChanged() {
   char name[40];
-  std::snprintf(name, sizeof name, "cg_mode_page%d.bmp", Page() + 1);
+  std::snprintf(name, sizeof name, "cgmode_page%d.bmp", Page() + 1);
   m_pagePicture.ReleaseSurface();
   m_pagePicture.LoadSurface(name, Services().pictArchive);
 }

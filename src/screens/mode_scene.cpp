@@ -38,9 +38,9 @@ void CModeScene::LoadPictures() {
   m_background.ReleaseSurface();
   m_sheet.ReleaseSurface();
   m_lockedPicture.ReleaseSurface();
-  m_background.LoadSurface("kaisou_mode_base.bmp", pict);
-  m_sheet.LoadSurface("kaisou_mode_button.bmp", pict);
-  m_lockedPicture.LoadSurface("kaisou_mode_lock.bmp", pict);
+  m_background.LoadSurface("kaisou_back.bmp", pict);
+  m_sheet.LoadSurface("kaisou_button.bmp", pict);
+  m_lockedPicture.LoadSurface("kaisou_lock.bmp", pict);
   m_replaying = m_returned = 0;
 }
 
