@@ -91,9 +91,10 @@ inline void AddScreens(TestGame& g) {
 inline void Build(TestGame& g, const GameSetup& s) {
   AddTitle(g, s.titleSheetHeight);
   AddScreens(g);
-  g.AddTable("cg.csv", s.cgTable);
-  g.AddTable("scene.csv", s.sceneTable);
-  g.AddTable("bgm.csv", s.bgmTable);
+  // Tables left empty keep the test game's header-only default.
+  if (!s.cgTable.empty()) g.AddTable("cg.csv", s.cgTable);
+  if (!s.sceneTable.empty()) g.AddTable("scene.csv", s.sceneTable);
+  if (!s.bgmTable.empty()) g.AddTable("bgm.csv", s.bgmTable);
   g.AddScript("main.txt", s.mainScript);
   ASSERT_EQ(g.Build(), "");
 }

@@ -8,6 +8,10 @@
 using namespace extras;
 using testsupport::Near;
 
+struct Point {
+  int x, y;
+};
+
 namespace {
 
 TEST(ExtraScreens, TheTitleShowsTheFourButtonsOnlyWhenItsSheetHoldsTheirRows) {
@@ -30,6 +34,115 @@ TEST(ExtraScreens, TheTitleShowsTheFourButtonsOnlyWhenItsSheetHoldsTheirRows) {
     const Colour after = r.shots[1].At(400, 20);
     EXPECT_TRUE(Near(after, c.shown ? kCgBack : kTitle)) << c.sheetHeight << ": " << Describe(after);
   }
+}
+
+// The title after a story run by --start: its buttons answer a little later.
+constexpr int kAfterStory = kTitleReady + 10;
+
+constexpr Colour kSeen{250, 120, 120}, kUnseen{120, 250, 120}, kTallTop{0, 250, 250}, kTallBottom{250, 0, 250},
+                 kSecond{255, 128, 0};
+
+TEST(ExtraScreens, AShownPictureUnlocksItsEntryWhichShowsItsPicturesScrolledAndFaded) {
+  TestGame g;
+  g.AddSolidPicture("seen.bmp", 800, 600, kSeen);
+  g.AddSolidPicture("unseen.bmp", 800, 600, kUnseen);
+  g.AddPicture("tall.bmp", 800, 1200, [](int, int y) { return y < 600 ? kTallTop : kTallBottom; });
+  g.AddSolidPicture("second.bmp", 800, 600, kSecond);
+  GameSetup s;
+  // Entry 0 is seen in play, entry 1 never; entry 2 scrolls down a tall picture, then fades to a second one.
+  s.cgTable = "0,seen.bmp\n0,unseen.bmp\n1,tall.bmp,0,second.bmp\n";
+  s.mainScript = "<BgSet seen.bmp>\n<UpDate Normal>\n<BgSet tall.bmp>\n<UpDate Normal>\n#\n";
+  Build(g, s);
+  const int t = kAfterStory;
+  const Point slot[3] = {{180, 193}, {400, 193}, {620, 193}};
+  std::string in = Line(t, "click", kCgButton[0], kCgButton[1]) + Line(t + 20, "move", 10, 300) +
+                   Line(t + 30, "click", slot[1].x, slot[1].y) +   // locked: nothing
+                   Line(t + 55, "click", slot[0].x, slot[0].y) +   // fades to seen.bmp
+                   Line(t + 85, "click", 10, 300) +                // no second picture: back to the page
+                   Line(t + 115, "click", slot[2].x, slot[2].y) +  // the scroll starts
+                   Line(t + 135, "rclick", 10, 300) +              // ends the viewing mid-scroll
+                   Line(t + 170, "click", slot[2].x, slot[2].y) +  // the scroll again
+                   Line(t + 175, "click", 10, 300) +               // cut short: its end
+                   Line(t + 185, "click", 10, 300) +               // the second picture
+                   Line(t + 215, "click", 10, 300);                // the end of the entry
+  const std::vector<int> at = {t + 25, t + 50, t + 80, t + 110, t + 130, t + 165, t + 180, t + 210, t + 240};
+  Outcome r = Play(g, in, at, t + 241, true);
+  ASSERT_EQ(r.shots.size(), at.size());
+  struct Check {
+    int shot;
+    Point where;
+    Colour expected;
+    const char* what;
+  } checks[] = {
+      {0, slot[0], PageColour(0), "the seen entry shows its unlocked thumbnail"},
+      {0, slot[1], kLocked, "the unseen entry stays locked"},
+      {0, {400, 20}, kCgBack, "the gallery's background"},
+      {1, {50, 50}, kCgBack, "a click on the locked entry opens nothing"},
+      {2, {50, 50}, kSeen, "the unlocked entry's picture"},
+      {3, {50, 50}, kCgBack, "after its only picture the page comes back"},
+      {4, {400, 10}, kTallTop, "the scroll starts at the top edge"},
+      {4, {400, 590}, kTallBottom, "and has moved down"},
+      {5, {50, 50}, kCgBack, "the right button ended the viewing in the middle of the scroll"},
+      {6, {400, 300}, kTallBottom, "a click cuts the scroll short at its bottom edge"},
+      {7, {50, 50}, kSecond, "a click shows the entry's next picture"},
+      {8, {50, 50}, kCgBack, "past the last picture the page comes back"},
+  };
+  for (const Check& c : checks) {
+    const Colour got = r.shots[c.shot].At(c.where.x, c.where.y);
+    EXPECT_TRUE(Near(got, c.expected)) << c.what << ": " << Describe(got);
+  }
+}
+
+TEST(ExtraScreens, AReplayRunsItsScriptAsASceneAndReturnsToTheRecollectionPage) {
+  TestGame g;
+  GameSetup s;
+  // Entry 0 unlocked by the story, entry 1 locked, entry 2 without flags.
+  s.sceneTable = "rep1.txt,G_s1\nrep2.txt,G_s2\n0\n";
+  s.mainScript = "<Add G_starts,1>\n<Mov G_s1,1>\n#\n";
+  for (const char* v : {"G_s1", "G_s2"}) g.AddVariable(v, 0, 0, 1);
+  g.AddVariable("G_starts", 0, 0, 100);
+  // Globals, so that the new game at the end leaves them as the replay set them.
+  for (const char* v : {"G_rmode", "G_rno", "G_replays", "G_replays2"}) g.AddVariable(v, 0, 0, 100);
+  g.AddVariable("g_scene_mode", 0, 0, 2);
+  g.AddVariable("g_scene_no", 0, 0, 100);
+  g.AddScript("rep1.txt", "<Mov G_rmode,g_scene_mode>\n<Mov G_rno,g_scene_no>\n<Add G_replays,1>\n#\n");
+  g.AddScript("rep2.txt", "<Add G_replays2,1>\n#\n");
+  Build(g, s);
+  const int t = kAfterStory;
+  std::string in = Line(t, "click", kSceneButton[0], kSceneButton[1]) + Line(t + 18, "move", 10, 300) +
+                   Line(t + 25, "click", 500, 200) +   // the locked entry
+                   Line(t + 30, "click", 684, 200) +   // the entry without flags
+                   Line(t + 35, "click", 316, 200) +   // the replay
+                   Line(t + 65, "move", 10, 300) + Line(t + 70, "rclick", 10, 300) +
+                   Line(t + 105, "click", 400, 405);   // the title answers again: a new game
+  const std::vector<int> at = {t + 22, t + 64, t + 100};
+  Outcome r = Play(g, in, at, t + 140, true);
+  ASSERT_EQ(r.shots.size(), at.size());
+  struct Check {
+    int shot;
+    Point where;
+    Colour expected;
+    const char* what;
+  } checks[] = {
+      {0, {316, 200}, PageColour(0), "the unlocked entry from the page picture"},
+      {0, {500, 200}, kLocked, "the locked entry from the locked picture"},
+      {0, {684, 200}, kSceneBack, "an entry without flags is not drawn"},
+      {0, {120, 164}, kSceneSheet, "the first page's tab is lit"},
+      {0, {120, 220}, kSceneBack, "the second page's tab is not"},
+      {1, {50, 300}, kSceneBack, "the replay ended on the recollection page"},
+      {1, {230, 290}, PageColour(0), "with its entries"},
+      {2, {400, 20}, kTitle, "the right button left for the title"},
+  };
+  for (const Check& c : checks) {
+    const Colour got = r.shots[c.shot].At(c.where.x, c.where.y);
+    EXPECT_TRUE(Near(got, c.expected)) << c.what << ": " << Describe(got);
+  }
+  EXPECT_EQ(r.vars["G_replays"], 1) << r.err;
+  EXPECT_EQ(r.vars["G_rmode"], 1) << "g_scene_mode during the replay";
+  EXPECT_EQ(r.vars["G_rno"], 1) << "g_scene_no: the entry's row counted from 1";
+  EXPECT_EQ(r.vars["G_replays2"], 0) << "a locked entry does not replay";
+  EXPECT_EQ(r.vars["G_starts"], 2) << "after leaving, the title's start button began a new game";
+  EXPECT_EQ(r.vars["g_scene_mode"], 0) << "the new game is not a replay";
 }
 
 }  // namespace
