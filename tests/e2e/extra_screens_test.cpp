@@ -145,4 +145,134 @@ TEST(ExtraScreens, AReplayRunsItsScriptAsASceneAndReturnsToTheRecollectionPage) 
   EXPECT_EQ(r.vars["g_scene_mode"], 0) << "the new game is not a replay";
 }
 
+// Rows enough for three pages of each screen.
+std::string Rows(int count, const std::string& pattern) {
+  std::string out;
+  for (int i = 0; i < count; ++i) {
+    std::string row = pattern;
+    row.replace(row.find('#'), 1, std::to_string(i));
+    out += row + "\n";
+  }
+  return out;
+}
+
+TEST(ExtraScreens, PagingWrapsBothWaysOnEveryScreen) {
+  TestGame g;
+  GameSetup s;
+  s.cgTable = Rows(19, "0,cg#.bmp");
+  s.sceneTable = Rows(13, "s#.txt,G_never");
+  s.bgmTable = Rows(45, "t#.ogg");
+  Build(g, s);
+  struct Case {
+    const char* name;
+    const int* button;
+    Point previous, next;
+    Point probe;
+    Colour (*look)(int page);
+  } cases[] = {
+      // The gallery's page digit (units of the page number).
+      {"gallery", kCgButton, {757, 29}, {757, 59}, {625, 89}, [](int p) { return DigitColour(p + 1); }},
+      // The recollection's tab of the page, lit (pages 0, 1, 2 have tabs 14, 15, 16).
+      {"recollection", kSceneButton, {556, 556}, {700, 556}, {120, 0}, nullptr},
+      // The music room's first row, in the page's own pictures.
+      {"music room", kMusicButton, {100, 554}, {247, 554}, {212, 96},
+       [](int p) { return Colour{kRowOff.r, kRowOff.g, static_cast<uint8_t>(30 + 80 * p)}; }},
+  };
+  for (const Case& c : cases) {
+    const int t = kTitleReady;
+    std::string in = Line(t, "click", c.button[0], c.button[1]) + Line(t + 30, "click", c.previous.x, c.previous.y) +
+                     Line(t + 60, "click", c.next.x, c.next.y) + Line(t + 90, "click", c.next.x, c.next.y);
+    const std::vector<int> at = {t + 25, t + 55, t + 85, t + 115};
+    Outcome r = Play(g, in, at, t + 116, false);
+    ASSERT_EQ(r.shots.size(), at.size());
+    const int pages[] = {0, 2, 0, 1};  // first, previous wraps to the last, next wraps to the first, next
+    for (size_t i = 0; i < at.size(); ++i) {
+      if (c.look) {
+        const Colour got = r.shots[i].At(c.probe.x, c.probe.y);
+        EXPECT_TRUE(Near(got, c.look(pages[i]))) << c.name << " shot " << i << ": " << Describe(got);
+        continue;
+      }
+      for (int page = 0; page < 3; ++page) {
+        const Colour got = r.shots[i].At(120, 164 + 56 * page);
+        EXPECT_TRUE(Near(got, page == pages[i] ? kSceneSheet : kSceneBack))
+            << c.name << " shot " << i << " tab " << page << ": " << Describe(got);
+      }
+    }
+  }
+}
+
+TEST(ExtraScreens, TheRightButtonLeavesEveryScreenAndClicksDuringTheFadesAreIgnored) {
+  TestGame g;
+  GameSetup s;
+  s.mainScript = "<Add G_starts,1>\n#\n";
+  g.AddVariable("G_starts", 0, 0, 100);
+  Build(g, s);
+  struct Case {
+    const char* name;
+    const int* button;
+    Point back;  // the back or exit button
+    Colour shown;
+  } cases[] = {
+      {"gallery", kCgButton, {757, 89}, kCgBack},
+      {"recollection", kSceneButton, {700, 36}, kSceneBack},
+      {"music room", kMusicButton, {700, 36}, kMusicBack},
+      {"profile", kProfileButton, {757, 89}, kProfileBack},
+  };
+  for (const Case& c : cases) {
+    const int t = kTitleReady;
+    // During the fade in: the right button, the back button and Enter; none of them counts.
+    std::string in = Line(t, "click", c.button[0], c.button[1]) + Line(t + 5, "rclick", 400, 20) +
+                     Line(t + 8, "click", c.back.x, c.back.y) + std::to_string(t + 10) + " key enter\n" +
+                     Line(t + 40, "rclick", 400, 20) +
+                     // During the fade out.
+                     Line(t + 45, "click", c.button[0], c.button[1]) +
+                     // Back on the title: its start button answers.
+                     Line(t + 80, "click", 400, 405);
+    const std::vector<int> at = {t + 9, t + 35, t + 75};
+    Outcome r = Play(g, in, at, t + 125, false);
+    ASSERT_EQ(r.shots.size(), at.size());
+    const Colour fading = r.shots[0].At(400, 20);
+    EXPECT_FALSE(Near(fading, c.shown, 2) || Near(fading, kTitle, 2)) << c.name << ": mid-fade " << Describe(fading);
+    EXPECT_TRUE(Near(r.shots[1].At(400, 20), c.shown)) << c.name << ": still shown after the clicks in its fade";
+    EXPECT_TRUE(Near(r.shots[2].At(400, 20), kTitle)) << c.name << ": left for the title";
+    EXPECT_TRUE(Near(r.shots[2].At(400, 405), kButtonNormal)) << c.name << ": the title's buttons";
+    EXPECT_EQ(r.vars["G_starts"], 1) << c.name << ": the title answered once it was back";
+  }
+}
+
+TEST(ExtraScreens, TheProfileShowsAPagePerCharacterAndFollowsThePointerOnlyOnItsMenu) {
+  TestGame g;
+  Build(g, GameSetup{});
+  const int t = kTitleReady;
+  const Point first{250, 200}, second{250, 290}, sixth{550, 290};
+  std::string in = Line(t, "click", kProfileButton[0], kProfileButton[1]) + Line(t + 25, "move", first.x, first.y) +
+                   Line(t + 30, "click", 60, 560) +                 // outside every button: nothing
+                   Line(t + 35, "click", sixth.x, sixth.y) +        // b06.bmp
+                   Line(t + 60, "move", second.x, second.y) +       // on the page: no highlight
+                   Line(t + 65, "rclick", 10, 10) +                 // any click: back to the menu
+                   Line(t + 95, "click", 757, 89);                  // exit
+  const std::vector<int> at = {t + 28, t + 33, t + 58, t + 63, t + 90, t + 125};
+  Outcome r = Play(g, in, at, t + 126, false);
+  ASSERT_EQ(r.shots.size(), at.size());
+  struct Check {
+    int shot;
+    Point where;
+    Colour expected;
+    const char* what;
+  } checks[] = {
+      {0, first, kProfileLit, "the button under the pointer is lit"},
+      {0, second, kProfileNormal, "the others are not"},
+      {1, {400, 20}, kProfileBack, "a click outside the buttons does nothing"},
+      {2, {400, 20}, ProfilePage(6), "the sixth button shows b06.bmp"},
+      {3, {400, 20}, ProfilePage(6), "a move on the page changes nothing"},
+      {4, sixth, kProfileLit, "back on the menu, the chosen button is lit until the pointer moves"},
+      {4, second, kProfileNormal, "the move made on the page was not taken"},
+      {5, {400, 20}, kTitle, "the exit button leaves for the title"},
+  };
+  for (const Check& c : checks) {
+    const Colour got = r.shots[c.shot].At(c.where.x, c.where.y);
+    EXPECT_TRUE(Near(got, c.expected)) << c.what << ": " << Describe(got);
+  }
+}
+
 }  // namespace
