@@ -10,8 +10,9 @@
 #include "app/install_paths.h"
 #include "app/setting_ini.h"
 #include "app/timed_wait.h"
+#include "audio/movie_mci_player.h"
+#include "audio/movie_stream_player.h"
 #include "effects/transition_objects.h"
-#include "effects/transition_tables.h"
 #include "game/autoplay.h"
 #include "game/extra_screens.h"
 #include "effects/leaf_effect.h"
@@ -32,6 +33,7 @@
 #include "screens/game_title.h"
 #include "screens/mode_scene.h"
 #include "platform/clock.h"
+#include "platform/file_system.h"
 #include "platform/message_box.h"
 #include "platform/modal_frame.h"
 #include "platform/platform.h"
@@ -77,6 +79,8 @@ CGameApp::CGameApp() {
   tc.handlers = &m_window.Handlers();
   tc.setInProgress = [this](int32_t flag) { m_transitionInProgress = flag; };
   m_transitions = std::make_unique<CTransitionSet>(tc);
+  m_movieStream = std::make_unique<CMovieStreamPlayer>(m_tasks, m_window);
+  m_movieMci = std::make_unique<CMovieMciPlayer>(m_tasks, m_window);
   m_timedWait = std::make_unique<CTimedWait>(m_tasks, m_window);
   m_rain = std::make_unique<CRainEffect>();
   m_snow = std::make_unique<CSnowEffect>();
@@ -94,8 +98,9 @@ bool CGameApp::InitDevices(int32_t surfaceMemory, int32_t useDib) {
   m_draw = std::make_unique<CDraw>();
   m_draw->Init(m_window.Handle(), m_screenWidth, m_screenHeight, 0, surfaceMemory, useDib);
   m_draw->SetFrameSource([this] { return FrameNumber(); });
-  transitionTables();  // the transitions' shared tables, computed once before any of them runs
   for (const auto& shot : commandLine().screenshots) m_draw->AddScreenshot(shot.frame, shot.path);
+  m_movieStream->SetDraw(m_draw.get());
+  m_movieMci->SetDraw(m_draw.get());
   return true;
 }
 
@@ -129,6 +134,7 @@ bool CGameApp::LoadGameComponents() {
   m_movieSkip = LoadSettingsFile(m_installPath);
   data.variables.Adopt(count);
   data.scriptArchive = m_archives[kScriptArchive].get();
+  if (!StartPersistence(lc.scriptsFromFiles)) return false;
   m_scriptChannels.SetArchives(m_archives[kBgmArchive].get(), m_archives[kSeArchive].get(),
                                m_archives[kVoice0Archive].get(), m_archives[kVoice1Archive].get());
   m_appSound.SetArchives(m_archives[kBgmArchive].get(), m_archives[kSeArchive].get());
@@ -163,6 +169,11 @@ bool CGameApp::LoadGameComponents() {
     PlayBgm("bgm18.ogg");
     m_extras->Recollection().ReplayEnded();
   };
+  gs.playMovie = [this](const char* name, CWaitLink& link) { return PlayMovie(name, link); };
+  gs.readFlags = &m_persistence.ReadFlags();
+  gs.writeSystemFiles = [this] { m_persistence.WriteSystemFiles(); };
+  gs.openSave = [this] { m_persistence.ShowSaveLoad(SaveDialogMode::kSave); };
+  gs.openLoad = [this] { m_persistence.ShowSaveLoad(SaveDialogMode::kLoad); };
   m_gameMain->SetServices(std::move(gs));
 
   GameTitleServices ts;
@@ -182,6 +193,12 @@ bool CGameApp::LoadGameComponents() {
   };
   ts.confirmQuit = [this] { ConfirmQuit(); };
   ts.openExtra = [this](int32_t id, CWaitLink& titleLink) { m_extras->Open(id, titleLink); };
+  ts.openLoad = [this] { return m_persistence.ShowSaveLoad(SaveDialogMode::kLoad) == 1; };
+  ts.startLoadedGame = [this] {
+    m_gameMain->SetSceneMode(0, 0);
+    m_gameMain->ResetForLoad();
+    m_gameMain->RestoreAfterLoad();
+  };
   m_titleScene->SetServices(std::move(ts));
   SetUpExtraScreens();
   return true;
@@ -220,6 +237,49 @@ void CGameApp::SetUpExtraScreens() {
   ps.playBgm = ms.playBgm;
   ps.stopBgm = ms.stopBgm;
   m_extras->SetServices(ms, ps);
+}
+
+bool CGameApp::StartPersistence(bool looseFiles) {
+  const std::string problem = gameConfig().CheckPersistKeys();
+  if (!problem.empty()) {
+    Log("%s", problem.c_str());
+    platform::MessageBox(m_window.Handle(), problem, "ERROR", platform::MB_OK | platform::MB_ICONERROR);
+    return false;
+  }
+  CPersistence::Setup setup;
+  setup.data = m_gameData.get();
+  setup.scene = m_gameMain.get();
+  setup.scriptArchive = m_archives[kScriptArchive].get();
+  setup.pictArchive = m_archives[kPictArchive].get();
+  setup.installPath = m_installPath;
+  setup.saveKey = gameConfig().SaveKey();
+  setup.readFlagKey = gameConfig().ReadFlagKey();
+  setup.looseFiles = looseFiles;
+  setup.owner = m_window.Handle();
+  setup.setFrameRate = [this](uint32_t fps) {
+    if (m_draw) m_draw->SetFrameRate(fps);
+  };
+  m_persistence.Start(std::move(setup));
+  return true;
+}
+
+bool CGameApp::PlayMovie(const char* name, CWaitLink& link) {
+  if (m_movieSkip == 1) return false;
+  // Movies are loose files in Movie/; a name that would leave the folder counts as missing.
+  const std::string utf8 = platform::cp932ToUtf8(name);
+  std::filesystem::path path = m_installPath / "Movie" / utf8;
+  if (!platform::IsSafeRelativePath(utf8)) {
+    path.clear();
+  } else if (auto found = platform::findPath(m_installPath, "Movie/" + utf8)) {
+    path = *found;
+  }
+  const bool dib = !m_draw || m_draw->BackBuffer().PixelFormatCode() == 0;
+  CMoviePlayer* player = dib ? static_cast<CMoviePlayer*>(m_movieMci.get()) : m_movieStream.get();
+  const int32_t started = dib ? m_movieMci->Play(path) : m_movieStream->Play(path);
+  if (started != 1) return false;
+  player->Link().SetTarget(&link);
+  player->SetSkipAllowed(1);
+  return true;
 }
 
 void CGameApp::ApplySoundSettings() {
@@ -271,6 +331,7 @@ int32_t CGameApp::ConfirmQuit() {
   int32_t answer = platform::MessageBox(m_window.Handle(), text, GameTitle(),
                                         platform::MB_OKCANCEL | platform::MB_ICONINFORMATION);
   if (answer != platform::IDOK) return 0;
+  if (m_movieStream->IsPlaying()) m_movieStream->Stop();
   m_window.Destroy();
   platform::PostQuitMessage(0);
   return 1;
@@ -286,6 +347,8 @@ void CGameApp::SetScreenMode(bool full) {
   } else {
     m_window.Handle()->SetFullScreen(full);
   }
+  // A movie playing in the window is opened again and goes on from the same time.
+  if (m_movieStream->IsPlaying() && m_draw && m_draw->BackBuffer().PixelFormatCode() != 0) m_movieStream->Reopen();
 }
 
 int32_t CGameApp::WndProc(platform::Window*, uint32_t message, WParam wParam, LParam lParam) {
@@ -310,7 +373,7 @@ int32_t CGameApp::WndProc(platform::Window*, uint32_t message, WParam wParam, LP
       }
       return 0;
     case WM_COMMAND:
-      return 0;
+      return OnCommand(static_cast<uint32_t>(wParam & 0xFFFF));
     case WM_SYSCOMMAND:
       if (wParam == SC_CLOSE) {
         ConfirmQuit();
@@ -339,6 +402,7 @@ int32_t CGameApp::Run() {
   if (m_draw) m_tasks.Insert(m_draw.get(), CTaskList::kDraw);
   if (commandLine().autoplay) {
     m_autoPlay = std::make_unique<CAutoPlay>(*m_gameMain, *m_titleScene, *m_gameData, commandLine().autoplaySeed);
+    m_autoPlay->SetMovieWaits([this] { return m_movieMci->IsPlaying() && m_movieMci->Playback().Ended(); });
     m_tasks.Insert(m_autoPlay.get(), CAutoPlay::kPriority);
   }
   // The title opens the game, unless the command line starts the story directly.
@@ -366,10 +430,25 @@ void CGameApp::Shutdown() {
   Log("Shutdown after %llu frames", static_cast<unsigned long long>(FrameNumber()));
   if (IsFullScreen()) SetScreenMode(false);
   DumpVariables();
+  if (m_movieStream->IsPlaying()) m_movieStream->Stop();
+  m_movieMci->Close();
+  m_persistence.WriteSystemFiles();
   m_scriptChannels.StopAll();
   m_scriptChannels.ReleaseAll();
   m_appSound.Release();
   m_appMutex.Release();
+}
+
+int32_t CGameApp::OnCommand(uint32_t id) {
+  // Menu commands that reach the game scene as requests, carried out at its next safe point.
+  int32_t request = 0;
+  switch (id) {
+    case 40011: case 40102: request = 1; break;  // save
+    case 40012: case 40080: request = 2; break;  // load
+    default: return 0;
+  }
+  if (m_gameMain && m_gameMain->Running()) m_gameMain->RequestAction(request);
+  return 0;
 }
 
 SystemData& CGameApp::Settings() { return m_gameData->systemData; }

@@ -11,6 +11,7 @@
 #include "audio/script_channels.h"
 #include "script/sound_commands.h"
 #include "game/nva_app.h"
+#include "persist/persistence.h"
 #include "platform/instance_lock.h"
 
 class CArchive;
@@ -19,6 +20,8 @@ class CDraw;
 class CGameData;
 class CGameMain;
 class CGameTitle;
+class CMovieMciPlayer;
+class CMovieStreamPlayer;
 class CTimedWait;
 class CMesWinDraw;
 class CTextRenderer;
@@ -74,13 +77,24 @@ class CGameApp : public CNVAApp {
   CGameTitle* TitleScene() { return m_titleScene.get(); }
   ExtraScreens* Extras() { return m_extras.get(); }
   CDraw* Draw() { return m_draw.get(); }
+  // The script's movie command: the file of Movie/ on the player of the display mode, which
+  // signals `link` at its end. False when nothing plays (switched off, or it could not start).
+  bool PlayMovie(const char* name, CWaitLink& link);
+  CMovieStreamPlayer* MovieStreamPlayer() { return m_movieStream.get(); }
+  CMovieMciPlayer* MovieMciPlayer() { return m_movieMci.get(); }
   CGameData* GameData() { return m_gameData.get(); }
+  // Saves, the save/load dialog, system data and read-text flags.
+  CPersistence& Persistence() { return m_persistence; }
 
  protected:
   bool InitDevices(int32_t surfaceMemory, int32_t useDib) override;
 
  private:
   void Shutdown();
+  // The key check, then the save and system folders, system.dat and the read-text flags.
+  bool StartPersistence(bool looseFiles);
+  // WM_COMMAND of a menu item.
+  int32_t OnCommand(uint32_t id);
   // Archives, tables, renderer and the scene's services; false when the data cannot be loaded.
   bool LoadGameComponents();
   // The extra screens' services (after the title's and the game scene's).
@@ -106,6 +120,8 @@ class CGameApp : public CNVAApp {
   std::unique_ptr<CGameMain> m_gameMain;
   std::unique_ptr<CGameTitle> m_titleScene;
   std::unique_ptr<ExtraScreens> m_extras;  // CG gallery, recollection, music room, profile
+  std::unique_ptr<CMovieStreamPlayer> m_movieStream;
+  std::unique_ptr<CMovieMciPlayer> m_movieMci;
   std::unique_ptr<CTimedWait> m_timedWait;
   std::unique_ptr<CAutoPlay> m_autoPlay;  // --autoplay only
   std::unique_ptr<CTextRenderer> m_textRenderer;
@@ -116,6 +132,7 @@ class CGameApp : public CNVAApp {
   std::unique_ptr<CSnowEffect> m_snow;
   std::unique_ptr<CLeafEffect> m_leaf;
   std::unique_ptr<CArchive> m_archives[6];
+  CPersistence m_persistence;
 };
 
 // The application, reachable from every component.
