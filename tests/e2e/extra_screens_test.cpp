@@ -93,6 +93,42 @@ TEST(ExtraScreens, AShownPictureUnlocksItsEntryWhichShowsItsPicturesScrolledAndF
   }
 }
 
+TEST(ExtraScreens, WhatWasSeenInPlayIsUnlockedAfterARestart) {
+  TestGame g;
+  g.AddSolidPicture("seen.bmp", 800, 600, kSeen);
+  g.AddSolidPicture("unseen.bmp", 800, 600, kUnseen);
+  GameSetup s;
+  s.cgTable = "0,seen.bmp\n0,unseen.bmp\n";
+  s.sceneTable = "rep1.txt,G_s1\nrep2.txt,G_s2\n";
+  s.mainScript = "<BgSet seen.bmp>\n<UpDate Normal>\n<Mov G_s1,1>\n#\n";
+  for (const char* v : {"G_s1", "G_s2"}) g.AddVariable(v, 0, 0, 1);
+  Build(g, s);
+  // The first run plays the story and quits; the second only opens the screens from the title.
+  Play(g, "", {}, 20, true);
+  const int t = kTitleReady;
+  std::string in = Line(t, "click", kCgButton[0], kCgButton[1]) + Line(t + 20, "move", 10, 300) +
+                   Line(t + 30, "rclick", 10, 300) + Line(t + 65, "click", kSceneButton[0], kSceneButton[1]) +
+                   Line(t + 85, "move", 10, 300);
+  const std::vector<int> at = {t + 25, t + 90};
+  Outcome r = Play(g, in, at, t + 91, false);
+  ASSERT_EQ(r.shots.size(), at.size());
+  struct Check {
+    int shot;
+    Point where;
+    Colour expected;
+    const char* what;
+  } checks[] = {
+      {0, {180, 193}, PageColour(0), "the picture seen in the first run unlocked its gallery entry"},
+      {0, {400, 193}, kLocked, "the other stays locked"},
+      {1, {316, 200}, PageColour(0), "the flag set in the first run unlocked its scene"},
+      {1, {500, 200}, kLocked, "the other scene stays locked"},
+  };
+  for (const Check& c : checks) {
+    const Colour got = r.shots[c.shot].At(c.where.x, c.where.y);
+    EXPECT_TRUE(Near(got, c.expected)) << c.what << ": " << Describe(got);
+  }
+}
+
 TEST(ExtraScreens, AReplayRunsItsScriptAsASceneAndReturnsToTheRecollectionPage) {
   TestGame g;
   GameSetup s;
@@ -218,6 +254,7 @@ TEST(ExtraScreens, TheRightButtonLeavesEveryScreenAndClicksDuringTheFadesAreIgno
       {"music room", kMusicButton, {700, 36}, kMusicBack},
       {"profile", kProfileButton, {757, 89}, kProfileBack},
   };
+  int starts = 0;  // G_starts lives on in system.dat from one run to the next
   for (const Case& c : cases) {
     const int t = kTitleReady;
     // During the fade in: the right button, the back button and Enter; none of them counts.
@@ -236,7 +273,7 @@ TEST(ExtraScreens, TheRightButtonLeavesEveryScreenAndClicksDuringTheFadesAreIgno
     EXPECT_TRUE(Near(r.shots[1].At(400, 20), c.shown)) << c.name << ": still shown after the clicks in its fade";
     EXPECT_TRUE(Near(r.shots[2].At(400, 20), kTitle)) << c.name << ": left for the title";
     EXPECT_TRUE(Near(r.shots[2].At(400, 405), kButtonNormal)) << c.name << ": the title's buttons";
-    EXPECT_EQ(r.vars["G_starts"], 1) << c.name << ": the title answered once it was back";
+    EXPECT_EQ(r.vars["G_starts"], ++starts) << c.name << ": the title answered once it was back";
   }
 }
 
