@@ -1,6 +1,7 @@
 // The extra screens' shared life cycle: entering, the entry steps, clicks, paging and leaving.
 #include "screens/extra_mode.h"
 
+#include <cstdio>
 #include <string>
 
 #include "app/handler_list.h"
@@ -162,6 +163,37 @@ void CExtraMode::CrossFadeTo(CDirectDrawSurface& to, uint32_t ms, bool skippable
   m_services.cross->Start(ms, back, &m_from, &to, 1);
   m_services.cross->WaitWith(m_link);
   m_services.cross->SetSkipAllowed(skippable ? 1 : 0);
+}
+
+void CExtraMode::SetButtonAreas(ModeArea back, ModeArea previous, ModeArea next) {
+  m_buttons[0] = back;
+  m_buttons[1] = previous;
+  m_buttons[2] = next;
+}
+
+int32_t CExtraMode::HitTestButtons(int32_t x, int32_t y) const {
+  for (int32_t id = kBack; id <= kNext; ++id)
+    if (m_buttons[id - 1].Contains(x, y)) return id;
+  return 0;
+}
+
+void CExtraMode::DrawButtons(CDirectDrawSurface& target, int32_t hovered, bool backPressed) {
+  for (int32_t id = kBack; id <= kNext; ++id)
+    if (hovered == id || (backPressed && id == kBack)) DrawFromSheet(target, m_buttons[id - 1]);
+}
+
+void CExtraMode::LoadBackgroundAndSheet(const char* background, const char* sheet) {
+  m_background.ReleaseSurface();
+  m_sheet.ReleaseSurface();
+  m_background.LoadSurface(background, m_services.pictArchive);
+  m_sheet.LoadSurface(sheet, m_services.pictArchive);
+}
+
+void CExtraMode::LoadPagePicture(CDirectDrawSurface& target, const char* format) {
+  char name[64];
+  std::snprintf(name, sizeof name, format, m_page + 1);
+  target.ReleaseSurface();
+  target.LoadSurface(name, m_services.pictArchive);
 }
 
 void CExtraMode::DrawWhiteOverlay(CDirectDrawSurface& target, int32_t x, int32_t y, int32_t w, int32_t h) {

@@ -112,6 +112,16 @@ class CExtraMode : public CTask, public CNamedObject {
   void CrossFadeTo(CDirectDrawSurface& to, uint32_t ms, bool skippable);
   // The white overlay of a hovered slot (alpha 128).
   void DrawWhiteOverlay(CDirectDrawSurface& target, int32_t x, int32_t y, int32_t w, int32_t h);
+  // The back, previous and next buttons' places (each screen sets them once).
+  void SetButtonAreas(ModeArea back, ModeArea previous, ModeArea next);
+  // kBack, kPrevious or kNext under the point, else 0.
+  int32_t HitTestButtons(int32_t x, int32_t y) const;
+  // The three buttons from the sheet where lit: hovered, or the back button while pressed.
+  void DrawButtons(CDirectDrawSurface& target, int32_t hovered, bool backPressed);
+  // The background and the button sheet from the picture archive.
+  void LoadBackgroundAndSheet(const char* background, const char* sheet);
+  // `format` with the page number (from 1) read into `target`.
+  void LoadPagePicture(CDirectDrawSurface& target, const char* format);
   // (x, y, w, h) of the button sheet onto the same place of the target.
   void DrawFromSheet(CDirectDrawSurface& target, const ModeArea& a);
   void DrawFromBackground(CDirectDrawSurface& target, const ModeArea& a);
@@ -137,6 +147,7 @@ class CExtraMode : public CTask, public CNamedObject {
   ExtraModeServices m_services;
   CWaitLink m_link;
   CDirectDrawSurface m_white;
+  ModeArea m_buttons[3] = {};  // back, previous, next
   int32_t m_step = 0;
   int32_t m_selected = 0;
   int32_t m_click = 0;

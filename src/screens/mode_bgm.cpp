@@ -40,11 +40,8 @@ std::string CModeBgm::TimeText(uint32_t ms) {
 bool CModeBgm::PlayerPlaying() { return m_player.Buffer().IsPlaying() != 0; }
 
 void CModeBgm::LoadPictures() {
-  CArchive* pict = Services().pictArchive;
-  m_background.ReleaseSurface();
-  m_sheet.ReleaseSurface();
-  m_background.LoadSurface("sound_back.bmp", pict);
-  m_sheet.LoadSurface("sound_button.bmp", pict);
+  SetButtonAreas(kBackArea, kPreviousArea, kNextArea);
+  LoadBackgroundAndSheet("sound_back.bmp", "sound_button.bmp");
   m_player.SetFramework(Services().tasks, Services().window);
   m_player.SetArchive(Services().bgmArchive);
   m_current = 0;
@@ -52,16 +49,9 @@ void CModeBgm::LoadPictures() {
 }
 
 void CModeBgm::PageChanged() {
-  struct Kind {
-    CDirectDrawSurface* surface;
-    const char* suffix;
-  } kinds[] = {{&m_rowsOff, "off"}, {&m_rowsOn, "on"}, {&m_rowsPlaying, "play"}};
-  for (const Kind& k : kinds) {
-    char name[48];
-    std::snprintf(name, sizeof name, "sound_mode_page%d_%s.bmp", Page() + 1, k.suffix);
-    k.surface->ReleaseSurface();
-    k.surface->LoadSurface(name, Services().pictArchive);
-  }
+  LoadPagePicture(m_rowsOff, "sound_mode_page%d_off.bmp");
+  LoadPagePicture(m_rowsOn, "sound_mode_page%d_on.bmp");
+  LoadPagePicture(m_rowsPlaying, "sound_mode_page%d_play.bmp");
 }
 
 void CModeBgm::ReleaseExtras() {
@@ -79,9 +69,7 @@ bool CModeBgm::TrackExists(int32_t track) const {
 }
 
 int32_t CModeBgm::HitTest(int32_t x, int32_t y) const {
-  if (kBackArea.Contains(x, y)) return kBack;
-  if (kPreviousArea.Contains(x, y)) return kPrevious;
-  if (kNextArea.Contains(x, y)) return kNext;
+  if (int32_t id = HitTestButtons(x, y)) return id;
   for (int32_t r = 0; r < kPerPage; ++r)
     if (RowArea(r).Contains(x, y)) return kFirstTrack + r;
   for (int32_t b = 0; b < 4; ++b)
@@ -98,9 +86,7 @@ bool CModeBgm::ClickSounds(int32_t id) const { return id < kFirstTrack || id >= 
 
 void CModeBgm::ComposePage(CDirectDrawSurface& target, int32_t hovered, bool backPressed) {
   target.Blt(0, 0, 800, 600, &m_background, 0, 0, 0);
-  const ModeArea buttons[] = {kBackArea, kPreviousArea, kNextArea};
-  for (int32_t id = kBack; id <= kNext; ++id)
-    if (hovered == id || (backPressed && id == kBack)) DrawFromSheet(target, buttons[id - 1]);
+  DrawButtons(target, hovered, backPressed);
   for (int32_t b = 0; b < 4; ++b)
     if (hovered == kPlay + b) DrawFromSheet(target, kPlayerButtons[b]);
   const bool playing = PlayerPlaying();

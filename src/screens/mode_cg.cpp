@@ -1,7 +1,6 @@
 // The CG gallery's pages: hit areas, look codes, thumbnails, digits and the back and page buttons.
 #include "screens/mode_cg.h"
 
-#include <cstdio>
 #include <string>
 
 #include "state/game_data.h"
@@ -22,23 +21,15 @@ ModeArea ThumbnailArea(int32_t slot) { return ModeArea{kThumbnails[slot].x, kThu
 }  // namespace
 
 void CModeCG::LoadPictures() {
-  CArchive* pict = Services().pictArchive;
-  m_background.ReleaseSurface();
-  m_sheet.ReleaseSurface();
+  SetButtonAreas(kBackArea, kPreviousArea, kNextArea);
+  LoadBackgroundAndSheet("cgmode_back.bmp", "cgmode_button.bmp");
   m_lockedPicture.ReleaseSurface();
-  m_background.LoadSurface("cgmode_back.bmp", pict);
-  m_sheet.LoadSurface("cgmode_button.bmp", pict);
-  m_lockedPicture.LoadSurface("cgmode_lock.bmp", pict);
+  m_lockedPicture.LoadSurface("cgmode_lock.bmp", Services().pictArchive);
   m_viewIndex = -1;
   m_advance = m_endViewing = 0;
 }
 
-void CModeCG::PageChanged() {
-  char name[40];
-  std::snprintf(name, sizeof name, "cgmode_page%d.bmp", Page() + 1);
-  m_pagePicture.ReleaseSurface();
-  m_pagePicture.LoadSurface(name, Services().pictArchive);
-}
+void CModeCG::PageChanged() { LoadPagePicture(m_pagePicture, "cgmode_page%d.bmp"); }
 
 void CModeCG::ReleaseExtras() {
   m_pagePicture.ReleaseSurface();
@@ -69,9 +60,7 @@ int32_t CModeCG::LookOf(int32_t slot, int32_t hovered) const {
 }
 
 int32_t CModeCG::HitTest(int32_t x, int32_t y) const {
-  if (kBackArea.Contains(x, y)) return kBack;
-  if (kPreviousArea.Contains(x, y)) return kPrevious;
-  if (kNextArea.Contains(x, y)) return kNext;
+  if (int32_t id = HitTestButtons(x, y)) return id;
   for (int32_t i = 0; i < kPerPage; ++i)
     if (ThumbnailArea(i).Contains(x, y)) return kFirstThumbnail + i;
   return 0;
@@ -90,11 +79,7 @@ void CModeCG::DrawDigits(CDirectDrawSurface& target) {
 
 void CModeCG::ComposePage(CDirectDrawSurface& target, int32_t hovered, bool backPressed) {
   target.Blt(0, 0, 800, 600, &m_background, 0, 0, 0);
-  // The buttons' lit and pressed look is the button sheet at the same place.
-  const ModeArea buttons[] = {kBackArea, kPreviousArea, kNextArea};
-  for (int32_t id = kBack; id <= kNext; ++id) {
-    if (hovered == id || (backPressed && id == kBack)) DrawFromSheet(target, buttons[id - 1]);
-  }
+  DrawButtons(target, hovered, backPressed);
   DrawDigits(target);
   for (int32_t i = 0; i < kPerPage; ++i) {
     const int32_t look = LookOf(i, hovered);

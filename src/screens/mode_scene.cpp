@@ -1,8 +1,6 @@
 // The scene recollection: its pages, tabs, entry looks and the replay of an unlocked entry.
 #include "screens/mode_scene.h"
 
-#include <cstdio>
-
 #include "state/game_data.h"
 
 namespace {
@@ -34,22 +32,14 @@ int32_t CModeScene::TabOfPage(int32_t page) {
 }
 
 void CModeScene::LoadPictures() {
-  CArchive* pict = Services().pictArchive;
-  m_background.ReleaseSurface();
-  m_sheet.ReleaseSurface();
+  SetButtonAreas(kBackArea, kPreviousArea, kNextArea);
+  LoadBackgroundAndSheet("kaisou_back.bmp", "kaisou_button.bmp");
   m_lockedPicture.ReleaseSurface();
-  m_background.LoadSurface("kaisou_back.bmp", pict);
-  m_sheet.LoadSurface("kaisou_button.bmp", pict);
-  m_lockedPicture.LoadSurface("kaisou_lock.bmp", pict);
+  m_lockedPicture.LoadSurface("kaisou_lock.bmp", Services().pictArchive);
   m_replaying = m_returned = 0;
 }
 
-void CModeScene::PageChanged() {
-  char name[40];
-  std::snprintf(name, sizeof name, "kaisou_mode_page%d.bmp", Page() + 1);
-  m_pagePicture.ReleaseSurface();
-  m_pagePicture.LoadSurface(name, Services().pictArchive);
-}
+void CModeScene::PageChanged() { LoadPagePicture(m_pagePicture, "kaisou_mode_page%d.bmp"); }
 
 void CModeScene::ReleaseExtras() {
   m_pagePicture.ReleaseSurface();
@@ -75,9 +65,7 @@ int32_t CModeScene::StatusOf(int32_t entry, std::string* status) const {
 }
 
 int32_t CModeScene::HitTest(int32_t x, int32_t y) const {
-  if (kBackArea.Contains(x, y)) return kBack;
-  if (kPreviousArea.Contains(x, y)) return kPrevious;
-  if (kNextArea.Contains(x, y)) return kNext;
+  if (int32_t id = HitTestButtons(x, y)) return id;
   for (int32_t i = 0; i < kPerPage; ++i)
     if (EntryArea(i).Contains(x, y)) return kFirstEntry + i;
   for (int32_t t = kFirstTab; t < kFirstTab + kTabs; ++t)
@@ -97,9 +85,7 @@ bool CModeScene::IsActive(int32_t id) const {
 
 void CModeScene::ComposePage(CDirectDrawSurface& target, int32_t hovered, bool backPressed) {
   target.Blt(0, 0, 800, 600, &m_background, 0, 0, 0);
-  const ModeArea buttons[] = {kBackArea, kPreviousArea, kNextArea};
-  for (int32_t id = kBack; id <= kNext; ++id)
-    if (hovered == id || (backPressed && id == kBack)) DrawFromSheet(target, buttons[id - 1]);
+  DrawButtons(target, hovered, backPressed);
   for (int32_t t = kFirstTab; t < kFirstTab + kTabs; ++t)
     if (hovered == t || TabOfPage(Page()) == t) DrawFromSheet(target, TabArea(t));
   for (int32_t i = 0; i < kPerPage; ++i) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,26 @@ inline std::string Line(int frame, const std::string& verb, int x, int y) {
 
 inline std::string Describe(Colour c) {
   return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+}
+
+struct Point {
+  int x, y;
+};
+
+// What one screenshot of a run should show at a point.
+struct ScreenCheck {
+  int shot;
+  Point where;
+  Colour expected;
+  const char* what;
+};
+
+inline void ExpectColours(const Outcome& r, std::initializer_list<ScreenCheck> checks) {
+  for (const ScreenCheck& c : checks) {
+    ASSERT_LT(size_t(c.shot), r.shots.size()) << c.what;
+    const Colour got = r.shots[c.shot].At(c.where.x, c.where.y);
+    EXPECT_TRUE(testsupport::Near(got, c.expected)) << c.what << ": " << Describe(got);
+  }
 }
 
 }  // namespace extras

@@ -8,10 +8,6 @@
 using namespace extras;
 using testsupport::Near;
 
-struct Point {
-  int x, y;
-};
-
 namespace {
 
 TEST(ExtraScreens, TheTitleShowsTheFourButtonsOnlyWhenItsSheetHoldsTheirRows) {
@@ -68,12 +64,7 @@ TEST(ExtraScreens, AShownPictureUnlocksItsEntryWhichShowsItsPicturesScrolledAndF
   const std::vector<int> at = {t + 25, t + 50, t + 80, t + 110, t + 130, t + 165, t + 180, t + 210, t + 240};
   Outcome r = Play(g, in, at, t + 241, true);
   ASSERT_EQ(r.shots.size(), at.size());
-  struct Check {
-    int shot;
-    Point where;
-    Colour expected;
-    const char* what;
-  } checks[] = {
+  ExpectColours(r, {
       {0, slot[0], PageColour(0), "the seen entry shows its unlocked thumbnail"},
       {0, slot[1], kLocked, "the unseen entry stays locked"},
       {0, {400, 20}, kCgBack, "the gallery's background"},
@@ -86,11 +77,7 @@ TEST(ExtraScreens, AShownPictureUnlocksItsEntryWhichShowsItsPicturesScrolledAndF
       {6, {400, 300}, kTallBottom, "a click cuts the scroll short at its bottom edge"},
       {7, {50, 50}, kSecond, "a click shows the entry's next picture"},
       {8, {50, 50}, kCgBack, "past the last picture the page comes back"},
-  };
-  for (const Check& c : checks) {
-    const Colour got = r.shots[c.shot].At(c.where.x, c.where.y);
-    EXPECT_TRUE(Near(got, c.expected)) << c.what << ": " << Describe(got);
-  }
+  });
 }
 
 TEST(ExtraScreens, WhatWasSeenInPlayIsUnlockedAfterARestart) {
@@ -112,21 +99,12 @@ TEST(ExtraScreens, WhatWasSeenInPlayIsUnlockedAfterARestart) {
   const std::vector<int> at = {t + 25, t + 90};
   Outcome r = Play(g, in, at, t + 91, false);
   ASSERT_EQ(r.shots.size(), at.size());
-  struct Check {
-    int shot;
-    Point where;
-    Colour expected;
-    const char* what;
-  } checks[] = {
+  ExpectColours(r, {
       {0, {180, 193}, PageColour(0), "the picture seen in the first run unlocked its gallery entry"},
       {0, {400, 193}, kLocked, "the other stays locked"},
       {1, {316, 200}, PageColour(0), "the flag set in the first run unlocked its scene"},
       {1, {500, 200}, kLocked, "the other scene stays locked"},
-  };
-  for (const Check& c : checks) {
-    const Colour got = r.shots[c.shot].At(c.where.x, c.where.y);
-    EXPECT_TRUE(Near(got, c.expected)) << c.what << ": " << Describe(got);
-  }
+  });
 }
 
 TEST(ExtraScreens, AReplayRunsItsScriptAsASceneAndReturnsToTheRecollectionPage) {
@@ -154,12 +132,7 @@ TEST(ExtraScreens, AReplayRunsItsScriptAsASceneAndReturnsToTheRecollectionPage) 
   const std::vector<int> at = {t + 22, t + 64, t + 100};
   Outcome r = Play(g, in, at, t + 140, true);
   ASSERT_EQ(r.shots.size(), at.size());
-  struct Check {
-    int shot;
-    Point where;
-    Colour expected;
-    const char* what;
-  } checks[] = {
+  ExpectColours(r, {
       {0, {316, 200}, PageColour(0), "the unlocked entry from the page picture"},
       {0, {500, 200}, kLocked, "the locked entry from the locked picture"},
       {0, {684, 200}, kSceneBack, "an entry without flags is not drawn"},
@@ -168,11 +141,7 @@ TEST(ExtraScreens, AReplayRunsItsScriptAsASceneAndReturnsToTheRecollectionPage) 
       {1, {50, 300}, kSceneBack, "the replay ended on the recollection page"},
       {1, {230, 290}, PageColour(0), "with its entries"},
       {2, {400, 20}, kTitle, "the right button left for the title"},
-  };
-  for (const Check& c : checks) {
-    const Colour got = r.shots[c.shot].At(c.where.x, c.where.y);
-    EXPECT_TRUE(Near(got, c.expected)) << c.what << ": " << Describe(got);
-  }
+  });
   EXPECT_EQ(r.vars["G_replays"], 1) << r.err;
   EXPECT_EQ(r.vars["G_rmode"], 1) << "g_scene_mode during the replay";
   EXPECT_EQ(r.vars["G_rno"], 1) << "g_scene_no: the entry's row counted from 1";
@@ -291,12 +260,7 @@ TEST(ExtraScreens, TheProfileShowsAPagePerCharacterAndFollowsThePointerOnlyOnIts
   const std::vector<int> at = {t + 28, t + 33, t + 58, t + 63, t + 90, t + 125};
   Outcome r = Play(g, in, at, t + 126, false);
   ASSERT_EQ(r.shots.size(), at.size());
-  struct Check {
-    int shot;
-    Point where;
-    Colour expected;
-    const char* what;
-  } checks[] = {
+  ExpectColours(r, {
       {0, first, kProfileLit, "the button under the pointer is lit"},
       {0, second, kProfileNormal, "the others are not"},
       {1, {400, 20}, kProfileBack, "a click outside the buttons does nothing"},
@@ -305,11 +269,7 @@ TEST(ExtraScreens, TheProfileShowsAPagePerCharacterAndFollowsThePointerOnlyOnIts
       {4, sixth, kProfileLit, "back on the menu, the chosen button is lit until the pointer moves"},
       {4, second, kProfileNormal, "the move made on the page was not taken"},
       {5, {400, 20}, kTitle, "the exit button leaves for the title"},
-  };
-  for (const Check& c : checks) {
-    const Colour got = r.shots[c.shot].At(c.where.x, c.where.y);
-    EXPECT_TRUE(Near(got, c.expected)) << c.what << ": " << Describe(got);
-  }
+  });
 }
 
 }  // namespace
