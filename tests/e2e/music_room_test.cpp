@@ -72,6 +72,12 @@ TEST(MusicRoom, TracksPlaySwitchStopPauseAndResumeOnItsOwnPlayer) {
   EXPECT_TRUE(Near(r.shots[0].At(row0[0], row0[1]), Colour{kRowOff.r, kRowOff.g, 30}));
   EXPECT_TRUE(Near(r.shots[1].At(row1[0], row1[1]), Colour{kRowOn.r, kRowOn.g, 30}))
       << Describe(r.shots[1].At(row1[0], row1[1]));
+  // The playing time is written in black at (540, 57), over the background.
+  int ink = 0;
+  for (int y = 57; y < 82; ++y)
+    for (int x = 540; x < 640; ++x) ink += Near(r.shots[0].At(x, y), Colour{0, 0, 0}, 40);
+  EXPECT_GT(ink, 30) << "the time's digits";
+  EXPECT_TRUE(Near(r.shots[0].At(700, 100), kMusicBack));
 }
 
 }  // namespace
