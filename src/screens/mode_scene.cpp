@@ -94,7 +94,9 @@ void CModeScene::ComposePage(CDirectDrawSurface& target, int32_t hovered, bool b
     const ModeArea a = EntryArea(i);
     CDirectDrawSurface* from = status == "noflg" ? &m_lockedPicture : &m_pagePicture;
     target.Blt(a.x, a.y, a.w, a.h, from, kEntryW * (i % 3), kEntryH * (i / 3), 0);
-    if (hovered == kFirstEntry + i) DrawWhiteOverlay(target, 240 + 176 * (i % 3), 112 + 224 * (i / 3), 160, 120);
+    // The veil covers the entry's 160 × 120 picture, 16 pixels inside the slot, in every slot
+    // (for the first at (240, 112)).
+    if (hovered == kFirstEntry + i) DrawWhiteOverlay(target, a.x + 16, a.y + 16, 160, 120);
   }
 }
 

@@ -32,6 +32,12 @@ TEST(ExtraScreens, TheTitleShowsTheFourButtonsOnlyWhenItsSheetHoldsTheirRows) {
   }
 }
 
+// A look under the white veil of alpha 128.
+Colour Veiled(Colour c) {
+  auto half = [](uint8_t v) { return static_cast<uint8_t>(v + (255 - v) / 2); };
+  return Colour{half(c.r), half(c.g), half(c.b)};
+}
+
 // The title after a story run by --start: its buttons answer a little later.
 constexpr int kAfterStory = kTitleReady + 10;
 
@@ -129,7 +135,7 @@ TEST(ExtraScreens, AReplayRunsItsScriptAsASceneAndReturnsToTheRecollectionPage) 
                    Line(t + 35, "click", 316, 200) +   // the replay
                    Line(t + 65, "move", 10, 300) + Line(t + 70, "rclick", 10, 300) +
                    Line(t + 105, "click", 400, 405);   // the title answers again: a new game
-  const std::vector<int> at = {t + 22, t + 64, t + 100};
+  const std::vector<int> at = {t + 22, t + 64, t + 100, t + 28};
   Outcome r = Play(g, in, at, t + 140, true);
   ASSERT_EQ(r.shots.size(), at.size());
   ExpectColours(r, {
@@ -141,6 +147,10 @@ TEST(ExtraScreens, AReplayRunsItsScriptAsASceneAndReturnsToTheRecollectionPage) 
       {1, {50, 300}, kSceneBack, "the replay ended on the recollection page"},
       {1, {230, 290}, PageColour(0), "with its entries"},
       {2, {400, 20}, kTitle, "the right button left for the title"},
+      {1, {316, 200}, Veiled(PageColour(0)), "the entry under the pointer is veiled"},
+      {3, {500, 200}, Veiled(kLocked), "a locked entry under the pointer is veiled too"},
+      {3, {420, 200}, kLocked, "over its own picture, 16 pixels inside the slot"},
+      {3, {316, 200}, PageColour(0), "the entry the pointer left is plain"},
   });
   EXPECT_EQ(r.vars["G_replays"], 1) << r.err;
   EXPECT_EQ(r.vars["G_rmode"], 1) << "g_scene_mode during the replay";

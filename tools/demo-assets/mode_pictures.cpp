@@ -168,7 +168,7 @@ void soundControls(Canvas& c, bool lit) {
   labelButton(c, 632, 16, 136, 40, "戻る", lit);
   labelButton(c, 28, 534, 144, 40, "前のページ", lit);
   labelButton(c, 175, 534, 144, 40, "次のページ", lit);
-  const char* glyphs[4] = {"▶", "■", "∥", "↺"};
+  const char* glyphs[4] = {"▶", "■", "∥", "再"};
   for (int i = 0; i < 4; ++i) labelButton(c, 584.0f + 40 * i, 536, 32, 40, glyphs[i], lit);
 }
 
