@@ -33,6 +33,7 @@
 #include "platform/platform.h"
 #include "platform/text_codec.h"
 #include "platform/window.h"
+#include "res/message_glosses.h"
 #include "res/string_table.h"
 
 CGameApp* theApp() { return static_cast<CGameApp*>(nvaApp()); }
@@ -58,6 +59,7 @@ class HeadlessModalFrames final : public platform::ModalFrameHost {
 }  // namespace
 
 CGameApp::CGameApp() {
+  platform::SetMessageGloss(&res::MessageGloss);
   SetGameTitle(res::kDefaultGameTitle);
   m_appSound.SetFramework(&m_tasks, &m_window);
   m_scriptChannels.SetFramework(&m_tasks, &m_window);
