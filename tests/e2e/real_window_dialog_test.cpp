@@ -154,8 +154,9 @@ TEST_P(RealWindowDialogs, AltEnterSwitchesToALetterboxedFullScreenAndBack) {
   ASSERT_EQ(game.Build(), "");
   xsession::Session x(1280, 720, GetParam());
   ASSERT_TRUE(x.Ok());
-  // The run ends by itself a while after the keys below (frames run in real time here).
-  std::string input = WriteFile(game, "input.txt", "300 answer ok\n300 close\n");
+  // The run ends by itself at frame 360, some 12 seconds in (frames run in real time here),
+  // well after the keys below.
+  std::string input = WriteFile(game, "input.txt", "360 answer ok\n360 close\n");
   unsigned long w = Start(x, game, {"--start", "main.txt", "--input", input, "--dump-vars", game.File("vars.txt")});
   ASSERT_NE(w, 0u) << Err();
   x.Run("xdotool key alt+Return");

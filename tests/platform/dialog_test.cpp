@@ -11,6 +11,7 @@
 
 #include "platform/colour_dialog.h"
 #include "platform/dialog.h"
+#include "platform/message_box.h"
 #include "platform/modal_frame.h"
 #include "platform/platform.h"
 #include "platform/png_writer.h"
@@ -269,6 +270,34 @@ TEST_F(DialogRun, AScreenshotShowsTheDialogOverTheStillFrame) {
   for (int y = 12; y < 32; ++y)
     for (int x = 12; x < 88; ++x) dark += Pixel(2, OnPicture(dialog, x, y))[0] < 100;
   EXPECT_GT(dark, 10);
+}
+
+TEST_F(DialogRun, MessageBoxIconsAreDrawnAsTheCallAsks) {
+  struct Case {
+    uint32_t icon;
+    Point spot;  // inside the icon, away from its mark
+    std::vector<uint8_t> rgb;
+  };
+  const Case cases[] = {
+      {platform::MB_ICONINFORMATION, {6, 16}, {0, 120, 215}},
+      {platform::MB_ICONQUESTION, {6, 16}, {0, 120, 215}},
+      {platform::MB_ICONERROR, {6, 16}, {232, 28, 43}},
+      {platform::MB_ICONWARNING, {10, 26}, {255, 200, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.icon);
+    host = TestHost{};
+    host.shotFrames = {1};
+    dialog = Recorder::SmallDialog(1, "box");
+    DialogControl icon;
+    icon.id = 5;
+    icon.kind = ControlKind::Icon;
+    icon.value = static_cast<int32_t>(c.icon);
+    icon.rect = Rect::fromSize(8, 8, 32, 32);
+    dialog.Add(icon);
+    Run("2 control 1\n");
+    EXPECT_EQ(Pixel(1, OnPicture(dialog, 8 + c.spot.x, 8 + c.spot.y)), c.rgb);
+  }
 }
 
 TEST_F(DialogRun, TheSameRunDrawsTheSamePixels) {
