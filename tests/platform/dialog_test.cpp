@@ -241,6 +241,31 @@ TEST_F(DialogRun, KeysAndClicksWorkThroughTheDrawnDialog) {
   EXPECT_TRUE(dialog.Find(11)->checked);
 }
 
+TEST_F(DialogRun, EnterPressesTheButtonThatHasTheKeyboard) {
+  // A box with OK and Cancel whose default is Cancel: Enter answers Cancel; Tab moves the
+  // keyboard to the other button, and Enter then presses that one.
+  struct Case {
+    const char* script;
+    const char* last;
+  };
+  for (const Case& c : {Case{"2 key enter\n", "command 2 @2"}, Case{"2 key tab\n4 key enter\n", "command 1 @4"},
+                        Case{"2 key tab\n4 key tab\n6 key enter\n", "command 2 @6"}}) {
+    SCOPED_TRACE(c.script);
+    host = TestHost{};
+    recorder.log.clear();
+    dialog = Recorder::SmallDialog(1, "box");
+    DialogControl cancel = *dialog.Find(platform::kDialogOk);
+    cancel.id = platform::kDialogCancel;
+    cancel.text = "Cancel";
+    cancel.rect = Rect::fromSize(10, 40, 80, 24);
+    dialog.Add(cancel);
+    dialog.defaultButton = platform::kDialogCancel;
+    Run(c.script);
+    ASSERT_FALSE(recorder.log.empty());
+    EXPECT_EQ(recorder.log.back(), c.last);
+  }
+}
+
 TEST_F(DialogRun, AScreenshotShowsTheDialogOverTheStillFrame) {
   host.shotFrames = {2, 3, 5};
   Run("3 set 16 0000ff\n4 control 1\n");
