@@ -8,6 +8,7 @@
 #include "platform/message_queue_internal.h"
 #include "platform/sdl_context.h"
 #include "platform/text_codec.h"
+#include "platform/ui_context.h"
 #include "platform/window_backend.h"
 #include "platform/window_manager.h"
 
@@ -39,6 +40,7 @@ class SdlWindow final : public Window {
   explicit SdlWindow(SDL_Window* w) : m_window(w) {}
   ~SdlWindow() override {
     if (st().owner == this) {
+      ui::Shutdown();  // its textures live on the renderer
       if (st().renderer) SDL_DestroyRenderer(st().renderer);
       st().renderer = nullptr;
       st().window = nullptr;

@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "platform/png_writer.h"
 #include "platform/text_codec.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -391,6 +392,31 @@ TEST(ColourChooser, ScriptedChoicesAndCancel) {
     EXPECT_EQ(ok, c.ok);
     EXPECT_EQ(colour, c.colour);
   }
+}
+
+TEST(DialogEvents, ACommandReachesTheMainWindowAsWmCommand) {
+  auto path = std::filesystem::temp_directory_path() / ("tsumugi_command_" + std::to_string(getpid()) + ".txt");
+  std::ofstream(path) << "2 command 40013\n";
+  platform::PlatformOptions options;
+  options.headless = true;
+  options.inputScript = path.string();
+  ASSERT_TRUE(platform::Init(options));
+  platform::WindowDesc desc;
+  desc.proc = [](platform::Window*, uint32_t, WParam, LParam) -> LParam { return 0; };
+  platform::Window* main = platform::CreateWindow(desc);
+  std::vector<Message> seen;
+  for (uint64_t frame = 0; frame < 4; ++frame) {
+    platform::BeginFrame(frame);
+    Message m;
+    while (platform::PeekMessage(m) && platform::GetMessage(m)) seen.push_back(m);
+  }
+  platform::DestroyWindow(main);
+  platform::Shutdown();
+  std::filesystem::remove(path);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].window, main);
+  EXPECT_EQ(seen[0].message, WM_COMMAND);
+  EXPECT_EQ(seen[0].wParam, 40013u);
 }
 
 TEST(DialogEvents, WithoutAnOpenDialogTheyAreLoggedAndIgnored) {
