@@ -10,10 +10,12 @@
 #include "app/install_paths.h"
 #include "app/setting_ini.h"
 #include "app/timed_wait.h"
-#include "effects/transition_cross.h"
+#include "effects/transition_objects.h"
+#include "effects/transition_tables.h"
 #include "game/autoplay.h"
-#include "effects/transition_cross2.h"
-#include "effects/transition_noise_c.h"
+#include "effects/leaf_effect.h"
+#include "effects/rain_effect.h"
+#include "effects/snow_effect.h"
 #include "graphics/direct_draw_manager.h"
 #include "graphics/draw.h"
 #include "graphics/text_renderer.h"
@@ -73,10 +75,11 @@ CGameApp::CGameApp() {
   tc.tasks = &m_tasks;
   tc.handlers = &m_window.Handlers();
   tc.setInProgress = [this](int32_t flag) { m_transitionInProgress = flag; };
-  m_transitionCross = std::make_unique<CTransitionCross>(tc);
-  m_transitionCross2 = std::make_unique<CTransitionCross2>(tc);
-  m_transitionNoiseC = std::make_unique<CTransitionNoiseC>(tc);
+  m_transitions = std::make_unique<CTransitionSet>(tc);
   m_timedWait = std::make_unique<CTimedWait>(m_tasks, m_window);
+  m_rain = std::make_unique<CRainEffect>();
+  m_snow = std::make_unique<CSnowEffect>();
+  m_leaf = std::make_unique<CLeafEffect>();
   for (auto& a : m_archives) a = std::make_unique<CArchive>();
 }
 
@@ -90,6 +93,7 @@ bool CGameApp::InitDevices(int32_t surfaceMemory, int32_t useDib) {
   m_draw = std::make_unique<CDraw>();
   m_draw->Init(m_window.Handle(), m_screenWidth, m_screenHeight, 0, surfaceMemory, useDib);
   m_draw->SetFrameSource([this] { return FrameNumber(); });
+  transitionTables();  // the transitions' shared tables, computed once before any of them runs
   for (const auto& shot : commandLine().screenshots) m_draw->AddScreenshot(shot.frame, shot.path);
   return true;
 }
@@ -137,10 +141,19 @@ bool CGameApp::LoadGameComponents() {
   gs.pictArchive = m_archives[kPictArchive].get();
   gs.renderer = m_textRenderer.get();
   gs.drawer = m_mesWinDraw.get();
-  gs.transitions.cross = m_transitionCross.get();
-  gs.transitions.cross2 = m_transitionCross2.get();
-  gs.transitions.noiseC = m_transitionNoiseC.get();
+  m_transitions->SetPictures(m_archives[kPictArchive].get());
+  gs.transitions = m_transitions->Objects();
   gs.sound = &m_scriptSound;
+  gs.voiceArchives[0] = m_archives[kVoice0Archive].get();
+  gs.voiceArchives[1] = m_archives[kVoice1Archive].get();
+  WeatherContext wc;
+  wc.tasks = &m_tasks;
+  wc.destination = m_draw ? &m_draw->BackBuffer() : nullptr;
+  wc.pictArchive = m_archives[kPictArchive].get();
+  wc.transitionInProgress = [this] { return m_transitionInProgress; };
+  wc.setTransitionFlag = [this](int32_t flag) { m_transitionInProgress = flag; };
+  gs.weather = {m_rain.get(), m_snow.get(), m_leaf.get()};
+  for (int kind = 0; kind < WeatherRecord::kCount; ++kind) EffectOf(gs.weather, kind)->SetContext(wc);
   gs.setFrameRate = [this](uint32_t fps) {
     if (m_draw) m_draw->SetFrameRate(fps);
   };
@@ -153,7 +166,7 @@ bool CGameApp::LoadGameComponents() {
   ts.window = m_window.Handle();
   ts.backBuffer = m_draw ? &m_draw->BackBuffer() : nullptr;
   ts.pictArchive = m_archives[kPictArchive].get();
-  ts.cross = m_transitionCross.get();
+  ts.cross = m_transitions->Objects().cross;
   ts.timedWait = m_timedWait.get();
   ts.playBgm = [this](const char* name) { PlayBgm(name); };
   ts.stopBgm = [this] { StopBgm(); };
@@ -168,6 +181,8 @@ bool CGameApp::LoadGameComponents() {
 }
 
 void CGameApp::ApplySoundSettings() {
+  // An open backlog draws again in the new window colour.
+  if (m_gameMain) m_gameMain->History().RequestRedraw();
   if (m_gameMain && m_gameMain->Running()) m_scriptSound.ApplySoundSettings(Settings());
   m_appSound.ApplySettings(Settings());
 }

@@ -22,9 +22,10 @@ class CGameTitle;
 class CTimedWait;
 class CMesWinDraw;
 class CTextRenderer;
-class CTransitionCross;
-class CTransitionCross2;
-class CTransitionNoiseC;
+class CTransitionSet;
+class CRainEffect;
+class CSnowEffect;
+class CLeafEffect;
 
 class CGameApp : public CNVAApp {
  public:
@@ -105,9 +106,10 @@ class CGameApp : public CNVAApp {
   std::unique_ptr<CTextRenderer> m_textRenderer;
   std::unique_ptr<CGameData> m_gameData;
   std::unique_ptr<CMesWinDraw> m_mesWinDraw;
-  std::unique_ptr<CTransitionCross> m_transitionCross;
-  std::unique_ptr<CTransitionCross2> m_transitionCross2;
-  std::unique_ptr<CTransitionNoiseC> m_transitionNoiseC;
+  std::unique_ptr<CTransitionSet> m_transitions;  // the nineteen transition and effect objects
+  std::unique_ptr<CRainEffect> m_rain;
+  std::unique_ptr<CSnowEffect> m_snow;
+  std::unique_ptr<CLeafEffect> m_leaf;
   std::unique_ptr<CArchive> m_archives[6];
 };
 
