@@ -90,6 +90,8 @@ void BeginFrame(uint64_t frame) {
 
 uint64_t CurrentFrame() { return state().frame; }
 
+bool ScriptedInputPending() { return state().next < state().script.size(); }
+
 int32_t TakeScriptedAnswer() {
   State& s = state();
   if (s.nextAnswer < s.answers.size()) return s.answers[s.nextAnswer++];
