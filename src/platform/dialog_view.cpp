@@ -22,6 +22,7 @@ struct ViewState {
   int32_t focused = 0;                 // the control with the keyboard this frame, or 0
   int32_t moveFocusTo = 0;             // the control Tab gives the keyboard in the next frame
   std::map<int32_t, int32_t> shownTab; // tab control id → tab the tab bar shows
+  std::map<int32_t, std::string> editShown;  // edit box id → the text ImGui's field holds (UTF-8)
 };
 
 std::map<const DialogModel*, ViewState>& views() {
@@ -59,6 +60,20 @@ DialogAction KeyAction(int32_t id, uint32_t key) {
 }
 
 std::string U(const std::string& cp932) { return cp932ToUtf8(cp932); }
+
+struct ReplaceText {
+  const std::string* text;
+  bool pending;
+  static int Callback(ImGuiInputTextCallbackData* data) {
+    auto* self = static_cast<ReplaceText*>(data->UserData);
+    if (self->pending) {
+      data->DeleteChars(0, data->BufTextLen);
+      data->InsertChars(0, self->text->c_str());
+      self->pending = false;
+    }
+    return 0;
+  }
+};
 
 // The controls Tab visits: the swatches of a palette and the tab strip are left to the mouse.
 bool TakesKeyboard(ControlKind kind) {
@@ -235,11 +250,19 @@ void DrawControl(DialogModel& d, DialogControl& c, ViewState& view, ImVec2 origi
       break;
     }
     case ControlKind::Edit: {
+      // A field being typed in keeps its own copy of the text: when the handler changed the
+      // text since (a value put back into range, say), the field is given the new text.
       char buffer[1024];
       std::snprintf(buffer, sizeof buffer, "%s", text.c_str());
+      auto shown = view.editShown.find(c.id);
+      ReplaceText replace{&text, shown != view.editShown.end() && shown->second != text};
       ImGui::SetNextItemWidth(size.x);
       if (active && view.moveFocusTo == c.id) ImGui::SetKeyboardFocusHere();
-      if (ImGui::InputText("##edit", buffer, sizeof buffer)) actions.push_back(SetAction(c.id, buffer));
+      bool changed = ImGui::InputText("##edit", buffer, sizeof buffer, ImGuiInputTextFlags_CallbackAlways,
+                                      &ReplaceText::Callback, &replace);
+      // Escape leaves the dialog; it does not take back what was typed (the field's own undo).
+      if (changed && !ImGui::IsKeyPressed(27, false)) actions.push_back(SetAction(c.id, buffer));
+      view.editShown[c.id] = buffer;
       break;
     }
     case ControlKind::Trackbar: {

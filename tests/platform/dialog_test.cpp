@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "platform/png_writer.h"
 #include "platform/text_codec.h"
+#include "platform/ui_context.h"
 #include "platform/window.h"
 
 namespace {
@@ -30,7 +31,10 @@ constexpr uint8_t kGrey = 0x40;
 // The frames of a headless run: numbered from 1 at the first pass, screenshots where asked.
 class TestHost final : public platform::ModalFrameHost {
  public:
-  void BeginModalFrame() override { platform::BeginFrame(++frame); }
+  void BeginModalFrame() override {
+    platform::BeginFrame(++frame);
+    if (auto it = typed.find(frame); it != typed.end()) platform::ui::QueueText(it->second);
+  }
   bool EndModalFrame() override {
     if (shotFrames.count(frame)) {
       std::vector<uint8_t> rgb(static_cast<size_t>(kPictureW) * kPictureH * 3, kGrey);
@@ -43,6 +47,7 @@ class TestHost final : public platform::ModalFrameHost {
   uint64_t limit = 200;
   std::set<uint64_t> shotFrames;
   std::map<uint64_t, std::vector<uint8_t>> shots;
+  std::map<uint64_t, std::string> typed;  // characters typed at a frame, as a keyboard gives them
 };
 
 // Records what the dialog told it; button 1 (OK) ends the dialog, and so does Cancel.
@@ -189,6 +194,49 @@ TEST_F(DialogRun, ScriptedEventsReachTheControlsFrameByFrame) {
   EXPECT_TRUE(dialog.Find(18)->checked);
   EXPECT_NE(err.find("dialog: 114 open test\n"), std::string::npos) << err;
   EXPECT_NE(err.find("dialog: 114 closed\n"), std::string::npos) << err;
+}
+
+// Keeps edit box 13 within 0..255, as a colour box does.
+class Clamping : public Recorder {
+ public:
+  using Recorder::Recorder;
+  void OnChange(DialogModel& d, int32_t id, int32_t row) override {
+    Recorder::OnChange(d, id, row);
+    DialogControl* e = d.Find(id);
+    if (id != 13) return;
+    received.push_back(e->text);
+    if (std::atoi(e->text.c_str()) > 255) e->text = "255";
+  }
+  std::vector<std::string> received;
+};
+
+TEST_F(DialogRun, TypingIntoAnEditBoxShowsWhatTheHandlerMadeOfIt) {
+  Clamping clamping(host);
+  Point edit = OnPicture(dialog, 290, 51);
+  host.typed = {{4, "3"}, {5, "0"}, {6, "0"}, {8, "7"}};
+  host.shotFrames = {9};
+  m_path = std::filesystem::temp_directory_path() / ("tsumugi_typing_" + std::to_string(getpid()) + ".txt");
+  std::ofstream(m_path) << "2 click " << edit.x << " " << edit.y << "\n10 key escape\n";
+  platform::PlatformOptions options;
+  options.headless = true;
+  options.inputScript = m_path.string();
+  ASSERT_TRUE(platform::Init(options));
+  platform::SetModalFrameHost(&host);
+  testing::internal::CaptureStderr();
+  platform::RunModalDialog(dialog, clamping);
+  testing::internal::GetCapturedStderr();
+  platform::SetModalFrameHost(nullptr);
+  platform::Shutdown();
+  // "300" became "255"; the 7 typed after it made "2557", put back to "255" again: the field
+  // shows the handler's text while the player types, not its own copy.
+  EXPECT_EQ(dialog.Find(13)->text, "255");
+  ASSERT_GE(clamping.received.size(), 4u);
+  EXPECT_EQ(clamping.received[2], "300");
+  EXPECT_EQ(clamping.received.back(), "2557");
+  int dark = 0;
+  for (int x = 200; x < 380; ++x)
+    for (int y = 42; y < 60; ++y) dark += Pixel(9, OnPicture(dialog, x, y))[0] < 80;
+  EXPECT_GT(dark, 5);
 }
 
 TEST_F(DialogRun, EventsTheDialogCannotTakeAreLoggedAndIgnored) {
