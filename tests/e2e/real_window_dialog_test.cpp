@@ -57,6 +57,18 @@ class RealWindowDialogs : public ::testing::TestWithParam<bool> {
     m_env = {"ASAN_OPTIONS=" + (asan.empty() ? asan : asan + ":") + "detect_leaks=0", "SDL_AUDIODRIVER=dummy"};
   }
 
+  // Builds the paged game, starts a screen of that size (with the window manager of the
+  // parameter) and the engine on it with this input script; waits for its window showing the
+  // background, 0 when it does not come.
+  unsigned long Launch(int width, int height, const std::string& input) {
+    BuildPagedGame(m_game);
+    if (!m_game.Build().empty()) return 0;
+    m_x = std::make_unique<xsession::Session>(width, height, GetParam());
+    if (!m_x->Ok()) return 0;
+    std::string script = WriteFile(m_game, "input.txt", input);
+    return Start(*m_x, m_game, {"--start", "main.txt", "--input", script, "--dump-vars", m_game.File("vars.txt")});
+  }
+
   // Starts the engine on `x` and waits for its window showing the background.
   unsigned long Start(xsession::Session& x, TestGame& game, const std::vector<std::string>& args) {
     std::vector<std::string> argv = {BuiltProgram("src/tsumugi")};
@@ -82,7 +94,9 @@ class RealWindowDialogs : public ::testing::TestWithParam<bool> {
 
   std::vector<std::string> m_env;
   std::string m_errPath;
-  std::unique_ptr<xsession::Child> m_engine;
+  TestGame m_game;
+  std::unique_ptr<xsession::Session> m_x;
+  std::unique_ptr<xsession::Child> m_engine;  // ended before the screen it runs on
 };
 
 // The quit box centred on the picture: its title bar row, and the Cancel button found from
@@ -103,16 +117,12 @@ Spot CancelButton(const Picture& p) {
 }
 
 TEST_P(RealWindowDialogs, TheQuitConfirmationAnswersEveryTime) {
-  TestGame game;
-  BuildPagedGame(game);
-  ASSERT_EQ(game.Build(), "");
-  xsession::Session x(1024, 768, GetParam());
-  ASSERT_TRUE(x.Ok());
   // Each close request comes 30 frames after the previous box was dismissed (frames stop while
   // a box is open).
-  std::string input = WriteFile(game, "input.txt", "30 close\n60 close\n90 close\n120 close\n");
-  unsigned long w = Start(x, game, {"--start", "main.txt", "--input", input, "--dump-vars", game.File("vars.txt")});
+  unsigned long w = Launch(1024, 768, "30 close\n60 close\n90 close\n120 close\n");
   ASSERT_NE(w, 0u) << Err();
+  xsession::Session& x = *m_x;
+  TestGame& game = m_game;
   std::string id = std::to_string(w);
   struct Step {
     const char* name;
@@ -149,16 +159,12 @@ TEST_P(RealWindowDialogs, TheQuitConfirmationAnswersEveryTime) {
 }
 
 TEST_P(RealWindowDialogs, AltEnterSwitchesToALetterboxedFullScreenAndBack) {
-  TestGame game;
-  BuildPagedGame(game);
-  ASSERT_EQ(game.Build(), "");
-  xsession::Session x(1280, 720, GetParam());
-  ASSERT_TRUE(x.Ok());
   // The run ends by itself at frame 360, some 12 seconds in (frames run in real time here),
   // well after the keys below.
-  std::string input = WriteFile(game, "input.txt", "360 answer ok\n360 close\n");
-  unsigned long w = Start(x, game, {"--start", "main.txt", "--input", input, "--dump-vars", game.File("vars.txt")});
+  unsigned long w = Launch(1280, 720, "360 answer ok\n360 close\n");
   ASSERT_NE(w, 0u) << Err();
+  xsession::Session& x = *m_x;
+  TestGame& game = m_game;
   x.Run("xdotool key alt+Return");
   // 1280 × 720 shows the 4:3 picture as 960 × 720 between black bars, nothing cut off.
   auto letterboxed = [](const Picture& p) {

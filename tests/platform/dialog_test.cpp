@@ -28,6 +28,28 @@ using platform::DialogModel;
 constexpr int32_t kPictureW = 800, kPictureH = 600;
 constexpr uint8_t kGrey = 0x40;
 
+// The platform of a headless run with an input script, for the life of the object.
+class HeadlessPlatform {
+ public:
+  explicit HeadlessPlatform(const std::string& script)
+      : m_path(std::filesystem::temp_directory_path() / ("tsumugi_dialog_" + std::to_string(getpid()) + ".txt")) {
+    std::ofstream(m_path) << script;
+    platform::PlatformOptions options;
+    options.headless = true;
+    options.inputScript = m_path.string();
+    ok = platform::Init(options);
+  }
+  ~HeadlessPlatform() {
+    platform::SetModalFrameHost(nullptr);
+    platform::Shutdown();
+    std::filesystem::remove(m_path);
+  }
+  bool ok = false;
+
+ private:
+  std::filesystem::path m_path;
+};
+
 // The frames of a headless run: numbered from 1 at the first pass, screenshots where asked.
 class TestHost final : public platform::ModalFrameHost {
  public:
@@ -133,21 +155,15 @@ Point OnPicture(const DialogModel& d, int32_t x, int32_t y) {
 
 class DialogRun : public ::testing::Test {
  protected:
-  void Run(const std::string& script) {
-    m_path = std::filesystem::temp_directory_path() / ("tsumugi_dialog_" + std::to_string(getpid()) + ".txt");
-    std::ofstream(m_path) << script;
-    platform::PlatformOptions options;
-    options.headless = true;
-    options.inputScript = m_path.string();
-    ASSERT_TRUE(platform::Init(options));
+  void Run(const std::string& script) { Run(script, recorder); }
+  void Run(const std::string& script, platform::DialogHandler& handler) {
+    HeadlessPlatform run(script);
+    ASSERT_TRUE(run.ok);
     platform::SetModalFrameHost(&host);
     testing::internal::CaptureStderr();
-    result = platform::RunModalDialog(dialog, recorder);
+    result = platform::RunModalDialog(dialog, handler);
     err = testing::internal::GetCapturedStderr();
-    platform::SetModalFrameHost(nullptr);
-    platform::Shutdown();
   }
-  void TearDown() override { std::filesystem::remove(m_path); }
 
   std::vector<uint8_t> Pixel(uint64_t frame, Point p) {
     const std::vector<uint8_t>& s = host.shots.at(frame);
@@ -160,7 +176,6 @@ class DialogRun : public ::testing::Test {
   DialogModel dialog = TestDialog();
   int32_t result = 0;
   std::string err;
-  std::filesystem::path m_path;
 };
 
 TEST_F(DialogRun, ScriptedEventsReachTheControlsFrameByFrame) {
@@ -215,18 +230,7 @@ TEST_F(DialogRun, TypingIntoAnEditBoxShowsWhatTheHandlerMadeOfIt) {
   Point edit = OnPicture(dialog, 290, 51);
   host.typed = {{4, "3"}, {5, "0"}, {6, "0"}, {8, "7"}};
   host.shotFrames = {9};
-  m_path = std::filesystem::temp_directory_path() / ("tsumugi_typing_" + std::to_string(getpid()) + ".txt");
-  std::ofstream(m_path) << "2 click " << edit.x << " " << edit.y << "\n10 key escape\n";
-  platform::PlatformOptions options;
-  options.headless = true;
-  options.inputScript = m_path.string();
-  ASSERT_TRUE(platform::Init(options));
-  platform::SetModalFrameHost(&host);
-  testing::internal::CaptureStderr();
-  platform::RunModalDialog(dialog, clamping);
-  testing::internal::GetCapturedStderr();
-  platform::SetModalFrameHost(nullptr);
-  platform::Shutdown();
+  Run("2 click " + std::to_string(edit.x) + " " + std::to_string(edit.y) + "\n10 key escape\n", clamping);
   // "300" became "255"; the 7 typed after it made "2557", put back to "255" again: the field
   // shows the handler's text while the player types, not its own copy.
   EXPECT_EQ(dialog.Find(13)->text, "255");
@@ -422,45 +426,35 @@ TEST(ColourChooser, ScriptedChoicesAndCancel) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
-    auto path = std::filesystem::temp_directory_path() / ("tsumugi_colour_" + std::to_string(getpid()) + ".txt");
-    std::ofstream(path) << c.script;
-    platform::PlatformOptions options;
-    options.headless = true;
-    options.inputScript = path.string();
-    ASSERT_TRUE(platform::Init(options));
+    HeadlessPlatform run(c.script);
+    ASSERT_TRUE(run.ok);
     TestHost host;
     platform::SetModalFrameHost(&host);
     uint32_t colour = 0x123456;
     std::array<uint32_t, 16> custom;
     custom.fill(0xFFFFFF);
     bool ok = platform::ChooseColour(nullptr, colour, custom);
-    platform::SetModalFrameHost(nullptr);
-    platform::Shutdown();
-    std::filesystem::remove(path);
     EXPECT_EQ(ok, c.ok);
     EXPECT_EQ(colour, c.colour);
   }
 }
 
 TEST(DialogEvents, ACommandReachesTheMainWindowAsWmCommand) {
-  auto path = std::filesystem::temp_directory_path() / ("tsumugi_command_" + std::to_string(getpid()) + ".txt");
-  std::ofstream(path) << "2 command 40013\n";
-  platform::PlatformOptions options;
-  options.headless = true;
-  options.inputScript = path.string();
-  ASSERT_TRUE(platform::Init(options));
-  platform::WindowDesc desc;
-  desc.proc = [](platform::Window*, uint32_t, WParam, LParam) -> LParam { return 0; };
-  platform::Window* main = platform::CreateWindow(desc);
   std::vector<Message> seen;
-  for (uint64_t frame = 0; frame < 4; ++frame) {
-    platform::BeginFrame(frame);
-    Message m;
-    while (platform::PeekMessage(m) && platform::GetMessage(m)) seen.push_back(m);
+  platform::Window* main = nullptr;
+  {
+    HeadlessPlatform run("2 command 40013\n");
+    ASSERT_TRUE(run.ok);
+    platform::WindowDesc desc;
+    desc.proc = [](platform::Window*, uint32_t, WParam, LParam) -> LParam { return 0; };
+    main = platform::CreateWindow(desc);
+    for (uint64_t frame = 0; frame < 4; ++frame) {
+      platform::BeginFrame(frame);
+      Message m;
+      while (platform::PeekMessage(m) && platform::GetMessage(m)) seen.push_back(m);
+    }
+    platform::DestroyWindow(main);
   }
-  platform::DestroyWindow(main);
-  platform::Shutdown();
-  std::filesystem::remove(path);
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].window, main);
   EXPECT_EQ(seen[0].message, WM_COMMAND);
@@ -468,17 +462,14 @@ TEST(DialogEvents, ACommandReachesTheMainWindowAsWmCommand) {
 }
 
 TEST(DialogEvents, WithoutAnOpenDialogTheyAreLoggedAndIgnored) {
-  auto path = std::filesystem::temp_directory_path() / ("tsumugi_nodialog_" + std::to_string(getpid()) + ".txt");
-  std::ofstream(path) << "0 control 5\n0 select 1\n";
-  platform::PlatformOptions options;
-  options.headless = true;
-  options.inputScript = path.string();
-  ASSERT_TRUE(platform::Init(options));
-  testing::internal::CaptureStderr();
-  platform::BeginFrame(0);
-  std::string err = testing::internal::GetCapturedStderr();
-  platform::Shutdown();
-  std::filesystem::remove(path);
+  std::string err;
+  {
+    HeadlessPlatform run("0 control 5\n0 select 1\n");
+    ASSERT_TRUE(run.ok);
+    testing::internal::CaptureStderr();
+    platform::BeginFrame(0);
+    err = testing::internal::GetCapturedStderr();
+  }
   EXPECT_NE(err.find("dialog: no dialog is open for \"control\"; event ignored"), std::string::npos) << err;
   EXPECT_NE(err.find("dialog: no dialog is open for \"select\"; event ignored"), std::string::npos) << err;
 }
