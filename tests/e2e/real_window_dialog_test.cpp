@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -189,6 +190,52 @@ TEST_P(RealWindowDialogs, AltEnterSwitchesToALetterboxedFullScreenAndBack) {
   x.Run("xdotool key Return");
   EXPECT_EQ(m_engine->Wait(60), 0) << Err();
   EXPECT_EQ(testsupport::ReadVariables(game.File("vars.txt"))["page"], 1) << Err();
+}
+
+TEST_P(RealWindowDialogs, TwoBoxesInARowBothTakeTheKeyboard) {
+  // Without its music archive the start shows two boxes one after the other (the missing
+  // file, then the archive), before any frame; the window is black behind them.
+  BuildPagedGame(m_game);
+  ASSERT_EQ(m_game.Build(), "");
+  std::filesystem::remove(m_game.Folder() + "/Bgm.arc");
+  m_x = std::make_unique<xsession::Session>(1024, 768, GetParam());
+  ASSERT_TRUE(m_x->Ok());
+  std::vector<std::string> env = m_x->Env();
+  env.insert(env.end(), m_env.begin(), m_env.end());
+  m_errPath = m_game.File("stderr.txt");
+  m_engine = std::make_unique<xsession::Child>(
+      std::vector<std::string>{BuiltProgram("src/tsumugi"), "--start", "main.txt", m_game.Folder()}, env, m_errPath);
+  unsigned long w = m_x->WindowOf(m_engine->Pid(), 30);
+  ASSERT_NE(w, 0u) << Err();
+  m_x->Run("xdotool windowfocus --sync " + std::to_string(w));
+  auto titleBarRow = [](const Picture& p) {
+    for (int y = 100; y < 300; ++y)
+      if (Near(p.At(400, y), kTitleBar, 2)) return y;
+    return -1;
+  };
+  for (const char* key : {"Return", "Escape"}) {
+    SCOPED_TRACE(key);
+    ASSERT_TRUE(m_x->WaitFor([&](const Picture& p) { return titleBarRow(p) >= 0; }, 30, w)) << Err();
+    size_t boxesBefore = 0;
+    for (size_t at = 0; (at = Err().find("messagebox: ", at)) != std::string::npos; ++at) ++boxesBefore;
+    m_x->Run(std::string("xdotool key ") + key);
+    // The box answered: its line is on standard error (the next box may already be up).
+    EXPECT_TRUE(m_x->WaitFor(
+        [&](const Picture&) {
+          size_t n = 0;
+          for (size_t at = 0; (at = Err().find("messagebox: ", at)) != std::string::npos; ++at) ++n;
+          return n > boxesBefore;
+        },
+        10))
+        << Err();
+  }
+  m_engine->Wait(30);
+  std::string err = Err();
+  size_t first = err.find("Bgm.arc");
+  size_t second = err.find("messagebox: ERROR: ＢＧＭのアーカイブがありません -> ok\n  (the music archive is missing)\n");
+  EXPECT_NE(first, std::string::npos) << err;
+  EXPECT_NE(second, std::string::npos) << err;
+  EXPECT_LT(first, second);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManager, RealWindowDialogs, ::testing::Bool(),
