@@ -88,6 +88,9 @@ class Recorder : public platform::DialogHandler {
   void OnChange(DialogModel&, int32_t id, int32_t row) override {
     log.push_back("change " + std::to_string(id) + (row >= 0 ? " row " + std::to_string(row) : ""));
   }
+  void OnListKey(DialogModel&, int32_t id, uint32_t key) override {
+    log.push_back("key " + std::to_string(id) + " " + std::to_string(key));
+  }
   static DialogModel SmallDialog(int32_t id, const std::string& name) {
     DialogModel d;
     d.id = id;
@@ -292,6 +295,16 @@ TEST_F(DialogRun, KeysAndClicksWorkThroughTheDrawnDialog) {
   dialog = TestDialog();
   Run("2 click " + at(check) + "\n4 key escape\n");
   EXPECT_TRUE(dialog.Find(11)->checked);
+}
+
+TEST_F(DialogRun, ArrowKeysMoveTheSelectionOfTheListThatHasTheKeyboard) {
+  Point firstRow = OnPicture(dialog, 150, 98);
+  Run("2 click " + std::to_string(firstRow.x) + " " + std::to_string(firstRow.y) +
+      "\n4 key down\n6 key down\n8 key down\n10 key up\n12 key delete\n14 key escape\n");
+  const auto& rows = dialog.Find(14)->rows;
+  EXPECT_TRUE(!rows[0].selected && rows[1].selected && !rows[2].selected);  // down, down (stops at the end), up
+  EXPECT_EQ(std::count(recorder.log.begin(), recorder.log.end(), "change 14"), 4);  // the click, down, down, up
+  EXPECT_NE(std::find(recorder.log.begin(), recorder.log.end(), "key 14 46"), recorder.log.end());  // Delete
 }
 
 TEST_F(DialogRun, EnterPressesTheButtonThatHasTheKeyboard) {
