@@ -67,6 +67,9 @@ struct GameMainServices {
   // The menu's auto-page check mark and scene mode.
   std::function<void(bool on)> setAutoPageMark;
   std::function<void(int32_t mode)> setMenuMode;
+  // Starts the movie (a file of Movie/) that signals `link` at its end; false when none plays
+  // (movies switched off in the settings, or the file could not be started).
+  std::function<bool(const char* name, CWaitLink& link)> playMovie;
   // Action screens that later parts provide; unset ones do nothing.
   std::function<void()> openSave;
   std::function<void()> openLoad;

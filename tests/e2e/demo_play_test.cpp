@@ -198,4 +198,30 @@ TEST(DemoPlay, TheDemosTransitionsAndEffectsShowFramesBetweenTheirPictures) {
   }
 }
 
+TEST(DemoPlay, TheEndingMoviePlaysToItsEnd) {
+  // Autoplay does not click while the scene waits for the movie: it runs its four seconds,
+  // which SyncStart/SyncEnd measure around MoviePlay.
+  DemoRun run;
+  std::vector<std::string> args{"--start", "main.txt:ending_merge", "--autoplay", "--frames", "500", "--dump-vars",
+                                run.dir.file("vars.txt")};
+  for (int f = 20; f < 500; f += 20) args.insert(args.end(), {"--screenshot", std::to_string(f) + ":" + run.dir.file(std::to_string(f) + ".png")});
+  run.play(args);
+  run.expectClean();
+  auto v = run.vars();
+  EXPECT_NEAR(std::stoi(v["sync_ms"]), 4000, 200);
+  EXPECT_EQ(v["G_clear"], "1");
+  // Frames of the movie: the night sky at the top left and the moon, for the four seconds
+  // (shots 20 frames apart: five or six of them) and not before or after.
+  int movieShots = 0;
+  for (int f = 20; f < 500; f += 20) {
+    Png shot;
+    if (!shot.load(run.dir.file(std::to_string(f) + ".png"))) break;  // the story was over
+    const uint8_t* sky = shot.at(20, 20);
+    const uint8_t* moon = shot.at(160, 118);
+    if (sky[0] + sky[1] + sky[2] < 150 && sky[2] > sky[0] && moon[0] + moon[1] + moon[2] > 550) ++movieShots;
+  }
+  EXPECT_GE(movieShots, 5);
+  EXPECT_LE(movieShots, 7);
+}
+
 }  // namespace
