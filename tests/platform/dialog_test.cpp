@@ -391,6 +391,23 @@ TEST_F(DialogRun, MessageBoxIconsAreDrawnAsTheCallAsks) {
   }
 }
 
+TEST_F(DialogRun, ATooltipShowsWhileThePointerRestsOnItsControl) {
+  Point save = OnPicture(dialog, 50, 22);
+  host.shotFrames = {2, 5};
+  Run("1 move 20 20\n3 move " + std::to_string(save.x) + " " + std::to_string(save.y) + "\n6 control 1\n");
+  // Below and right of the pointer the tip's text appears once the pointer rests there.
+  auto dark = [&](uint64_t frame) {
+    int n = 0;
+    for (int y = save.y + 8; y < save.y + 30; ++y)
+      for (int x = save.x + 10; x < save.x + 70; ++x) {
+        std::vector<uint8_t> p = Pixel(frame, {x, y});
+        n += p[0] < 80 && p[1] < 80 && p[2] < 80;
+      }
+    return n;
+  };
+  EXPECT_GT(dark(5), dark(2) + 20);
+}
+
 TEST_F(DialogRun, TheSameRunDrawsTheSamePixels) {
   host.shotFrames = {2};
   Run("3 control 1\n");
