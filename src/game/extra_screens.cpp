@@ -14,12 +14,12 @@ ExtraScreens::ExtraScreens()
 
 ExtraScreens::~ExtraScreens() = default;
 
-void ExtraScreens::SetServices(const ExtraModeServices& modes, const CharProfileServices& profile) {
-  m_gallery->SetServices(modes);
-  m_recollection->SetServices(modes);
-  m_musicRoom->SetServices(modes);
-  m_profile->SetServices(profile);
-  m_stopBgm = modes.stopBgm;
+void ExtraScreens::SetServices(const ExtraModeServices& services) {
+  m_gallery->SetServices(services);
+  m_recollection->SetServices(services);
+  m_musicRoom->SetServices(services);
+  m_profile->SetServices(services);
+  m_stopBgm = services.stopBgm;
 }
 
 void ExtraScreens::Open(int32_t id, CWaitLink& titleLink) {

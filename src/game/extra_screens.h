@@ -17,7 +17,7 @@ class ExtraScreens {
   ExtraScreens();
   ~ExtraScreens();
 
-  void SetServices(const ExtraModeServices& modes, const CharProfileServices& profile);
+  void SetServices(const ExtraModeServices& services);
   // Opens the title's button `id` (CGameTitle::kCg … kProfile) over the title, which waits on
   // `titleLink`. The three modes play their own music, so the title's stops first.
   void Open(int32_t id, CWaitLink& titleLink);

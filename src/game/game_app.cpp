@@ -234,16 +234,7 @@ void CGameApp::SetUpExtraScreens() {
     m_gameMain->SetSceneMode(0, 0);
     return false;
   };
-  CharProfileServices ps;
-  ps.tasks = ms.tasks;
-  ps.handlers = ms.handlers;
-  ps.backBuffer = ms.backBuffer;
-  ps.pictArchive = ms.pictArchive;
-  ps.cross = ms.cross;
-  ps.drawTitleScreen = ms.drawTitleScreen;
-  ps.playBgm = ms.playBgm;
-  ps.stopBgm = ms.stopBgm;
-  m_extras->SetServices(ms, ps);
+  m_extras->SetServices(ms);
 }
 
 bool CGameApp::StartPersistence(bool looseFiles) {

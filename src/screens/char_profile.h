@@ -2,30 +2,13 @@
 // pages "b01.bmp" … "b07.bmp", and the exit back to the title picture.
 #pragma once
 #include <cstdint>
-#include <functional>
 
 #include "app/named_object.h"
 #include "app/task.h"
 #include "app/task_list.h"
 #include "app/wait_link.h"
 #include "graphics/surface.h"
-
-class CArchive;
-class CHandlerList;
-class CTransitionCross;
-
-// What the screen reaches of the application: lent, never owned.
-struct CharProfileServices {
-  CTaskList* tasks = nullptr;
-  CHandlerList* handlers = nullptr;
-  CDirectDrawSurface* backBuffer = nullptr;
-  CArchive* pictArchive = nullptr;
-  CTransitionCross* cross = nullptr;
-  std::function<void(CDirectDrawSurface& target)> drawTitleScreen;
-  // The application's BGM channel: starts unless something plays; stops.
-  std::function<void(const char* name)> playBgm;
-  std::function<void()> stopBgm;
-};
+#include "screens/extra_mode.h"
 
 class CCharProfile : public CTask, public CNamedObject {
  public:
@@ -35,7 +18,9 @@ class CCharProfile : public CTask, public CNamedObject {
   CCharProfile();
   ~CCharProfile() override;
 
-  void SetServices(CharProfileServices services) { m_services = std::move(services); }
+  // The screen uses the tasks, handlers, back buffer, picture archive, cross-fade, title picture
+  // and the application's music of the extra screens' services.
+  void SetServices(ExtraModeServices services) { m_services = std::move(services); }
 
   // The opener: the menu background and the button sheet loaded, the menu faded in, handler and
   // task registered; `opener`'s link is signalled when the screen has left.
@@ -59,7 +44,7 @@ class CCharProfile : public CTask, public CNamedObject {
   void CrossFade();
   void ReleasePictures();
 
-  CharProfileServices m_services;
+  ExtraModeServices m_services;
   CWaitLink m_link;
   // The composition picture, the snapshot, the menu background, the button sheet, the page.
   CDirectDrawSurface m_composition;
