@@ -143,6 +143,12 @@ inline std::string Describe(Colour c) {
   return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
 }
 
+// A look under the white veil of alpha 128 that marks the slot under the pointer.
+inline Colour Veiled(Colour c) {
+  auto half = [](uint8_t v) { return static_cast<uint8_t>(v + (255 - v) / 2); };
+  return Colour{half(c.r), half(c.g), half(c.b)};
+}
+
 struct Point {
   int x, y;
 };

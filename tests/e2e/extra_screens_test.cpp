@@ -32,12 +32,6 @@ TEST(ExtraScreens, TheTitleShowsTheFourButtonsOnlyWhenItsSheetHoldsTheirRows) {
   }
 }
 
-// A look under the white veil of alpha 128.
-Colour Veiled(Colour c) {
-  auto half = [](uint8_t v) { return static_cast<uint8_t>(v + (255 - v) / 2); };
-  return Colour{half(c.r), half(c.g), half(c.b)};
-}
-
 // The title after a story run by --start: its buttons answer a little later.
 constexpr int kAfterStory = kTitleReady + 10;
 
@@ -75,6 +69,8 @@ TEST(ExtraScreens, AShownPictureUnlocksItsEntryWhichShowsItsPicturesScrolledAndF
       {0, slot[1], kLocked, "the unseen entry stays locked"},
       {0, {400, 20}, kCgBack, "the gallery's background"},
       {1, {50, 50}, kCgBack, "a click on the locked entry opens nothing"},
+      {1, slot[1], Veiled(kLocked), "the thumbnail under the pointer is veiled"},
+      {1, slot[0], PageColour(0), "the others are not"},
       {2, {50, 50}, kSeen, "the unlocked entry's picture"},
       {3, {50, 50}, kCgBack, "after its only picture the page comes back"},
       {4, {400, 10}, kTallTop, "the scroll starts at the top edge"},
