@@ -46,6 +46,7 @@ void CModeBgm::LoadPictures() {
   m_player.SetArchive(Services().bgmArchive);
   m_current = 0;
   m_currentName.clear();
+  m_wasPlaying = false;
 }
 
 void CModeBgm::PageChanged() {
@@ -121,7 +122,12 @@ void CModeBgm::DrawTime(CDirectDrawSurface& target) {
 }
 
 void CModeBgm::Frame() {
-  if (BackBuffer() && EntryStep() >= 4) DrawTime(*BackBuffer());
+  if (!BackBuffer()) return;
+  // A track that has just ended: its row goes out and the room's music comes back at once.
+  const bool playing = PlayerPlaying();
+  if (m_wasPlaying && !playing) ComposePage(*BackBuffer(), Hovered(), false);
+  m_wasPlaying = playing;
+  DrawTime(*BackBuffer());
 }
 
 void CModeBgm::StopPlayer() {

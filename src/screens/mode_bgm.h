@@ -46,4 +46,5 @@ class CModeBgm : public CExtraMode {
   CDirectDrawSurface m_rowsPlaying;
   int32_t m_current = 0;
   std::string m_currentName;
+  bool m_wasPlaying = false;  // the room's player played in the last frame
 };

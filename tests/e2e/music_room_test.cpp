@@ -31,19 +31,21 @@ TEST(MusicRoom, TracksPlaySwitchStopPauseAndResumeOnItsOwnPlayer) {
   g.AddMember("bgm", "bgm18.ogg", tone(220, 2));  // the room's music, looping
   g.AddMember("bgm", "low.ogg", tone(440, 4));
   g.AddMember("bgm", "high.ogg", tone(880, 4));
+  g.AddMember("bgm", "short.ogg", tone(660, 1));
   GameSetup s;
-  s.bgmTable = "low.ogg\nhigh.ogg\n";
+  s.bgmTable = "low.ogg\nhigh.ogg\nshort.ogg\n";
   Build(g, s);
   const int t = kTitleReady;
-  const int row0[2] = {212, 96}, row1[2] = {212, 136}, play[2] = {600, 556}, stop[2] = {640, 556},
+  const int row0[2] = {212, 96}, row1[2] = {212, 136}, row2[2] = {212, 176}, play[2] = {600, 556}, stop[2] = {640, 556},
             pause[2] = {680, 556};
   std::string in = Line(t, "click", kMusicButton[0], kMusicButton[1]) + Line(t + 40, "click", row0[0], row0[1]) +
                    Line(t + 65, "click", row1[0], row1[1]) +  // another track: it switches
                    Line(t + 90, "click", row1[0], row1[1]) +  // the playing one: it stops
                    Line(t + 115, "click", play[0], play[1]) + Line(t + 140, "click", pause[0], pause[1]) +
-                   Line(t + 165, "click", pause[0], pause[1]) + Line(t + 190, "click", stop[0], stop[1]);
+                   Line(t + 165, "click", pause[0], pause[1]) + Line(t + 190, "click", stop[0], stop[1]) +
+                   Line(t + 215, "click", row2[0], row2[1]);  // one second long; the pointer stays on it
   const std::string wav = g.File("out.wav");
-  Outcome r = Play(g, in, {t + 80, t + 105}, t + 215, false, {"--audio-out", wav});
+  Outcome r = Play(g, in, {t + 80, t + 105}, t + 300, false, {"--audio-out", wav});
   std::vector<int16_t> mix;
   ASSERT_TRUE(fixtures::readWav16(wav, mix)) << r.err;
   struct Window {
@@ -59,6 +61,8 @@ TEST(MusicRoom, TracksPlaySwitchStopPauseAndResumeOnItsOwnPlayer) {
       {t + 150, 220, "pause: the room's music while the track waits"},
       {t + 175, 880, "pause again: the track resumes"},
       {t + 200, 220, "stop: the room's music"},
+      {t + 225, 660, "the short track"},
+      {t + 285, 220, "when it has ended the room's music comes back by itself"},
   };
   for (const Window& w : windows) {
     const double hz = PitchBetween(mix, w.from, w.from + 10);
