@@ -36,7 +36,9 @@
 #include "platform/platform.h"
 #include "platform/text_codec.h"
 #include "platform/window.h"
+#include "res/menu_resources.h"
 #include "res/string_table.h"
+#include "message/window_pictures.h"
 
 CGameApp* theApp() { return static_cast<CGameApp*>(nvaApp()); }
 
@@ -157,6 +159,9 @@ bool CGameApp::LoadGameComponents() {
     if (m_draw) m_draw->SetFrameRate(fps);
   };
   gs.startTitle = [this](bool menuState) { m_titleScene->Start(menuState); };
+  gs.openOptions = [this](int32_t page) { OpenOptions(page); };
+  gs.setAutoPageMark = [this](bool on) { SetCheck(res::kCmdAutoPage, on ? 1 : 0); };
+  gs.setMenuMode = [this](int32_t mode) { SyncMenuChecks(Settings(), mode); };
   m_gameMain->SetServices(std::move(gs));
 
   GameTitleServices ts;
@@ -176,6 +181,22 @@ bool CGameApp::LoadGameComponents() {
   };
   ts.confirmQuit = [this] { ConfirmQuit(); };
   m_titleScene->SetServices(std::move(ts));
+
+  OptionDialogServices os;
+  os.settings = &data.systemData;
+  os.renderer = m_textRenderer.get();
+  os.owner = m_window.Handle();
+  os.setDefaults = [names](SystemData& record) { SetDefaults(record, 1, names); };
+  os.applied = [this] {
+    SyncMenuChecks(Settings(), 0);
+    ApplySoundSettings();
+    // The message windows take the new colour at the next frame.
+    if (m_gameMain->Running()) {
+      RedrawWindows(m_gameMain->MessageContext());
+      m_gameMain->SetRedraw();
+    }
+  };
+  m_options.SetServices(std::move(os));
   return true;
 }
 
@@ -241,6 +262,7 @@ void CGameApp::SetScreenMode(bool full) {
   } else {
     m_window.Handle()->SetFullScreen(full);
   }
+  SyncScreenChecks();
 }
 
 int32_t CGameApp::WndProc(platform::Window*, uint32_t message, WParam wParam, LParam lParam) {
@@ -256,6 +278,7 @@ int32_t CGameApp::WndProc(platform::Window*, uint32_t message, WParam wParam, LP
     case WM_GETMINMAXINFO:
       return 0;
     case WM_KEYUP:
+      if (wParam == 'O' && !m_gameMain->Running()) OpenOptions(1);
       return 0;
     case WM_SYSKEYUP:
       if (wParam == VK_RETURN) {
@@ -265,7 +288,7 @@ int32_t CGameApp::WndProc(platform::Window*, uint32_t message, WParam wParam, LP
       }
       return 0;
     case WM_COMMAND:
-      return 0;
+      return OnCommand(static_cast<int32_t>(wParam & 0xFFFF));
     case WM_SYSCOMMAND:
       if (wParam == SC_CLOSE) {
         ConfirmQuit();
@@ -285,11 +308,15 @@ int32_t CGameApp::Run() {
   m_workingWidth = m_screenWidth;
   m_workingHeight = m_screenHeight;
   m_transitionInProgress = 0;
-  SetScreenMode(Settings().fullScreen == 1);
   if (!LoadGameComponents()) {
     Shutdown();
     return 0;
   }
+  m_menu = res::LoadMenuResource(kDevelopmentMode ? res::kMenuDevelopment : res::kMenuGame);
+  platform::SetWindowMenu(m_window.Handle(), &m_menu);
+  m_window.SetMenu(platform::kMenuStripHeight, m_screenWidth, m_screenHeight);
+  SyncMenuChecks(Settings(), 0);
+  SetScreenMode(Settings().fullScreen == 1);
   m_tasks.Sweep();
   if (m_draw) m_tasks.Insert(m_draw.get(), CTaskList::kDraw);
   if (commandLine().autoplay) {
@@ -314,6 +341,7 @@ int32_t CGameApp::Run() {
   }
   platform::SetModalFrameHost(nullptr);
   Shutdown();
+  platform::SetWindowMenu(nullptr, nullptr);
   return 0;
 }
 

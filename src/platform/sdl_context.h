@@ -34,6 +34,11 @@ uint32_t VirtualKeyOf(SDL_Keycode key);
 // a release whose press it did not see.
 void DropReleasesOf(const std::vector<SDL_Scancode>& keys, uint32_t buttons);
 
+// A filter that sees every event of the main window first (the menu strip); returning true
+// takes the event, which then becomes no engine message. Null for none.
+using EventFilterFn = bool (*)(const SDL_Event& event);
+void SetEventFilter(EventFilterFn fn);
+
 // Turns an SDL event into engine messages on the queue (mouse positions mapped into the
 // picture). Returns false for events that are not the main window's.
 bool TranslateEvent(const SDL_Event& event);

@@ -25,6 +25,7 @@ struct SdlState {
   std::set<SDL_Scancode> droppedKeys;  // held when a dialog closed: their releases are dropped
   uint32_t droppedButtons = 0;         // SDL_BUTTON masks, likewise
   bool returnAsSystemKey = false;      // Return went down with Alt: its release is a system key
+  sdl::EventFilterFn filter = nullptr; // the menu strip
 };
 
 SdlState& st() {
@@ -235,10 +236,13 @@ void DrawLastFrame() {
   if (st().drawLastFrame) st().drawLastFrame();
 }
 
+void SetEventFilter(EventFilterFn fn) { st().filter = fn; }
+
 bool TranslateEvent(const SDL_Event& e) {
   SdlState& s = st();
   Window* w = s.owner;
   if (!w) return false;
+  if (s.filter && s.filter(e)) return true;
   switch (e.type) {
     case SDL_QUIT:
       QueueMessage(Message{w, WM_SYSCOMMAND, SC_CLOSE, 0});
