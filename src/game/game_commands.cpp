@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/game_app.h"
+#include "game/menu_checks.h"
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
 #include "res/menu_resources.h"
@@ -19,32 +20,9 @@ int32_t Toggled(int32_t flag) { return flag == 1 ? 0 : 1; }
 
 void CGameApp::SetCheck(int32_t id, int32_t flag) { m_menu.SetCheck(id, flag == 1); }
 
-void CGameApp::SyncMenuChecks(const SystemData& s, int32_t mode) {
-  SetCheck(kCmdWindow, s.fullScreen == 1 ? 0 : 1);
-  SetCheck(kCmdFullScreen, s.fullScreen == 1 ? 1 : 0);
-  SetCheck(kCmdBgmMute, s.bgmMute);
-  SetCheck(kCmdSeMute, s.seMute);
-  SetCheck(kCmdVoiceMute, s.voiceMute);
-  SetCheck(kCmdEffectSkip, s.effectSkip);
-  SetCheck(kCmdSkipUnread, s.skipUnread);
-  SetCheck(kCmdCursorFollow, s.cursorFollow);
-  SetCheck(kCmdAutoPage, s.autoPage);
-  if (mode == 0) {
-    m_menu.SetEnabled(kCmdSave, true);
-    m_menu.SetEnabled(kCmdLoad, true);
-    m_menu.SetText(kCmdTitle, TitleItemText());
-  } else if (mode == 1 || mode == 2) {
-    m_menu.SetEnabled(kCmdSave, false);
-    m_menu.SetEnabled(kCmdLoad, false);
-    m_menu.SetText(kCmdTitle, ReplayItemText());
-  }
-}
+void CGameApp::SyncMenuChecks(const SystemData& s, int32_t mode) { ::SyncMenuChecks(m_menu, s, mode); }
 
-void CGameApp::SyncScreenChecks() {
-  const bool full = IsFullScreen();
-  SetCheck(kCmdFullScreen, full ? 1 : 0);
-  SetCheck(kCmdWindow, full ? 0 : 1);
-}
+void CGameApp::SyncScreenChecks() { ::SyncScreenChecks(m_menu, IsFullScreen()); }
 
 void CGameApp::OpenOptions(int32_t page) { m_options.Open(page); }
 

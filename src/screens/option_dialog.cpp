@@ -67,7 +67,12 @@ bool PickColour(platform::Window* owner, uint32_t& colour) {
 
 bool COptionDialog::Open(int32_t page) {
   if (!m_services.settings) return false;
-  m_work = *m_services.settings;
+  DialogModel dialog = Prepare(page);
+  return platform::RunModalDialog(dialog, *this, m_services.owner) == kApply;
+}
+
+DialogModel COptionDialog::Prepare(int32_t page) {
+  if (m_services.settings) m_work = *m_services.settings;
   m_page = std::clamp(page, 1, 4);
   DialogModel dialog;
   dialog.id = kDialogId;
@@ -94,13 +99,13 @@ bool COptionDialog::Open(int32_t page) {
   button(kApply, "更新", Rect{236, 308, 316, 332});
   button(kCancel, "取り消し", Rect{324, 308, 404, 332});
   m_baseControls = dialog.controls.size();
-  return platform::RunModalDialog(dialog, *this, m_services.owner) == kApply;
+  return dialog;
 }
 
 void COptionDialog::OnInit(DialogModel& dialog) { BuildPage(dialog, m_page); }
 
 void COptionDialog::Apply(DialogModel& dialog) {
-  *m_services.settings = m_work;
+  if (m_services.settings) *m_services.settings = m_work;
   dialog.End(kApply);
   if (m_services.applied) m_services.applied();
 }

@@ -38,6 +38,9 @@ class COptionDialog : public platform::DialogHandler {
 
   // Takes the working copy, runs the dialog on `page` (1–4) modally; true when "更新" applied.
   bool Open(int32_t page);
+  // The first half of Open: the working copy taken and dialog 109 made (its page is built by
+  // OnInit when it is shown).
+  platform::DialogModel Prepare(int32_t page);
 
   int32_t CurrentPage() const { return m_page; }
   const SystemData& WorkingCopy() const { return m_work; }
