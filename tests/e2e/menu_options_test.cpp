@@ -29,7 +29,7 @@ void MakeGame(TestGame& g) {
   g.AddSolidPicture("black.bmp", 800, 600, Colour{0, 0, 0});
   g.AddSolidPicture("win.bmp", 800, 150, Colour{0, 0, 0});
   g.AddMember("bgm", "theme.ogg", fixtures::encodeOgg(fixtures::sine(44100, 2, 44100, 440), 2, 44100));
-  g.AddScript("main.txt", "<BgSet black.bmp>\n<UpDate>\n<SndPlay bgm01, theme.ogg, loop>\nthe first page<KW>\n#\n");
+  g.AddScript("main.txt", "<BgSet black.bmp>\n<UpDate>\n<WinFrame on>\n<SndPlay bgm01, theme.ogg, loop>\nthe first page<KW>\n#\n");
   ASSERT_EQ(g.Build(), "");
 }
 
@@ -71,12 +71,116 @@ TEST(OptionDialog, SoundPageVolumeOneHundredLowersTheBgmBySeventyDecibels) {
   // Asked for during play, the sound page opens at the scene's next safe point.
   const Played r = Play(g, 150, "40 command 40035\n44 set 1045 100\n46 control 1029\n");
   EXPECT_TRUE(Logged(r, "dialog: 109 open options")) << r.result.err;
-  fprintf(stderr, "%s", r.result.err.c_str());
   EXPECT_FALSE(Logged(r, "has no control")) << r.result.err;
   EXPECT_NEAR(RmsBetween(r.audio, 300, 1200), ToneAt(20), 60);
   const double after = RmsBetween(r.audio, 2500, 4900);
   EXPECT_NEAR(after, ToneAt(100), 1.0);
   EXPECT_NEAR(20 * std::log10(RmsBetween(r.audio, 300, 1200) / after), 56.0, 1.0);  // from 14 dB down to 70
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OptionDialog, WindowColourAndOpacityShowInTheNextFrame) {
+  TestGame g;
+  MakeGame(g);
+  const std::string before = g.File("before.png"), after = g.File("after.png");
+  // Red typed as 300 (kept at 255), green and blue 0, opacity 255.
+  const Played r = Play(g, 60,
+                        "40 command 40032\n42 set 1044 300\n43 set 1052 0\n44 set 1054 255\n45 control 1029\n",
+                        {"--screenshot", "38:" + before, "--screenshot", "55:" + after});
+  Picture a, b;
+  ASSERT_TRUE(ReadPng(before, a));
+  ASSERT_TRUE(ReadPng(after, b));
+  int red = 0, blue = 0;
+  // The window's inner area below its first line of text.
+  for (int y = 100; y < 185; y += 4)
+    for (int x = 20; x < 720; x += 4) {
+      red += b.At(x, y) == Colour{255, 0, 0};
+      blue += testsupport::Near(a.At(x, y), Colour{0, 0, 60}, 4);
+    }
+  const int samples = 22 * 175;
+  EXPECT_EQ(blue, samples);  // the default dark blue at opacity 110 over black
+  EXPECT_EQ(red, samples);
+  EXPECT_EQ(b.At(400, 300), (Colour{0, 0, 0}));  // and nothing outside the window
+}
+
+}  // namespace
+
+namespace {
+
+// Both ids of a toggling command flip the setting and its one mark on the menu bar.
+TEST(MenuCommands, TogglesFlipTheirSettingAndMarkFromEitherId) {
+  struct Case {
+    int barId;
+    int popupId;
+    bool onByDefault;
+  } cases[] = {{40038, 40088, false}, {40101, 40087, false}, {40037, 40089, false}, {40040, 40086, false},
+               {40041, 40085, false}, {40042, 40084, true},  {40108, 40108, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.barId);
+    TestGame g;
+    MakeGame(g);
+    const Played r = Play(g, 40, "20 command " + std::to_string(c.popupId) + "\n30 command " + std::to_string(c.barId) + "\n");
+    const std::string id = "menu: " + std::to_string(c.barId) + " ";
+    const size_t first = r.result.err.find(id + (c.onByDefault ? "unchecked" : "checked"));
+    const size_t second = r.result.err.find(id + (c.onByDefault ? "checked" : "unchecked"), first + 1);
+    EXPECT_NE(first, std::string::npos) << r.result.err;
+    EXPECT_NE(second, std::string::npos) << r.result.err;
+  }
+}
+
+TEST(MenuCommands, ScreenModesFromTheMenuAndAltEnterMoveTheScreenItems) {
+  TestGame g;
+  MakeGame(g);
+  const Played r = Play(g, 50, "10 command 40016\n20 command 40074\n30 command 40073\n40 altkey enter\n");
+  const std::string& e = r.result.err;
+  size_t at = 0;
+  for (const char* line : {"menu: 40016 checked", "menu: 40015 unchecked", "menu: 40016 unchecked", "menu: 40015 checked",
+                           "menu: 40016 checked", "menu: 40016 unchecked"}) {
+    at = e.find(line, at);
+    ASSERT_NE(at, std::string::npos) << line << "\n" << e;
+    ++at;
+  }
+}
+
+TEST(MenuCommands, TheVersionBoxNamesTheGameAndTheEngine) {
+  TestGame g;
+  MakeGame(g);
+  const Played r = Play(g, 20, "10 command 40046\n");
+  EXPECT_TRUE(Logged(r, std::string("Tsumugi ") + TSUMUGI_VERSION)) << r.result.err;
+}
+
+TEST(OptionDialog, TheOKeyOpensTheFontPageAtTheTitleAndDuringPlay) {
+  // At the title the application opens it; during play the scene does, on its request.
+  for (bool story : {false, true}) {
+    SCOPED_TRACE(story);
+    TestGame g;
+    MakeGame(g);
+    const Played r = Play(g, 40, "30 key o\n32 control 1034\n34 control 1030\n", {}, story);
+    EXPECT_TRUE(Logged(r, "dialog: 109 open options")) << r.result.err;
+    EXPECT_FALSE(Logged(r, "has no control")) << r.result.err;
+  }
+  // The menu's option items open it at the title too, on their page.
+  TestGame g;
+  MakeGame(g);
+  const Played r = Play(g, 40, "20 command 40093\n22 set 1045 50\n24 control 1030\n", {}, false);
+  EXPECT_TRUE(Logged(r, "dialog: 109 closed")) << r.result.err;
+  EXPECT_FALSE(Logged(r, "has no control")) << r.result.err;
+}
+
+TEST(OptionDialog, CancelKeepsTheVolumeAndDefaultsThenApplyRestoreIt) {
+  TestGame g;
+  MakeGame(g);
+  // 100 and cancelled: unchanged. 100 applied: silent but for 70 dB. Defaults applied: level 20.
+  const Played r = Play(g, 200,
+                        "30 command 40035\n32 set 1045 100\n34 control 1030\n"
+                        "70 command 40035\n72 set 1045 100\n74 control 1029\n"
+                        "120 command 40035\n122 control 1031\n124 control 1029\n");
+  EXPECT_NEAR(RmsBetween(r.audio, 1300, 2100), ToneAt(20), 60);
+  EXPECT_NEAR(RmsBetween(r.audio, 2700, 3600), ToneAt(100), 1.0);
+  EXPECT_NEAR(RmsBetween(r.audio, 4400, 6000), ToneAt(20), 60);
 }
 
 }  // namespace
