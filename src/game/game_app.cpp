@@ -10,10 +10,11 @@
 #include "app/install_paths.h"
 #include "app/setting_ini.h"
 #include "app/timed_wait.h"
-#include "effects/transition_cross.h"
+#include "audio/movie_mci_player.h"
+#include "audio/movie_stream_player.h"
+#include "effects/transition_objects.h"
+#include "effects/transition_tables.h"
 #include "game/autoplay.h"
-#include "effects/transition_cross2.h"
-#include "effects/transition_noise_c.h"
 #include "effects/leaf_effect.h"
 #include "effects/rain_effect.h"
 #include "effects/snow_effect.h"
@@ -31,6 +32,7 @@
 #include "script/interpreter.h"
 #include "screens/game_title.h"
 #include "platform/clock.h"
+#include "platform/file_system.h"
 #include "platform/message_box.h"
 #include "platform/modal_frame.h"
 #include "platform/platform.h"
@@ -76,9 +78,9 @@ CGameApp::CGameApp() {
   tc.tasks = &m_tasks;
   tc.handlers = &m_window.Handlers();
   tc.setInProgress = [this](int32_t flag) { m_transitionInProgress = flag; };
-  m_transitionCross = std::make_unique<CTransitionCross>(tc);
-  m_transitionCross2 = std::make_unique<CTransitionCross2>(tc);
-  m_transitionNoiseC = std::make_unique<CTransitionNoiseC>(tc);
+  m_transitions = std::make_unique<CTransitionSet>(tc);
+  m_movieStream = std::make_unique<CMovieStreamPlayer>(m_tasks, m_window);
+  m_movieMci = std::make_unique<CMovieMciPlayer>(m_tasks, m_window);
   m_timedWait = std::make_unique<CTimedWait>(m_tasks, m_window);
   m_rain = std::make_unique<CRainEffect>();
   m_snow = std::make_unique<CSnowEffect>();
@@ -96,7 +98,10 @@ bool CGameApp::InitDevices(int32_t surfaceMemory, int32_t useDib) {
   m_draw = std::make_unique<CDraw>();
   m_draw->Init(m_window.Handle(), m_screenWidth, m_screenHeight, 0, surfaceMemory, useDib);
   m_draw->SetFrameSource([this] { return FrameNumber(); });
+  transitionTables();  // the transitions' shared tables, computed once before any of them runs
   for (const auto& shot : commandLine().screenshots) m_draw->AddScreenshot(shot.frame, shot.path);
+  m_movieStream->SetDraw(m_draw.get());
+  m_movieMci->SetDraw(m_draw.get());
   return true;
 }
 
@@ -143,10 +148,11 @@ bool CGameApp::LoadGameComponents() {
   gs.pictArchive = m_archives[kPictArchive].get();
   gs.renderer = m_textRenderer.get();
   gs.drawer = m_mesWinDraw.get();
-  gs.transitions.cross = m_transitionCross.get();
-  gs.transitions.cross2 = m_transitionCross2.get();
-  gs.transitions.noiseC = m_transitionNoiseC.get();
+  m_transitions->SetPictures(m_archives[kPictArchive].get());
+  gs.transitions = m_transitions->Objects();
   gs.sound = &m_scriptSound;
+  gs.voiceArchives[0] = m_archives[kVoice0Archive].get();
+  gs.voiceArchives[1] = m_archives[kVoice1Archive].get();
   WeatherContext wc;
   wc.tasks = &m_tasks;
   wc.destination = m_draw ? &m_draw->BackBuffer() : nullptr;
@@ -162,6 +168,7 @@ bool CGameApp::LoadGameComponents() {
   gs.openOptions = [this](int32_t page) { OpenOptions(page); };
   gs.setAutoPageMark = [this](bool on) { SetCheck(res::kCmdAutoPage, on ? 1 : 0); };
   gs.setMenuMode = [this](int32_t mode) { SyncMenuChecks(Settings(), mode); };
+  gs.playMovie = [this](const char* name, CWaitLink& link) { return PlayMovie(name, link); };
   m_gameMain->SetServices(std::move(gs));
 
   GameTitleServices ts;
@@ -170,7 +177,7 @@ bool CGameApp::LoadGameComponents() {
   ts.window = m_window.Handle();
   ts.backBuffer = m_draw ? &m_draw->BackBuffer() : nullptr;
   ts.pictArchive = m_archives[kPictArchive].get();
-  ts.cross = m_transitionCross.get();
+  ts.cross = m_transitions->Objects().cross;
   ts.timedWait = m_timedWait.get();
   ts.playBgm = [this](const char* name) { PlayBgm(name); };
   ts.stopBgm = [this] { StopBgm(); };
@@ -200,7 +207,28 @@ bool CGameApp::LoadGameComponents() {
   return true;
 }
 
+bool CGameApp::PlayMovie(const char* name, CWaitLink& link) {
+  if (m_movieSkip == 1) return false;
+  // Movies are loose files in Movie/; a name that would leave the folder counts as missing.
+  const std::string utf8 = platform::cp932ToUtf8(name);
+  std::filesystem::path path = m_installPath / "Movie" / utf8;
+  if (!platform::IsSafeRelativePath(utf8)) {
+    path.clear();
+  } else if (auto found = platform::findPath(m_installPath, "Movie/" + utf8)) {
+    path = *found;
+  }
+  const bool dib = !m_draw || m_draw->BackBuffer().PixelFormatCode() == 0;
+  CMoviePlayer* player = dib ? static_cast<CMoviePlayer*>(m_movieMci.get()) : m_movieStream.get();
+  const int32_t started = dib ? m_movieMci->Play(path) : m_movieStream->Play(path);
+  if (started != 1) return false;
+  player->Link().SetTarget(&link);
+  player->SetSkipAllowed(1);
+  return true;
+}
+
 void CGameApp::ApplySoundSettings() {
+  // An open backlog draws again in the new window colour.
+  if (m_gameMain) m_gameMain->History().RequestRedraw();
   if (m_gameMain && m_gameMain->Running()) m_scriptSound.ApplySoundSettings(Settings());
   m_appSound.ApplySettings(Settings());
 }
@@ -247,6 +275,7 @@ int32_t CGameApp::ConfirmQuit() {
   int32_t answer = platform::MessageBox(m_window.Handle(), text, GameTitle(),
                                         platform::MB_OKCANCEL | platform::MB_ICONINFORMATION);
   if (answer != platform::IDOK) return 0;
+  if (m_movieStream->IsPlaying()) m_movieStream->Stop();
   m_window.Destroy();
   platform::PostQuitMessage(0);
   return 1;
@@ -262,6 +291,8 @@ void CGameApp::SetScreenMode(bool full) {
   } else {
     m_window.Handle()->SetFullScreen(full);
   }
+  // A movie playing in the window is opened again and goes on from the same time.
+  if (m_movieStream->IsPlaying() && m_draw && m_draw->BackBuffer().PixelFormatCode() != 0) m_movieStream->Reopen();
   SyncScreenChecks();
 }
 
@@ -321,6 +352,7 @@ int32_t CGameApp::Run() {
   if (m_draw) m_tasks.Insert(m_draw.get(), CTaskList::kDraw);
   if (commandLine().autoplay) {
     m_autoPlay = std::make_unique<CAutoPlay>(*m_gameMain, *m_titleScene, *m_gameData, commandLine().autoplaySeed);
+    m_autoPlay->SetMovieWaits([this] { return m_movieMci->IsPlaying() && m_movieMci->Playback().Ended(); });
     m_tasks.Insert(m_autoPlay.get(), CAutoPlay::kPriority);
   }
   // The title opens the game, unless the command line starts the story directly.
@@ -349,6 +381,8 @@ void CGameApp::Shutdown() {
   Log("Shutdown after %llu frames", static_cast<unsigned long long>(FrameNumber()));
   if (IsFullScreen()) SetScreenMode(false);
   DumpVariables();
+  if (m_movieStream->IsPlaying()) m_movieStream->Stop();
+  m_movieMci->Close();
   m_scriptChannels.StopAll();
   m_scriptChannels.ReleaseAll();
   m_appSound.Release();
