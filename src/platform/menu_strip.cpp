@@ -4,7 +4,9 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/display.h"
 #include "platform/menu.h"
@@ -29,6 +31,11 @@ struct StripState {
   bool armed = false;        // Alt tapped: the bar has the keyboard
   int armedIndex = 0;
   bool closeAll = false;
+  // The strip at rest, read back after it was drawn, for the frames of modal dialogs.
+  SDL_Texture* still = nullptr;
+  int stillW = 0, stillH = 0;
+  bool stillStale = true;
+  std::set<SDL_Scancode> swallowed;  // pressed keys the strip took
 };
 
 StripState& st() {
@@ -157,6 +164,43 @@ void NeedMenuGlyphs(const std::vector<MenuItem>& items) {
   }
 }
 
+void DropStill() {
+  StripState& s = st();
+  if (s.still) SDL_DestroyTexture(s.still);
+  s.still = nullptr;
+  s.stillStale = true;
+}
+
+// Keeps the strip as it rests (nothing open or hovered) when its look may have changed.
+void KeepStill() {
+  StripState& s = st();
+  SDL_Renderer* r = sdl::MainRenderer();
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(r, &ow, &oh);
+  const int h = static_cast<int>(StripHeight());
+  if (s.anyOpen || s.hovered || s.armed || ow <= 0 || h <= 0) return;
+  if (!s.stillStale && s.still && s.stillW == ow && s.stillH == h) return;
+  std::vector<uint8_t> pixels(static_cast<size_t>(ow) * h * 4);
+  SDL_Rect area{0, 0, ow, h};
+  if (SDL_RenderReadPixels(r, &area, SDL_PIXELFORMAT_ARGB8888, pixels.data(), ow * 4) != 0) return;
+  if (!s.still || s.stillW != ow || s.stillH != h) {
+    DropStill();
+    s.still = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, ow, h);
+    if (!s.still) return;
+    s.stillW = ow;
+    s.stillH = h;
+  }
+  SDL_UpdateTexture(s.still, nullptr, pixels.data(), ow * 4);
+  s.stillStale = false;
+}
+
+void DrawStill() {
+  StripState& s = st();
+  if (!s.still || !Visible()) return;
+  SDL_Rect dst{0, 0, s.stillW, s.stillH};
+  SDL_RenderCopy(sdl::MainRenderer(), s.still, nullptr, &dst);
+}
+
 void DrawStrip() {
   StripState& s = st();
   if (!Visible()) {
@@ -165,11 +209,28 @@ void DrawStrip() {
   }
   NeedMenuGlyphs(s.menu->bar);
   ui::OverlayFrame(DrawBar);
+  if (s.anyOpen || s.armed) s.stillStale = true;
+  KeepStill();
   // Keep drawing while a pop-up is open or the pointer is on the strip, so hovering shows.
   if (s.anyOpen || s.hovered || s.armed) requestDisplayRedraw();
 }
 
+bool StripKey(const SDL_Event& e);
+
+// A key whose press the strip took has its release taken too, whatever came between.
 bool KeyEvent(const SDL_Event& e) {
+  StripState& s = st();
+  const SDL_Scancode code = e.key.keysym.scancode;
+  if (e.type == SDL_KEYUP && s.swallowed.erase(code)) {
+    StripKey(e);
+    return true;
+  }
+  const bool taken = StripKey(e);
+  if (taken && e.type == SDL_KEYDOWN) s.swallowed.insert(code);
+  return taken;
+}
+
+bool StripKey(const SDL_Event& e) {
   StripState& s = st();
   const bool down = e.type == SDL_KEYDOWN;
   const uint32_t vk = sdl::VirtualKeyOf(e.key.keysym.sym);
@@ -242,6 +303,7 @@ bool Filter(const SDL_Event& e) {
       if (!inStrip && !s.anyOpen && !s.hovered) return false;
       ui::QueueMouseMove(x, y);
       s.hovered = inStrip;
+      s.stillStale = true;
       requestDisplayRedraw();
       return inStrip || s.anyOpen;
     }
@@ -268,21 +330,27 @@ bool Filter(const SDL_Event& e) {
 
 void SetWindowMenu(Window* window, Menu* menu) {
   StripState& s = st();
+  DropStill();
   s = StripState{};
   s.window = menu ? window : nullptr;
   s.menu = window ? menu : nullptr;
   if (s.menu && window && !window->IsHeadless() && sdl::MainRenderer()) {
     setDisplayOverlay(&DrawStrip);
     sdl::SetEventFilter(&Filter);
+    sdl::SetStillOverlay(&DrawStill);
   } else {
     setDisplayOverlay(nullptr);
     sdl::SetEventFilter(nullptr);
+    sdl::SetStillOverlay(nullptr);
   }
   requestDisplayRedraw();
 }
 
 Menu* WindowMenu() { return st().menu; }
 
-void MenuChanged() { requestDisplayRedraw(); }
+void MenuChanged() {
+  st().stillStale = true;
+  requestDisplayRedraw();
+}
 
 }  // namespace platform

@@ -25,6 +25,11 @@ using DrawLastFrameFn = void (*)();
 void SetDrawLastFrame(DrawLastFrameFn fn);
 void DrawLastFrame();
 
+// Draws what stays on screen around the picture while a modal dialog runs (the menu strip as
+// it last rested), after DrawLastFrame. Null for nothing.
+void SetStillOverlay(DrawLastFrameFn fn);
+void DrawStillOverlay();
+
 // Window pixels → picture coordinates (fractions kept), through the letterboxed viewport.
 void WindowToPicture(int32_t windowX, int32_t windowY, float& x, float& y);
 // The engine's virtual-key code of an SDL key, 0 for keys the engine does not know.

@@ -27,6 +27,7 @@ struct SdlState {
   bool returnAsSystemKey = false;      // Return went down with Alt: its release is a system key
   RendererChoice rendererChoice = RendererChoice::kAuto;
   sdl::EventFilterFn filter = nullptr; // the menu strip
+  sdl::DrawLastFrameFn stillOverlay = nullptr;
 };
 
 SdlState& st() {
@@ -238,6 +239,10 @@ void DrawLastFrame() {
 }
 
 void SetEventFilter(EventFilterFn fn) { st().filter = fn; }
+void SetStillOverlay(DrawLastFrameFn fn) { st().stillOverlay = fn; }
+void DrawStillOverlay() {
+  if (st().stillOverlay) st().stillOverlay();
+}
 
 bool TranslateEvent(const SDL_Event& e) {
   SdlState& s = st();

@@ -259,6 +259,7 @@ void Frame(const std::function<void()>& body) {
   SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
   SDL_RenderClear(r);
   sdl::DrawLastFrame();
+  sdl::DrawStillOverlay();
   ImGui_ImplSDLRenderer_RenderDrawData(d);
   SDL_RenderPresent(r);
 }
