@@ -5,19 +5,9 @@
 #include "graphics/pixel_format.h"
 #include "graphics/surface.h"
 #include "graphics/text_renderer.h"
+#include "message/message_draw.h"
 #include "platform/text_codec.h"
 #include "screens/option_dialog.h"
-
-namespace {
-
-int TextLook(const SystemData& s) {
-  if (s.antialias && s.outline) return CTextRenderer::kOutlinedAntialiased;
-  if (s.antialias) return CTextRenderer::kAntialiased;
-  if (s.outline) return CTextRenderer::kOutlined;
-  return CTextRenderer::kPlain;
-}
-
-}  // namespace
 
 platform::DialogImage DrawFontSample(CTextRenderer* renderer, const SystemData& s, int32_t width, int32_t height) {
   platform::DialogImage image;
@@ -38,7 +28,7 @@ platform::DialogImage DrawFontSample(CTextRenderer* renderer, const SystemData& 
       const std::string ch = text.substr(i, 2);
       const int x = 20 + 24 * static_cast<int>(k);
       if (s.shadow) {
-        renderer->SetTextMode(s.antialias ? CTextRenderer::kAntialiased : CTextRenderer::kPlain);
+        renderer->SetTextMode(ShadowLook(s));
         renderer->SetTextColour(0, 0, 0);
         renderer->SetTextPos(x + 2, 62);
         renderer->DrawStringDC(&surface, ch.c_str());

@@ -88,12 +88,12 @@ void COptionDialog::BuildMessagePage(DialogModel& d) {
   FillCharacterList(d);
   Check(d, 1040, Rect{16, 176, 300, 198}, "セリフ色変更を無効にする", "キャラクター別セリフ色適用の設定です。",
         m_work.characterColoursOff);
-  Label(d, Rect{16, 206, 170, 226}, "テキスト表示速度");
-  Track(d, 1037, Rect{170, 204, 404, 226}, "テキスト表示速度の設定です。", 10, m_work.textSpeed);
-  Label(d, Rect{16, 234, 170, 254}, "自動改頁速度（音声なし）");
-  Track(d, 1038, Rect{170, 232, 404, 254}, "音声なし自動改頁速度の設定です。", 10, m_work.autoSpeed);
-  Label(d, Rect{16, 262, 170, 282}, "自動改頁速度（音声あり）");
-  Track(d, 1044, Rect{170, 260, 404, 282}, "音声あり自動改頁速度の設定です。", 10, m_work.autoSpeedVoice);
+  Label(d, Rect{16, 206, 196, 226}, "テキスト表示速度");
+  Track(d, 1037, Rect{200, 204, 404, 226}, "テキスト表示速度の設定です。", 10, m_work.textSpeed);
+  Label(d, Rect{16, 234, 196, 254}, "自動改頁速度（音声なし）");
+  Track(d, 1038, Rect{200, 232, 404, 254}, "音声なし自動改頁速度の設定です。", 10, m_work.autoSpeed);
+  Label(d, Rect{16, 262, 196, 282}, "自動改頁速度（音声あり）");
+  Track(d, 1044, Rect{200, 260, 404, 282}, "音声あり自動改頁速度の設定です。", 10, m_work.autoSpeedVoice);
   Check(d, 1041, Rect{310, 40, 406, 62}, "自動改頁", "自動改頁の設定です。", m_work.autoPage);
   Check(d, 1042, Rect{310, 70, 406, 92}, "既読色", "既読色表示の設定です。", m_work.readColourUsed);
   Add(d, 1036, ControlKind::Button, Rect{310, 100, 406, 124}, "既読色の設定", "既読色の設定です。").enabled =

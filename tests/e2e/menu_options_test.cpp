@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 
 #include "sound_fixtures.h"
 #include "support/test_game.h"
@@ -181,6 +182,47 @@ TEST(OptionDialog, CancelKeepsTheVolumeAndDefaultsThenApplyRestoreIt) {
   EXPECT_NEAR(RmsBetween(r.audio, 1300, 2100), ToneAt(20), 60);
   EXPECT_NEAR(RmsBetween(r.audio, 2700, 3600), ToneAt(100), 1.0);
   EXPECT_NEAR(RmsBetween(r.audio, 4400, 6000), ToneAt(20), 60);
+}
+
+}  // namespace
+
+namespace {
+
+// The colour of a speaker is chosen by a double click on its row: the row then shows the new
+// colour on its inverse, and "更新" keeps it.
+TEST(OptionDialog, DoubleClickOnASpeakerPicksItsColour) {
+  TestGame g;
+  g.AddTable("name.csv", "255,0,0,Aoi\r\n0,0,255,Ren\r\n");
+  MakeGame(g);
+  const std::string before = g.File("before.png"), chosen = g.File("chosen.png"), reopened = g.File("again.png");
+  // The message page at the title; two clicks on Aoi's row; green in the chooser; OK.
+  const Played r = Play(g, 40, "10 command 40033\n14 click 250 205\n16 click 250 205\n20 set 0 00FF00\n22 control 1\n"
+                        "28 control 1029\n30 command 40033\n32 move 700 550\n",
+                        {"--screenshot", "12:" + before, "--screenshot", "26:" + chosen, "--screenshot", "34:" + reopened},
+                        false);
+  EXPECT_TRUE(Logged(r, "dialog: 109 open options")) << r.result.err;
+  EXPECT_TRUE(Logged(r, "open colour")) << r.result.err;
+  Picture a, b;
+  ASSERT_TRUE(ReadPng(before, a));
+  ASSERT_TRUE(ReadPng(chosen, b));
+  auto count = [](const Picture& p, const std::function<bool(Colour)>& match) {
+    int n = 0;
+    for (int y = 180; y < 300; ++y)
+      for (int x = 200; x < 500; ++x) n += match(p.At(x, y));
+    return n;
+  };
+  auto green = [](Colour c) { return c.g > 200 && c.r < 100 && c.b < 100; };
+  auto cyan = [](Colour c) { return c == Colour{0, 255, 255}; };
+  // Aoi was red on cyan, Ren blue on yellow; now Aoi's name is green (its row selected).
+  EXPECT_GT(count(a, cyan), 1000);
+  EXPECT_EQ(count(a, green), 0);
+  EXPECT_GT(count(b, green), 10);
+  EXPECT_EQ(count(b, cyan), 0);
+  EXPECT_GT(count(b, [](Colour c) { return c == Colour{255, 255, 0}; }), 1000);
+  // Applied and opened again: green on magenta, the inverse.
+  Picture c;
+  ASSERT_TRUE(ReadPng(reopened, c));
+  EXPECT_GT(count(c, [](Colour p) { return p == Colour{255, 0, 255}; }), 1000);
 }
 
 }  // namespace
