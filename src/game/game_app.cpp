@@ -13,7 +13,6 @@
 #include "audio/movie_mci_player.h"
 #include "audio/movie_stream_player.h"
 #include "effects/transition_objects.h"
-#include "effects/transition_tables.h"
 #include "game/autoplay.h"
 #include "effects/leaf_effect.h"
 #include "effects/rain_effect.h"
@@ -98,7 +97,6 @@ bool CGameApp::InitDevices(int32_t surfaceMemory, int32_t useDib) {
   m_draw = std::make_unique<CDraw>();
   m_draw->Init(m_window.Handle(), m_screenWidth, m_screenHeight, 0, surfaceMemory, useDib);
   m_draw->SetFrameSource([this] { return FrameNumber(); });
-  transitionTables();  // the transitions' shared tables, computed once before any of them runs
   for (const auto& shot : commandLine().screenshots) m_draw->AddScreenshot(shot.frame, shot.path);
   m_movieStream->SetDraw(m_draw.get());
   m_movieMci->SetDraw(m_draw.get());
@@ -135,6 +133,7 @@ bool CGameApp::LoadGameComponents() {
   m_movieSkip = LoadSettingsFile(m_installPath);
   data.variables.Adopt(count);
   data.scriptArchive = m_archives[kScriptArchive].get();
+  if (!StartPersistence(lc.scriptsFromFiles)) return false;
   m_scriptChannels.SetArchives(m_archives[kBgmArchive].get(), m_archives[kSeArchive].get(),
                                m_archives[kVoice0Archive].get(), m_archives[kVoice1Archive].get());
   m_appSound.SetArchives(m_archives[kBgmArchive].get(), m_archives[kSeArchive].get());
@@ -169,6 +168,10 @@ bool CGameApp::LoadGameComponents() {
   gs.setAutoPageMark = [this](bool on) { SetCheck(res::kCmdAutoPage, on ? 1 : 0); };
   gs.setMenuMode = [this](int32_t mode) { SyncMenuChecks(Settings(), mode); };
   gs.playMovie = [this](const char* name, CWaitLink& link) { return PlayMovie(name, link); };
+  gs.readFlags = &m_persistence.ReadFlags();
+  gs.writeSystemFiles = [this] { m_persistence.WriteSystemFiles(); };
+  gs.openSave = [this] { m_persistence.ShowSaveLoad(SaveDialogMode::kSave); };
+  gs.openLoad = [this] { m_persistence.ShowSaveLoad(SaveDialogMode::kLoad); };
   m_gameMain->SetServices(std::move(gs));
 
   GameTitleServices ts;
@@ -187,6 +190,12 @@ bool CGameApp::LoadGameComponents() {
     m_gameMain->StartGame("main.txt");
   };
   ts.confirmQuit = [this] { ConfirmQuit(); };
+  ts.openLoad = [this] { return m_persistence.ShowSaveLoad(SaveDialogMode::kLoad) == 1; };
+  ts.startLoadedGame = [this] {
+    m_gameMain->SetSceneMode(0, 0);
+    m_gameMain->ResetForLoad();
+    m_gameMain->RestoreAfterLoad();
+  };
   m_titleScene->SetServices(std::move(ts));
 
   OptionDialogServices os;
@@ -204,6 +213,30 @@ bool CGameApp::LoadGameComponents() {
     }
   };
   m_options.SetServices(std::move(os));
+  return true;
+}
+
+bool CGameApp::StartPersistence(bool looseFiles) {
+  const std::string problem = gameConfig().CheckPersistKeys();
+  if (!problem.empty()) {
+    Log("%s", problem.c_str());
+    platform::MessageBox(m_window.Handle(), problem, "ERROR", platform::MB_OK | platform::MB_ICONERROR);
+    return false;
+  }
+  CPersistence::Setup setup;
+  setup.data = m_gameData.get();
+  setup.scene = m_gameMain.get();
+  setup.scriptArchive = m_archives[kScriptArchive].get();
+  setup.pictArchive = m_archives[kPictArchive].get();
+  setup.installPath = m_installPath;
+  setup.saveKey = gameConfig().SaveKey();
+  setup.readFlagKey = gameConfig().ReadFlagKey();
+  setup.looseFiles = looseFiles;
+  setup.owner = m_window.Handle();
+  setup.setFrameRate = [this](uint32_t fps) {
+    if (m_draw) m_draw->SetFrameRate(fps);
+  };
+  m_persistence.Start(std::move(setup));
   return true;
 }
 
@@ -383,6 +416,7 @@ void CGameApp::Shutdown() {
   DumpVariables();
   if (m_movieStream->IsPlaying()) m_movieStream->Stop();
   m_movieMci->Close();
+  m_persistence.WriteSystemFiles();
   m_scriptChannels.StopAll();
   m_scriptChannels.ReleaseAll();
   m_appSound.Release();

@@ -41,16 +41,20 @@ int32_t CGameApp::OnCommand(int32_t id) {
       OpenOptions(page);
     }
   };
+  // Requests reach the story only while it runs, at its next safe point.
+  auto request = [this](int32_t code) {
+    if (m_gameMain->Running()) m_gameMain->RequestAction(code);
+  };
   auto toggle = [this](int32_t& field, int32_t checkId) {
     field = Toggled(field);
     SetCheck(checkId, field);
   };
   switch (id) {
-    case kCmdMessageSkip: case kPopMessageSkip: m_gameMain->RequestAction(7); break;
-    case kCmdSave: case kPopSave: m_gameMain->RequestAction(1); break;
-    case kCmdLoad: case kPopLoad: m_gameMain->RequestAction(2); break;
+    case kCmdMessageSkip: case kPopMessageSkip: request(7); break;
+    case kCmdSave: case kPopSave: request(1); break;
+    case kCmdLoad: case kPopLoad: request(2); break;
     case kCmdQuit: ConfirmQuit(); break;
-    case kCmdTitle: case kPopTitle: m_gameMain->RequestAction(11); break;
+    case kCmdTitle: case kPopTitle: request(11); break;
     case kCmdWindow: case kPopWindow:
       SetScreenMode(false);
       s.fullScreen = 0;
@@ -84,9 +88,9 @@ int32_t CGameApp::OnCommand(int32_t id) {
     case kCmdCursorFollow: case kPopCursorFollow: toggle(s.cursorFollow, kCmdCursorFollow); break;
     case kCmdAutoPage: toggle(s.autoPage, kCmdAutoPage); break;
     case kCmdAbout: ShowAbout(); break;
-    case kPopAutoText: m_gameMain->RequestAction(10); break;
-    case kPopHideWindow: m_gameMain->RequestAction(12); break;
-    case kCmdFastSkip: m_gameMain->RequestAction(8); break;
+    case kPopAutoText: request(10); break;
+    case kPopHideWindow: request(12); break;
+    case kCmdFastSkip: request(8); break;
     default: break;  // 40095 "ｹﾞｰﾑに戻る" and anything else
   }
   return 0;
