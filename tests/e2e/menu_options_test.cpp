@@ -226,3 +226,46 @@ TEST(OptionDialog, DoubleClickOnASpeakerPicksItsColour) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OptionDialog, SettingsSurviveARestartThroughTheSystemFile) {
+  TestGame g;
+  MakeGame(g);
+  // BGM at 100 and a red, opaque window, applied; the run ends and writes sys/system.dat.
+  Play(g, 60,
+       "40 command 40035\n42 set 1045 100\n43 control 1029\n"
+       "44 command 40032\n46 set 1044 255\n47 set 1054 255\n48 control 1029\n");
+  const std::string shot = g.File("next.png");
+  const Played next = Play(g, 120, "", {"--screenshot", "100:" + shot});
+  EXPECT_NEAR(RmsBetween(next.audio, 500, 3800), ToneAt(100), 1.0);
+  Picture p;
+  ASSERT_TRUE(ReadPng(shot, p));
+  EXPECT_EQ(p.At(400, 150), (Colour{255, 0, 140}));  // blue kept its default
+}
+
+// The stored screen mode decides the next start: quitting in full screen starts in full screen;
+// Alt+Enter back to a window stores the window.
+TEST(MenuCommands, TheNextRunStartsInTheStoredScreenMode) {
+  struct Case {
+    const char* input;
+    bool fullNext;
+  } cases[] = {{"10 command 40016\n20 answer ok\n20 close\n", true},
+               {"10 command 40016\n15 altkey enter\n20 answer ok\n20 close\n", false},
+               {"10 command 40073\n15 command 40074\n20 answer ok\n20 close\n", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    TestGame g;
+    MakeGame(g);
+    const Played first = Play(g, 100, c.input);
+    EXPECT_TRUE(Logged(first, "menu: 40016 checked")) << first.result.err;
+    // The first screen item marked at the next start (the run's end returns to a window).
+    const Played next = Play(g, 5, "");
+    const std::string& e = next.result.err;
+    const size_t at = e.find("menu: 4001");
+    ASSERT_NE(at, std::string::npos) << e;
+    EXPECT_EQ(e.substr(at, 19), c.fullNext ? "menu: 40016 checked" : "menu: 40015 checked") << e;
+  }
+}
+
+}  // namespace
