@@ -16,11 +16,7 @@ using testsupport::TestGame;
 
 namespace {
 
-double RmsBetween(const std::vector<int16_t>& s, uint32_t fromMs, uint32_t toMs) {
-  const size_t a = std::min(s.size(), size_t{fromMs} * 441 / 10 * 2);
-  const size_t b = std::min(s.size(), size_t{toMs} * 441 / 10 * 2);
-  return b > a ? fixtures::rms(s.data() + a, b - a) : 0;
-}
+using fixtures::rmsBetween;
 
 // The RMS of the 440 Hz test tone (amplitude 12,000) at a BGM level (0–100, 70 cB a step).
 double ToneAt(int level) { return 12000 / std::sqrt(2.0) * std::pow(10.0, -level * 70 / 2000.0); }
@@ -61,9 +57,9 @@ TEST(MenuCommands, BgmMuteSilencesTheMusicAndTheCheckMarkFollows) {
   const Played r = Play(g, 150, "45 command 40037\n90 command 40037\n");
   EXPECT_TRUE(Logged(r, "menu: 40037 checked")) << r.result.err;
   EXPECT_TRUE(Logged(r, "menu: 40037 unchecked")) << r.result.err;
-  EXPECT_NEAR(RmsBetween(r.audio, 500, 1400), ToneAt(20), 60);
-  EXPECT_EQ(RmsBetween(r.audio, 1600, 2900), 0);
-  EXPECT_NEAR(RmsBetween(r.audio, 3200, 4900), ToneAt(20), 60);
+  EXPECT_NEAR(rmsBetween(r.audio, 500, 1400), ToneAt(20), 60);
+  EXPECT_EQ(rmsBetween(r.audio, 1600, 2900), 0);
+  EXPECT_NEAR(rmsBetween(r.audio, 3200, 4900), ToneAt(20), 60);
 }
 
 TEST(OptionDialog, SoundPageVolumeOneHundredLowersTheBgmBySeventyDecibels) {
@@ -73,10 +69,10 @@ TEST(OptionDialog, SoundPageVolumeOneHundredLowersTheBgmBySeventyDecibels) {
   const Played r = Play(g, 150, "40 command 40035\n44 set 1045 100\n46 control 1029\n");
   EXPECT_TRUE(Logged(r, "dialog: 109 open options")) << r.result.err;
   EXPECT_FALSE(Logged(r, "has no control")) << r.result.err;
-  EXPECT_NEAR(RmsBetween(r.audio, 300, 1200), ToneAt(20), 60);
-  const double after = RmsBetween(r.audio, 2500, 4900);
+  EXPECT_NEAR(rmsBetween(r.audio, 300, 1200), ToneAt(20), 60);
+  const double after = rmsBetween(r.audio, 2500, 4900);
   EXPECT_NEAR(after, ToneAt(100), 1.0);
-  EXPECT_NEAR(20 * std::log10(RmsBetween(r.audio, 300, 1200) / after), 56.0, 1.0);  // from 14 dB down to 70
+  EXPECT_NEAR(20 * std::log10(rmsBetween(r.audio, 300, 1200) / after), 56.0, 1.0);  // from 14 dB down to 70
 }
 
 }  // namespace
@@ -179,9 +175,9 @@ TEST(OptionDialog, CancelKeepsTheVolumeAndDefaultsThenApplyRestoreIt) {
                         "30 command 40035\n32 set 1045 100\n34 control 1030\n"
                         "70 command 40035\n72 set 1045 100\n74 control 1029\n"
                         "120 command 40035\n122 control 1031\n124 control 1029\n");
-  EXPECT_NEAR(RmsBetween(r.audio, 1300, 2100), ToneAt(20), 60);
-  EXPECT_NEAR(RmsBetween(r.audio, 2700, 3600), ToneAt(100), 1.0);
-  EXPECT_NEAR(RmsBetween(r.audio, 4400, 6000), ToneAt(20), 60);
+  EXPECT_NEAR(rmsBetween(r.audio, 1300, 2100), ToneAt(20), 60);
+  EXPECT_NEAR(rmsBetween(r.audio, 2700, 3600), ToneAt(100), 1.0);
+  EXPECT_NEAR(rmsBetween(r.audio, 4400, 6000), ToneAt(20), 60);
 }
 
 }  // namespace
@@ -238,7 +234,7 @@ TEST(OptionDialog, SettingsSurviveARestartThroughTheSystemFile) {
        "44 command 40032\n46 set 1044 255\n47 set 1054 255\n48 control 1029\n");
   const std::string shot = g.File("next.png");
   const Played next = Play(g, 120, "", {"--screenshot", "100:" + shot});
-  EXPECT_NEAR(RmsBetween(next.audio, 500, 3800), ToneAt(100), 1.0);
+  EXPECT_NEAR(rmsBetween(next.audio, 500, 3800), ToneAt(100), 1.0);
   Picture p;
   ASSERT_TRUE(ReadPng(shot, p));
   EXPECT_EQ(p.At(400, 150), (Colour{255, 0, 140}));  // blue kept its default
