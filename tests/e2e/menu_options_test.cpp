@@ -265,3 +265,34 @@ TEST(MenuCommands, TheNextRunStartsInTheStoredScreenMode) {
 }
 
 }  // namespace
+
+namespace {
+
+// The commands that become the story's requests, and the quit command, as the player sees them.
+TEST(MenuCommands, RequestsReachTheStoryAndQuitAsks) {
+  struct Case {
+    const char* input;
+    const char* logged;  // a message box, or empty
+    int done;            // the story went past its first page
+  } cases[] = {
+      {"20 command 40010\n", "", 1},
+      {"20 command 40079\n", "", 1},
+      {"20 answer cancel\n20 command 40014\n", "タイトルへ戻ります。宜しいですか？ -> cancel", 0},
+      {"20 answer cancel\n20 command 40094\n", "タイトルへ戻ります。宜しいですか？ -> cancel", 0},
+      {"20 answer cancel\n20 command 40013\n", "Tsumugiを終了します、宜しいですか？ -> cancel", 0},
+      {"20 command 40095\n", "", 0},  // "ｹﾞｰﾑに戻る": nothing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    TestGame g;
+    g.AddVariable("done", 0, 0, 1);
+    g.AddSolidPicture("black.bmp", 800, 600, Colour{0, 0, 0});
+    g.AddScript("main.txt", "<BgSet black.bmp>\n<UpDate>\nfirst<KW>\n<Mov done,1>\nsecond<KW>\n#\n");
+    ASSERT_EQ(g.Build(), "");
+    const Played r = Play(g, 60, c.input, {"--dump-vars", g.File("vars.txt")});
+    if (*c.logged) EXPECT_TRUE(Logged(r, c.logged)) << r.result.err;
+    EXPECT_EQ(testsupport::ReadVariables(g.File("vars.txt"))["done"], c.done) << r.result.err;
+  }
+}
+
+}  // namespace
