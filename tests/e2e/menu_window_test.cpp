@@ -8,7 +8,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -101,54 +103,94 @@ std::vector<std::pair<int, int>> Runs(const std::vector<bool>& marked, int gap) 
   return runs;
 }
 
-void StripPopupAndDialog(bool withWindowManager) {
-  TestGame game;
-  game.AddSolidPicture("black.bmp", 800, 600, Colour{0, 0, 0});
-  game.AddScript("main.txt", "<BgSet black.bmp>\n<UpDate>\n<KW>\n#\n");
-  ASSERT_EQ(game.Build(), "");
-  int displayFd = -1;
-  Background xvfb({"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, game.File("xvfb.txt"),
-                  &displayFd);
-  ASSERT_TRUE(xvfb.Started());
-  char number[16] = {};
-  ssize_t n = read(displayFd, number, sizeof number - 1);
-  close(displayFd);
-  ASSERT_GT(n, 0);
-  setenv("DISPLAY", (":" + std::string(number, strcspn(number, "\n"))).c_str(), 1);
-  std::string asan = getenv("ASAN_OPTIONS") ? getenv("ASAN_OPTIONS") : "";
-  setenv("ASAN_OPTIONS", (asan.empty() ? asan : asan + ":").append("detect_leaks=0").c_str(), 1);
-  Background wm(withWindowManager ? std::vector<std::string>{"openbox"} : std::vector<std::string>{"true"},
-                game.File("wm.txt"));
-  if (withWindowManager) Pause(1000);
-  Background engine({testsupport::BuiltProgram("src/tsumugi"), "--frames", "100000", "--start", "main.txt", game.Folder()},
-                    game.File("engine.txt"));
-  std::string window;
-  for (int i = 0; i < 100 && window.empty(); ++i) {
-    Pause(100);
-    std::string found = Run("/usr/bin/env", {"xdotool", "search", "--onlyvisible", "--name", "Tsumugi"});
-    window = found.substr(0, found.find('\n'));
+// A virtual X server (with openbox when asked) running the engine on a black story page.
+class Session {
+ public:
+  explicit Session(bool withWindowManager) : m_withWm(withWindowManager) {}
+  // Empty when the engine's window came up, else what failed.
+  std::string Start() {
+    m_game.AddSolidPicture("black.bmp", 800, 600, Colour{0, 0, 0});
+    m_game.AddScript("main.txt", "<BgSet black.bmp>\n<UpDate>\n<KW>\n#\n");
+    if (std::string e = m_game.Build(); !e.empty()) return e;
+    int displayFd = -1;
+    m_xvfb = std::make_unique<Background>(
+        std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
+        m_game.File("xvfb.txt"), &displayFd);
+    if (!m_xvfb->Started()) return "no X server";
+    char number[16] = {};
+    ssize_t n = read(displayFd, number, sizeof number - 1);
+    close(displayFd);
+    if (n <= 0) return "no display number";
+    setenv("DISPLAY", (":" + std::string(number, strcspn(number, "\n"))).c_str(), 1);
+    std::string asan = getenv("ASAN_OPTIONS") ? getenv("ASAN_OPTIONS") : "";
+    setenv("ASAN_OPTIONS", (asan.empty() ? asan : asan + ":").append("detect_leaks=0").c_str(), 1);
+    if (m_withWm) {
+      m_wm = std::make_unique<Background>(std::vector<std::string>{"openbox"}, m_game.File("wm.txt"));
+      Pause(1000);
+    }
+    m_engine = std::make_unique<Background>(
+        std::vector<std::string>{testsupport::BuiltProgram("src/tsumugi"), "--frames", "100000", "--start", "main.txt",
+                                 m_game.Folder()},
+        m_game.File("engine.txt"));
+    for (int i = 0; i < 100 && window.empty(); ++i) {
+      Pause(100);
+      std::string found = Run("/usr/bin/env", {"xdotool", "search", "--onlyvisible", "--name", "Tsumugi"});
+      window = found.substr(0, found.find('\n'));
+    }
+    if (window.empty()) return "no window";
+    Pause(1500);
+    return "";
   }
-  ASSERT_FALSE(window.empty()) << "no window";
-  Pause(1500);
+  ~Session() {
+    if (m_engine) m_engine->Stop();
+    if (m_wm) m_wm->Stop();
+    if (m_xvfb) m_xvfb->Stop();
+  }
+  bool Capture(const std::string& name, Picture& out, bool wholeScreen = false) {
+    return ::Capture(wholeScreen ? "root" : window, m_game.File(name), out);
+  }
+  void Xdotool(const std::vector<std::string>& args) {
+    std::vector<std::string> all{"xdotool"};
+    all.insert(all.end(), args.begin(), args.end());
+    Run("/usr/bin/env", all);
+  }
+
+  std::string window;
+
+ private:
+  bool m_withWm;
+  TestGame m_game;
+  std::unique_ptr<Background> m_xvfb, m_wm, m_engine;
+};
+
+// The columns of the strip's rows (2–17) that hold text, grouped into the bar's items.
+std::vector<std::pair<int, int>> BarItems(const Picture& shot, int top) {
+  std::vector<bool> inked(800, false);
+  for (int x = 0; x < 800; ++x)
+    for (int y = top + 2; y < top + 18; ++y) inked[static_cast<size_t>(x)] = inked[static_cast<size_t>(x)] || Dark(shot.At(x, y));
+  return Runs(inked, 8);
+}
+
+void StripPopupAndDialog(bool withWindowManager) {
+  Session session(withWindowManager);
+  ASSERT_EQ(session.Start(), "");
+  const std::string& window = session.window;
 
   // The strip: light, with the dark texts of the four bar items, above the black picture.
   Picture shot;
-  ASSERT_TRUE(Capture(window, game.File("strip.png"), shot));
+  ASSERT_TRUE(session.Capture("strip.png", shot));
   ASSERT_GE(shot.width, 800);
   ASSERT_GE(shot.height, 620);
-  std::vector<bool> inked(800, false);
-  for (int x = 0; x < 800; ++x)
-    for (int y = 2; y < 18; ++y) inked[static_cast<size_t>(x)] = inked[static_cast<size_t>(x)] || Dark(shot.At(x, y));
-  const auto items = Runs(inked, 8);
+  const auto items = BarItems(shot, 0);
   ASSERT_EQ(items.size(), 4u) << "bar items";
   EXPECT_TRUE(Light(shot.At(790, 10)));
   EXPECT_EQ(shot.At(400, 300), (Colour{0, 0, 0}));
   const int optionsX = (items[1].first + items[1].second) / 2;
 
   // A click on the second item opens its pop-up over the picture: a white box of text lines.
-  Run("/usr/bin/env", {"xdotool", "mousemove", "--window", window, std::to_string(optionsX), "10", "click", "1"});
+  session.Xdotool({"mousemove", "--window", window, std::to_string(optionsX), "10", "click", "1"});
   Pause(1000);
-  ASSERT_TRUE(Capture(window, game.File("popup.png"), shot));
+  ASSERT_TRUE(session.Capture("popup.png", shot));
   const int left = items[1].first;
   std::vector<bool> lines(static_cast<size_t>(shot.height), false);
   for (int y = 22; y < 400; ++y) {
@@ -161,10 +203,9 @@ void StripPopupAndDialog(bool withWindowManager) {
 
   // "ﾌｫﾝﾄ(&F)", the eighth line, opens the option dialog on its font page.
   const int fontY = (rows[7].first + rows[7].second) / 2;
-  Run("/usr/bin/env", {"xdotool", "mousemove", "--window", window, std::to_string(left + 30), std::to_string(fontY),
-                       "click", "1"});
+  session.Xdotool({"mousemove", "--window", window, std::to_string(left + 30), std::to_string(fontY), "click", "1"});
   Pause(1500);
-  ASSERT_TRUE(Capture(window, game.File("dialog.png"), shot));
+  ASSERT_TRUE(session.Capture("dialog.png", shot));
   EXPECT_EQ(shot.At(30, 320), (Colour{0, 0, 0}));  // the picture beside the dialog
   // The dialog's face at the centre, its pale blue title bar above, the sample in the window colour.
   const int cx = shot.width / 2, cy = 20 + 300;
@@ -180,14 +221,44 @@ void StripPopupAndDialog(bool withWindowManager) {
     for (int x = 0; x < shot.width; ++x) sample += shot.At(x, y) == Colour{0, 0, 140};
   EXPECT_GT(title, 8) << "title bar";
   EXPECT_GT(sample, 10000) << "font sample";
-  engine.Stop();
-  wm.Stop();
-  xvfb.Stop();
 }
 
 TEST(MenuWindow, StripPopupAndOptionDialogWithoutAWindowManager) {
   if (!Have("Xvfb") || !Have("xdotool") || !Have("import")) GTEST_SKIP() << "Xvfb, xdotool or ImageMagick missing";
   StripPopupAndDialog(false);
+}
+
+// In full screen (Alt+Enter) the strip is hidden until the pointer touches the top rows, and
+// its pop-up opens there as in a window.
+TEST(MenuWindow, FullScreenShowsTheStripWhenThePointerTouchesTheTop) {
+  if (!Have("Xvfb") || !Have("xdotool") || !Have("import") || !Have("openbox"))
+    GTEST_SKIP() << "Xvfb, xdotool, ImageMagick or openbox missing";
+  Session session(true);
+  ASSERT_EQ(session.Start(), "");
+  session.Xdotool({"mousemove", "--window", session.window, "400", "300"});
+  session.Xdotool({"key", "alt+Return"});
+  Pause(1500);
+  session.Xdotool({"mousemove", "500", "400"});
+  Pause(500);
+  Picture shot;
+  ASSERT_TRUE(session.Capture("full.png", shot, true));
+  ASSERT_EQ(shot.width, 1024);
+  // The black picture up to the top of the screen: no strip.
+  EXPECT_EQ(shot.At(500, 8), (Colour{0, 0, 0}));
+  EXPECT_EQ(shot.At(1000, 10), (Colour{0, 0, 0}));
+  session.Xdotool({"mousemove", "500", "2"});
+  Pause(300);
+  session.Xdotool({"mousemove", "500", "4"});
+  Pause(1000);
+  ASSERT_TRUE(session.Capture("touched.png", shot, true));
+  const auto items = BarItems(shot, 0);
+  ASSERT_EQ(items.size(), 4u);
+  EXPECT_TRUE(Light(shot.At(1000, 10)));
+  EXPECT_EQ(shot.At(500, 300), (Colour{0, 0, 0}));
+  session.Xdotool({"mousemove", std::to_string((items[1].first + items[1].second) / 2), "10", "click", "1"});
+  Pause(1000);
+  ASSERT_TRUE(session.Capture("popup.png", shot, true));
+  EXPECT_TRUE(Light(shot.At(items[1].first + 20, 60)));  // the pop-up below the strip
 }
 
 TEST(MenuWindow, StripPopupAndOptionDialogUnderAWindowManager) {
