@@ -226,7 +226,9 @@ bool KeyEvent(const SDL_Event& e) {
     return true;
   }
   const bool taken = StripKey(e);
-  if (taken && e.type == SDL_KEYDOWN) s.swallowed.insert(code);
+  // A fresh press the strip leaves to the game forgets a release a dialog may have eaten.
+  if (e.type == SDL_KEYDOWN && taken) s.swallowed.insert(code);
+  if (e.type == SDL_KEYDOWN && !taken && !e.key.repeat) s.swallowed.erase(code);
   return taken;
 }
 

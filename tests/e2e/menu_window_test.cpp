@@ -261,6 +261,35 @@ TEST(MenuWindow, FullScreenShowsTheStripWhenThePointerTouchesTheTop) {
   EXPECT_TRUE(Light(shot.At(items[1].first + 20, 60)));  // the pop-up below the strip
 }
 
+// Alt+O opens "ｵﾌﾟｼｮﾝ(&O)" and S chooses "ｻｳﾝﾄﾞ(&S)": the sound page opens, and the game never
+// sees the S (which would ask for the save dialog once the options close).
+TEST(MenuWindow, AccessKeysOpenTheSoundPage) {
+  if (!Have("Xvfb") || !Have("xdotool") || !Have("import")) GTEST_SKIP() << "Xvfb, xdotool or ImageMagick missing";
+  Session session(false);
+  ASSERT_EQ(session.Start(), "");
+  session.Xdotool({"mousemove", "--window", session.window, "400", "300"});
+  session.Xdotool({"key", "alt+o"});
+  Pause(700);
+  session.Xdotool({"key", "s"});
+  Pause(1500);
+  Picture shot;
+  ASSERT_TRUE(session.Capture("sound.png", shot));
+  int grabs = 0, sample = 0, face = 0;
+  for (int y = 20; y < shot.height; ++y)
+    for (int x = 0; x < shot.width; ++x) {
+      grabs += shot.At(x, y) == Colour{0, 120, 215};
+      sample += shot.At(x, y) == Colour{0, 0, 140};
+      face += shot.At(x, y) == Colour{240, 240, 240};
+    }
+  EXPECT_GT(face, 20000);   // a dialog
+  EXPECT_GT(grabs, 100);    // its three trackbars
+  EXPECT_EQ(sample, 0);     // neither the font sample nor the window colour
+  session.Xdotool({"key", "Escape"});
+  Pause(1500);
+  ASSERT_TRUE(session.Capture("after.png", shot));
+  EXPECT_EQ(shot.At(400, 320), (Colour{0, 0, 0}));  // no dialog opened after it
+}
+
 TEST(MenuWindow, StripPopupAndOptionDialogUnderAWindowManager) {
   if (!Have("Xvfb") || !Have("xdotool") || !Have("import") || !Have("openbox"))
     GTEST_SKIP() << "Xvfb, xdotool, ImageMagick or openbox missing";
