@@ -32,37 +32,33 @@ void Note(int32_t id, const std::string& what) {
 MenuItem* Menu::Find(int32_t id) { return FindIn(bar, id); }
 const MenuItem* Menu::Find(int32_t id) const { return const_cast<Menu*>(this)->Find(id); }
 
-bool Menu::SetCheck(int32_t id, bool checked) {
-  MenuItem* item = Find(id);
+namespace {
+
+// Sets one field of the item with that command id; a change is logged and redrawn.
+template <typename T>
+bool Change(Menu& menu, int32_t id, T MenuItem::*field, const T& value, const std::string& note) {
+  MenuItem* item = menu.Find(id);
   if (!item) return false;
-  if (item->checked != checked) {
-    item->checked = checked;
-    Note(id, checked ? "checked" : "unchecked");
-    if (WindowMenu() == this) MenuChanged();
+  if (item->*field != value) {
+    item->*field = value;
+    Note(id, note);
+    if (WindowMenu() == &menu) MenuChanged();
   }
   return true;
+}
+
+}  // namespace
+
+bool Menu::SetCheck(int32_t id, bool checked) {
+  return Change(*this, id, &MenuItem::checked, checked, checked ? "checked" : "unchecked");
 }
 
 bool Menu::SetEnabled(int32_t id, bool enabled) {
-  MenuItem* item = Find(id);
-  if (!item) return false;
-  if (item->enabled != enabled) {
-    item->enabled = enabled;
-    Note(id, enabled ? "enabled" : "grey");
-    if (WindowMenu() == this) MenuChanged();
-  }
-  return true;
+  return Change(*this, id, &MenuItem::enabled, enabled, enabled ? "enabled" : "grey");
 }
 
 bool Menu::SetText(int32_t id, const std::string& cp932) {
-  MenuItem* item = Find(id);
-  if (!item) return false;
-  if (item->text != cp932) {
-    item->text = cp932;
-    Note(id, "text " + cp932ToUtf8(cp932));
-    if (WindowMenu() == this) MenuChanged();
-  }
-  return true;
+  return Change(*this, id, &MenuItem::text, cp932, "text " + cp932ToUtf8(cp932));
 }
 
 char AccessKey(const std::string& text) {
