@@ -248,7 +248,9 @@ TEST(MenuCommands, TheNextRunStartsInTheStoredScreenMode) {
     bool fullNext;
   } cases[] = {{"10 command 40016\n20 answer ok\n20 close\n", true},
                {"10 command 40016\n15 altkey enter\n20 answer ok\n20 close\n", false},
-               {"10 command 40073\n15 command 40074\n20 answer ok\n20 close\n", false}};
+               {"10 command 40073\n15 command 40074\n20 answer ok\n20 close\n", false},
+               // Losing the focus returns to a window but keeps the stored full screen.
+               {"10 command 40016\n15 focus out\n20 answer ok\n20 close\n", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
     TestGame g;
@@ -262,6 +264,23 @@ TEST(MenuCommands, TheNextRunStartsInTheStoredScreenMode) {
     ASSERT_NE(at, std::string::npos) << e;
     EXPECT_EQ(e.substr(at, 19), c.fullNext ? "menu: 40016 checked" : "menu: 40015 checked") << e;
   }
+}
+
+// Losing the focus in full screen returns to a window: the screen items follow the display (so
+// full screen can be chosen again), while the stored flag still says full screen.
+TEST(MenuCommands, LosingTheFocusReturnsToAWindowAndKeepsTheStoredMode) {
+  TestGame g;
+  MakeGame(g);
+  const Played first = Play(g, 40, "10 command 40016\n15 focus out\n20 focus in\n25 command 40016\n30 focus out\n");
+  const std::string& e = first.result.err;
+  size_t at = 0;
+  for (const char* line : {"menu: 40016 checked", "menu: 40015 checked", "menu: 40016 checked", "menu: 40015 checked"}) {
+    at = e.find(line, at);
+    ASSERT_NE(at, std::string::npos) << line << "\n" << e;
+    ++at;
+  }
+  const Played next = Play(g, 5, "");
+  EXPECT_NE(next.result.err.find("menu: 40016 checked"), std::string::npos) << next.result.err;
 }
 
 }  // namespace
