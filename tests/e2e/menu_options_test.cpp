@@ -315,3 +315,30 @@ TEST(MenuCommands, RequestsReachTheStoryAndQuitAsks) {
 }
 
 }  // namespace
+
+namespace {
+
+// A font change applies to the pages that follow: bold text has more ink than the same text before.
+TEST(OptionDialog, AFontChangeShowsOnTheNextPage) {
+  TestGame g;
+  g.AddSolidPicture("black.bmp", 800, 600, Colour{0, 0, 0});
+  g.AddScript("main.txt", "<BgSet black.bmp>\n<UpDate>\n<WinFrame on>\n同じ言葉の頁<KW>\n同じ言葉の頁<KW>\n#\n");
+  ASSERT_EQ(g.Build(), "");
+  const std::string before = g.File("before.png"), after = g.File("after.png");
+  const Played r = Play(g, 90, "40 command 40034\n42 control 1036\n43 control 1029\n50 click 400 300\n",
+                        {"--screenshot", "38:" + before, "--screenshot", "85:" + after});
+  EXPECT_FALSE(Logged(r, "has no control")) << r.result.err;
+  Picture a, b;
+  ASSERT_TRUE(ReadPng(before, a));
+  ASSERT_TRUE(ReadPng(after, b));
+  auto ink = [](const Picture& p) {
+    int n = 0;
+    for (int y = 40; y < 120; ++y)
+      for (int x = 20; x < 400; ++x) n += p.At(x, y).r > 200;
+    return n;
+  };
+  EXPECT_GT(ink(a), 100);
+  EXPECT_GT(ink(b), ink(a) * 11 / 10);
+}
+
+}  // namespace
