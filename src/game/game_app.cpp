@@ -39,8 +39,10 @@
 #include "platform/platform.h"
 #include "platform/text_codec.h"
 #include "platform/window.h"
+#include "res/menu_resources.h"
 #include "res/message_glosses.h"
 #include "res/string_table.h"
+#include "message/window_pictures.h"
 
 CGameApp* theApp() { return static_cast<CGameApp*>(nvaApp()); }
 
@@ -176,6 +178,9 @@ bool CGameApp::LoadGameComponents() {
     PlayBgm("bgm18.ogg");
     m_extras->Recollection().ReplayEnded();
   };
+  gs.openOptions = [this](int32_t page) { OpenOptions(page); };
+  gs.setAutoPageMark = [this](bool on) { SetCheck(res::kCmdAutoPage, on ? 1 : 0); };
+  gs.setMenuMode = [this](int32_t mode) { SyncMenuChecks(Settings(), mode); };
   gs.playMovie = [this](const char* name, CWaitLink& link) { return PlayMovie(name, link); };
   gs.readFlags = &m_persistence.ReadFlags();
   gs.writeSystemFiles = [this] { m_persistence.WriteSystemFiles(); };
@@ -208,6 +213,22 @@ bool CGameApp::LoadGameComponents() {
   };
   m_titleScene->SetServices(std::move(ts));
   SetUpExtraScreens();
+
+  OptionDialogServices os;
+  os.settings = &data.systemData;
+  os.renderer = m_textRenderer.get();
+  os.owner = m_window.Handle();
+  os.setDefaults = [names](SystemData& record) { SetDefaults(record, 1, names); };
+  os.applied = [this] {
+    SyncMenuChecks(Settings(), 0);
+    ApplySoundSettings();
+    // The message windows take the new colour at the next frame.
+    if (m_gameMain->Running()) {
+      RedrawWindows(m_gameMain->MessageContext());
+      m_gameMain->SetRedraw();
+    }
+  };
+  m_options.SetServices(std::move(os));
   return true;
 }
 
@@ -347,6 +368,7 @@ void CGameApp::SetScreenMode(bool full) {
   }
   // A movie playing in the window is opened again and goes on from the same time.
   if (m_movieStream->IsPlaying() && m_draw && m_draw->BackBuffer().PixelFormatCode() != 0) m_movieStream->Reopen();
+  SyncScreenChecks();
 }
 
 int32_t CGameApp::WndProc(platform::Window*, uint32_t message, WParam wParam, LParam lParam) {
@@ -362,6 +384,7 @@ int32_t CGameApp::WndProc(platform::Window*, uint32_t message, WParam wParam, LP
     case WM_GETMINMAXINFO:
       return 0;
     case WM_KEYUP:
+      if (wParam == 'O' && !m_gameMain->Running()) OpenOptions(1);
       return 0;
     case WM_SYSKEYUP:
       if (wParam == VK_RETURN) {
@@ -371,7 +394,7 @@ int32_t CGameApp::WndProc(platform::Window*, uint32_t message, WParam wParam, LP
       }
       return 0;
     case WM_COMMAND:
-      return OnCommand(static_cast<uint32_t>(wParam & 0xFFFF));
+      return OnCommand(static_cast<int32_t>(wParam & 0xFFFF));
     case WM_SYSCOMMAND:
       if (wParam == SC_CLOSE) {
         ConfirmQuit();
@@ -391,11 +414,15 @@ int32_t CGameApp::Run() {
   m_workingWidth = m_screenWidth;
   m_workingHeight = m_screenHeight;
   m_transitionInProgress = 0;
-  SetScreenMode(Settings().fullScreen == 1);
   if (!LoadGameComponents()) {
     Shutdown();
     return 0;
   }
+  m_menu = res::LoadMenuResource(kDevelopmentMode ? res::kMenuDevelopment : res::kMenuGame);
+  platform::SetWindowMenu(m_window.Handle(), &m_menu);
+  m_window.SetMenu(platform::kMenuStripHeight, m_screenWidth, m_screenHeight);
+  SyncMenuChecks(Settings(), 0);
+  SetScreenMode(Settings().fullScreen == 1);
   m_tasks.Sweep();
   if (m_draw) m_tasks.Insert(m_draw.get(), CTaskList::kDraw);
   if (commandLine().autoplay) {
@@ -421,6 +448,7 @@ int32_t CGameApp::Run() {
   }
   platform::SetModalFrameHost(nullptr);
   Shutdown();
+  platform::SetWindowMenu(nullptr, nullptr);
   return 0;
 }
 
@@ -435,18 +463,6 @@ void CGameApp::Shutdown() {
   m_scriptChannels.ReleaseAll();
   m_appSound.Release();
   m_appMutex.Release();
-}
-
-int32_t CGameApp::OnCommand(uint32_t id) {
-  // Menu commands that reach the game scene as requests, carried out at its next safe point.
-  int32_t request = 0;
-  switch (id) {
-    case 40011: case 40102: request = 1; break;  // save
-    case 40012: case 40080: request = 2; break;  // load
-    default: return 0;
-  }
-  if (m_gameMain && m_gameMain->Running()) m_gameMain->RequestAction(request);
-  return 0;
 }
 
 SystemData& CGameApp::Settings() { return m_gameData->systemData; }
