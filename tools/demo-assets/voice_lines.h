@@ -42,6 +42,8 @@ inline constexpr VoiceLine kVoiceLines[] = {
     {"v_tsu_027.ogg", Speaker::Tsumugi, "ひよりね、らいねんのはるに、ひっこしちゃうんだって。おばさんたちがはなしてるの、きいちゃった。"},
     {"v_tsu_028.ogg", Speaker::Tsumugi, "ひよりからいってくれるまで、まとうとおもう。だから、それまでは、いつもどおりでいてね。"},
     {"v_tsu_029.ogg", Speaker::Tsumugi, "また、あしたね。"},
+    {"v_tsu_030.ogg", Speaker::Tsumugi, "ごがつになったら、さんにんであいにいこうか。"},
+    {"v_tsu_031.ogg", Speaker::Tsumugi, "もう、そんなかおしないの。あしたも、いつものみちでまちあわせね。"},
     {"v_hiy_001.ogg", Speaker::Hiyori, "ごめんごめん、まった？"},
     {"v_hiy_002.ogg", Speaker::Hiyori, "ずっとうしろにいたよ。つむぎのねぐせ、きょうもすごいね。"},
     {"v_hiy_003.ogg", Speaker::Hiyori, "はいはい。さんにんそろうの、ひさしぶりだね。"},
@@ -61,6 +63,9 @@ inline constexpr VoiceLine kVoiceLines[] = {
     {"v_hiy_017.ogg", Speaker::Hiyori, "ただいま。やくそく、まもりにきたよ。"},
     {"v_hiy_018.ogg", Speaker::Hiyori, "ことしも、べんちでおちゃにしようね。"},
     {"v_hiy_019.ogg", Speaker::Hiyori, "ほし、みにいこうよ。"},
+    {"v_hiy_020.ogg", Speaker::Hiyori, "ねえ。もしも、だよ。もしもわたしが、どこかとおくのまちにいったら。"},
+    {"v_hiy_021.ogg", Speaker::Hiyori, "ううん。やっぱり、なんでもない。また、あしたね。"},
+    {"v_hiy_022.ogg", Speaker::Hiyori, "きたのまちはね、さくらがいっかげつおそいんだ。だからことしは、にかいおはなみができるの。"},
     {"v_sen_001.ogg", Speaker::Teacher, "はい、きょうはここまで。きをつけてかえるように。"},
     {"v_sen_002.ogg", Speaker::Teacher, "ろうかははしらない！"},
 };
