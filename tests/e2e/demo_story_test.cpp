@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "support/run_process.h"
 #include "support/test_game.h"
@@ -166,6 +167,63 @@ TEST(DemoStory, TheMixHoldsAVoiceAloneThenAnEffectThenTheMusic) {
   auto [musicMid, musicSide] = mix.Rms(600 * frame, 700 * frame);
   EXPECT_GT(musicMid, 300) << "the music is heard";
   EXPECT_GT(musicSide, 20) << "the music, not a voice";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DemoStory, EveryReplayPlaysItsChapterAndComesBackToTheRecollection) {
+  // A whole play unlocks the three recollection entries; then, from the title, each entry is
+  // replayed in turn, read with clicks on the window and on nothing of the page, and must end on
+  // the recollection page again, having shown its chapter on the way.
+  TempDir dir;
+  fs::copy(std::string(TSUMUGI_BINARY_DIR) + "/demo", dir.file("game"), fs::copy_options::recursive);
+  auto story = RunProcess(BuiltProgram("src/tsumugi"), {"--headless", "--autoplay=3", "--frames", "40000", dir.file("game")});
+  ASSERT_EQ(story.exitCode, 0) << story.err;
+
+  const int title = 360, page = title + 100, each = 1600;
+  const int entries[3][2] = {{250, 150}, {434, 150}, {618, 150}};
+  std::ostringstream in;
+  std::vector<std::string> args{"--headless", "--input", dir.file("input.txt"), "--dump-vars", dir.file("vars.txt")};
+  in << title << " click 310 545\n" << title + 30 << " move 10 300\n";
+  auto shot = [&](int frame, const std::string& name) {
+    args.insert(args.end(), {"--screenshot", std::to_string(frame) + ":" + dir.file(name)});
+  };
+  shot(page, "page.png");
+  for (int k = 0; k < 3; ++k) {
+    const int start = page + 5 + k * each;
+    in << start << " click " << entries[k][0] << ' ' << entries[k][1] << '\n';
+    shot(start + 150, "during" + std::to_string(k) + ".png");
+    // The first text choice's first way is at y 482; on the page that is an empty slot.
+    for (int f = start + 40, n = 0; f < start + each - 100; f += 12, ++n)
+      in << f << " click " << (n % 2 ? 700 : 400) << ' ' << (n % 2 ? 90 : 482) << '\n';
+    in << start + each - 90 << " move 10 300\n";
+    shot(start + each - 10, "after" + std::to_string(k) + ".png");
+  }
+  std::ofstream(dir.file("input.txt")) << in.str();
+  const int frames = page + 3 * each + 5;
+  args.insert(args.end(), {"--frames", std::to_string(frames), dir.file("game")});
+  auto replays = RunProcess(BuiltProgram("src/tsumugi"), args);
+  ASSERT_EQ(replays.exitCode, 0) << replays.err;
+  EXPECT_EQ(replays.err.find("messagebox:"), std::string::npos) << replays.err;
+
+  Picture recollection;
+  ASSERT_TRUE(ReadPng(dir.file("page.png"), recollection));
+  for (int k = 0; k < 3; ++k) {
+    Picture during, after;
+    ASSERT_TRUE(ReadPng(dir.file("during" + std::to_string(k) + ".png"), during)) << "entry " << k;
+    ASSERT_TRUE(ReadPng(dir.file("after" + std::to_string(k) + ".png"), after)) << "entry " << k;
+    int differ = 0;
+    for (int y = 0; y < 600; y += 10)
+      for (int x = 0; x < 800; x += 10) differ += !(during.At(x, y) == recollection.At(x, y));
+    EXPECT_GT(differ, 1000) << "entry " << k << ": its chapter was not on the screen";
+    for (auto [x, y] : {std::pair{100, 60}, {434, 560}, {250, 150}, {618, 150}})
+      EXPECT_EQ(after.At(x, y), recollection.At(x, y)) << "entry " << k << " did not come back, at " << x << ", " << y;
+  }
+  auto vars = testsupport::ReadVariables(dir.file("vars.txt"));
+  EXPECT_EQ(vars["g_scene_mode"], 1);
+  EXPECT_EQ(vars["g_scene_no"], 3) << "the last replay was the third entry";
 }
 
 }  // namespace
