@@ -227,3 +227,65 @@ TEST(DemoStory, EveryReplayPlaysItsChapterAndComesBackToTheRecollection) {
 }
 
 }  // namespace
+
+namespace {
+
+// The cells a stretch of script text takes in the window: one per character, one per {icon},
+// the base text of a ruby and the digits of a number. Other commands take none.
+int Cells(const std::string& text) {
+  int cells = 0;
+  for (size_t i = 0; i < text.size();) {
+    if (text[i] == '<') {
+      size_t end = text.find('>', i);
+      std::string command = text.substr(i + 1, end == std::string::npos ? std::string::npos : end - i - 1);
+      if (command.rfind("WinRubi ", 0) == 0) cells += Cells(command.substr(8, command.find(',') - 8));
+      if (command.rfind("WinNumber ", 0) == 0) {
+        // A number as written, with a comma every three digits when asked; a variable's value
+        // is taken as two digits.
+        std::string value = command.substr(10, command.find(',') - 10);
+        bool literal = !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
+        int digits = literal ? int(value.size()) : 2;
+        cells += digits + (command.find("Comma") != std::string::npos ? (digits - 1) / 3 : 0);
+      }
+      i = end == std::string::npos ? text.size() : end + 1;
+    } else if (text[i] == '{') {
+      size_t end = text.find('}', i);
+      ++cells;
+      i = end == std::string::npos ? text.size() : end + 1;
+    } else {
+      ++cells;
+      const unsigned char c = static_cast<unsigned char>(text[i]);
+      i += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    }
+  }
+  return cells;
+}
+
+TEST(DemoStory, EveryLineOfTheStoryFitsTheWindowWithoutWrapping) {
+  // The window ends a line by itself from its 30th cell, which can cut a word ("playi / ng"); the
+  // story breaks its lines with CR instead. Text runs on over the script's line breaks until a
+  // CR or a WinClear, so the count goes on with it; a speaker's 【name】 goes to the name plate.
+  for (const char* script : {"main.txt", "night.txt"}) {
+    std::ifstream in(std::string(TSUMUGI_BINARY_DIR) + "/game/demo/text/" + script);
+    ASSERT_TRUE(in) << script;
+    int number = 0, cells = 0;
+    for (std::string line; std::getline(in, line);) {
+      ++number;
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      // A page starts afresh after WinClear, a line after CR; a label starts a way of its own.
+      if (line == "<WinClear>" || line == "<CR>" || (!line.empty() && line[0] == '[')) cells = 0;
+      if (line.empty() || line[0] == '[' || line[0] == '/' || line[0] == '#' || line.rfind("【", 0) == 0) continue;
+      const bool commandAlone = line[0] == '<' && line.back() == '>' && (line.find('<', 1) == std::string::npos || line.rfind("<If ", 0) == 0);
+      if (commandAlone) continue;
+      for (size_t from = 0;;) {
+        size_t cr = line.find("<CR>", from);
+        cells += Cells(line.substr(from, cr == std::string::npos ? std::string::npos : cr - from));
+        EXPECT_LE(cells, 29) << script << ":" << number << ": " << line;
+        if (cr == std::string::npos) break;
+        cells = 0, from = cr + 4;
+      }
+    }
+  }
+}
+
+}  // namespace
