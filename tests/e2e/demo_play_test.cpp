@@ -193,8 +193,8 @@ double Differing(const Png& a, const Png& b) {
 
 TEST(DemoPlay, TheDemosTransitionsAndEffectsShowFramesBetweenTheirPictures) {
   // One of each kind, started at the demo's labels: a geometric transition (Zoom) followed, once
-  // its page is read, by an effect (Rotate), a distorting one (Whirl) and a mask-driven one
-  // (Circle). Every frame of the run is shot; some frame must differ from both the picture before
+  // its page is read, by an effect (Rotate), distorting ones (Whirl, Water), mask-driven ones
+  // (Circle, from the edge and from the centre) and a tile pattern, so every chapter has one. Every frame of the run is shot; some frame must differ from both the picture before
   // the run and the one it settles on.
   struct Case {
     const char* label;
@@ -206,7 +206,10 @@ TEST(DemoPlay, TheDemosTransitionsAndEffectsShowFramesBetweenTheirPictures) {
   for (const Case& c : {Case{"main.txt:go_shrine", "Zoom", 1, 41, "", false},
                         Case{"main.txt:go_shrine", "Rotate", 42, 94, "36 click 400 300\n40 click 400 300\n", true},
                         Case{"main.txt:go_sea", "Whirl", 1, 49, "", false},
-                        Case{"night.txt:night_start", "Circle", 1, 73, "", false}}) {
+                        Case{"night.txt:night_start", "Circle", 1, 73, "", false},
+                        Case{"main.txt:riverbank", "Circle from the centre", 1, 73, "", false},
+                        Case{"main.txt:scene_snow", "Water", 1, 73, "", false},
+                        Case{"main.txt:ending_spring", "Pattern", 1, 73, "", false}}) {
     DemoRun run;
     std::vector<std::string> args{"--start", c.label, "--frames", std::to_string(c.last + 1)};
     if (c.input[0]) {
