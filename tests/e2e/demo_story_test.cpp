@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "app/system_data.h"
 #include "support/run_process.h"
 #include "support/test_game.h"
 
@@ -286,6 +288,44 @@ TEST(DemoStory, EveryLineOfTheStoryFitsTheWindowWithoutWrapping) {
       }
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DemoStory, WithTheOptionOnTheMusicIsLoweredWhileTsumugiSpeaks) {
+  // The riverbank read page by page, once as the settings come and once with "lower the music
+  // for voices" on (set in sys/system.dat, where the option page stores it). The voices are mono,
+  // so the side signal (L − R) / 2 is the music alone: with the option it drops by about 14 dB
+  // while Tsumugi's first line plays, and it is never louder than without.
+  std::string clicks;
+  for (int f = 60; f < 700; f += 45) clicks += std::to_string(f) + " click 400 300\n";
+  Mix mixes[2];
+  for (int lower = 0; lower < 2; ++lower) {
+    StoryRun run;
+    run.Play("main.txt:riverbank", 30, "", {});
+    const std::string sys = run.dir.file("game") + "/sys/system.dat";
+    std::fstream file(sys, std::ios::in | std::ios::out | std::ios::binary);
+    ASSERT_TRUE(file) << sys;
+    const int32_t on = lower;
+    file.seekp(offsetof(SystemData, lowerBgmForVoice));
+    file.write(reinterpret_cast<const char*>(&on), sizeof on);
+    file.close();
+    std::ofstream(run.dir.file("input.txt")) << clicks;
+    auto r = RunProcess(BuiltProgram("src/tsumugi"), {"--headless", "--start", "main.txt:riverbank", "--frames", "720", "--input",
+                                                      run.dir.file("input.txt"), "--audio-out", run.dir.file("mix.wav"), run.dir.file("game")});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_TRUE(mixes[lower].Load(run.dir.file("mix.wav")));
+  }
+  int lowered = 0;
+  for (double t = 3; t + 0.25 <= 23; t += 0.25) {
+    auto [midPlain, sidePlain] = mixes[0].Rms(t, t + 0.25);
+    auto [midLowered, sideLowered] = mixes[1].Rms(t, t + 0.25);
+    EXPECT_LE(sideLowered, sidePlain * 1.05 + 1) << "at " << t << " s the music is louder with the option";
+    if (sideLowered < sidePlain * 0.35 && midPlain > 2 * sidePlain) ++lowered;
+  }
+  EXPECT_GE(lowered, 3) << "no stretch of speech with the music lowered";
 }
 
 }  // namespace
