@@ -25,6 +25,7 @@
 #include "resources/load_data.h"
 #include "resources/message_sink.h"
 #include "state/debug_settings.h"
+#include "game/development_mode.h"
 #include "state/game_data.h"
 #include "script/game_main.h"
 #include "script/interpreter.h"
@@ -103,8 +104,7 @@ bool CGameApp::LoadGameComponents() {
   gameConfig().Load(m_installPath);  // tsumugi.ini beside the archives: ArchiveKey= and friends
   SetResourceMessageWindow(m_window.Handle());
   // Development builds read debugdata/debug.ini; otherwise the debug settings stay cleared.
-  data.debugSettings = DebugSettings{};
-  LoadDebugSettings(m_installPath, data.debugSettings);
+  LoadDebugSettings(m_installPath, kDevelopmentMode, data.debugSettings);
   LoadDataContext lc;
   lc.install = &install;
   lc.scriptsFromFiles = data.debugSettings.scriptsFromFiles != 0;
