@@ -30,6 +30,8 @@
 #include "script/game_main.h"
 #include "script/interpreter.h"
 #include "screens/game_title.h"
+#include "screens/debug_window.h"
+#include "screens/task_viewer.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/modal_frame.h"
@@ -266,6 +268,11 @@ int32_t CGameApp::WndProc(platform::Window*, uint32_t message, WParam wParam, LP
       }
       return 0;
     case WM_COMMAND:
+      switch (wParam & 0xFFFF) {
+        case 40019: ShowScriptViewer(); break;
+        case 40021: ShowTaskViewer(); break;
+        default: break;
+      }
       return 0;
     case WM_SYSCOMMAND:
       if (wParam == SC_CLOSE) {
@@ -293,6 +300,7 @@ int32_t CGameApp::Run() {
   }
   m_tasks.Sweep();
   if (m_draw) m_tasks.Insert(m_draw.get(), CTaskList::kDraw);
+  CreateDebugTools();
   if (commandLine().autoplay) {
     m_autoPlay = std::make_unique<CAutoPlay>(*m_gameMain, *m_titleScene, *m_gameData, commandLine().autoplaySeed);
     m_tasks.Insert(m_autoPlay.get(), CAutoPlay::kPriority);
@@ -310,6 +318,7 @@ int32_t CGameApp::Run() {
   for (;;) {
     if (!PumpMessage()) break;
     RunFrame();
+    UpdateDebugTools();
     Sleep(1);
     if (cl.frames >= 0 && FrameNumber() >= static_cast<uint64_t>(cl.frames)) break;
   }

@@ -26,6 +26,8 @@ class CTransitionSet;
 class CRainEffect;
 class CSnowEffect;
 class CLeafEffect;
+class CTaskViewer;
+class CDebugWindow;
 
 class CGameApp : public CNVAApp {
  public:
@@ -74,6 +76,11 @@ class CGameApp : public CNVAApp {
   CDraw* Draw() { return m_draw.get(); }
   CGameData* GameData() { return m_gameData.get(); }
 
+  // The debug tools (game_debug_tools.cpp): commands 40019 and 40021 of menu 101. Both do
+  // nothing in the release engine.
+  void ShowScriptViewer();
+  void ShowTaskViewer();
+
  protected:
   bool InitDevices(int32_t surfaceMemory, int32_t useDib) override;
 
@@ -85,6 +92,9 @@ class CGameApp : public CNVAApp {
   void StartFromCommandLine();
   // --dump-vars PATH: every defined variable as name=value (UTF-8) at the end.
   void DumpVariables();
+  // The task viewer (every build) and the debug window (development build), after the data.
+  void CreateDebugTools();
+  void UpdateDebugTools();
 
   int32_t m_movieSkip = 0;
   std::string m_mediaType;
@@ -111,6 +121,8 @@ class CGameApp : public CNVAApp {
   std::unique_ptr<CSnowEffect> m_snow;
   std::unique_ptr<CLeafEffect> m_leaf;
   std::unique_ptr<CArchive> m_archives[6];
+  std::unique_ptr<CTaskViewer> m_taskViewer;
+  std::unique_ptr<CDebugWindow> m_debugWindow;
 };
 
 // The application, reachable from every component.

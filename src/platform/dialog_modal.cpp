@@ -12,6 +12,7 @@
 #include "platform/modal_frame.h"
 #include "platform/platform.h"
 #include "platform/sdl_context.h"
+#include "platform/tool_window_internal.h"
 #include "platform/ui_context.h"
 
 namespace platform {
@@ -195,6 +196,7 @@ void DrawOpenDialogsOver(uint8_t* rgb, int32_t width, int32_t height, size_t str
 
 void DeliverDialogEvent(const ScriptedEvent& e) {
   const char* name = DialogEventName(e.kind);
+  if (stack().empty() && DeliverToolWindowEvent(e)) return;
   if (stack().empty()) {
     fprintf(stderr, "dialog: no dialog is open for \"%s\"; event ignored\n", name);
     fflush(stderr);
