@@ -54,6 +54,8 @@ class TestGame {
 
   // tsumugi --headless [args...] GAMEDIR.
   ProcessResult Run(const std::vector<std::string>& args) const;
+  // The same with tsumugi-debug, the engine with the development switch on.
+  ProcessResult RunDebug(const std::vector<std::string>& args) const;
 
   const std::string& Folder() const { return m_game; }
   std::string File(const std::string& name) const { return m_dir.file(name); }

@@ -1,0 +1,210 @@
+// The authors' debug tools end to end: tsumugi-debug reads debugdata/debug.ini (loose script
+// folders, the step mode), the release engine ignores it, and the task viewer lists what the
+// title scene and a story show, read from the tool windows' lines on standard error.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "platform/text_codec.h"
+#include "support/test_game.h"
+
+using testsupport::ReadVariables;
+using testsupport::TestGame;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// debug.ini's four lines, in CP932 with CR LF.
+std::string DebugIni(bool fromFiles, const std::string& folder, bool window, bool keyWait) {
+  using platform::sjis;
+  return sjis(fromFiles ? "スクリプト読込み：ファイル" : "スクリプト読込み：アーカイブ") + "\r\n" + folder + "\r\n" +
+         sjis(window ? "デバッグウィンドウ：表示" : "デバッグウィンドウ：非表示") + "\r\n" +
+         sjis(keyWait ? "命令単位KW：オン" : "命令単位KW：オフ") + "\r\n";
+}
+
+// Every game needs a picture archive.
+void AddPicture(TestGame& g) { g.AddSolidPicture("bg.bmp", 800, 600, {30, 60, 90}); }
+
+std::string Input(TestGame& g, const std::string& text) {
+  std::ofstream(g.File("input.txt")) << text;
+  return g.File("input.txt");
+}
+
+// The lines of standard error that start with `prefix`, the prefix taken off.
+std::vector<std::string> Lines(const std::string& err, const std::string& prefix) {
+  std::vector<std::string> out;
+  std::istringstream in(err);
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind(prefix, 0) == 0) out.push_back(line.substr(prefix.size()));
+  return out;
+}
+
+// The archive's main.txt sets `source` to 1; the loose folder's sets it to 2 and reads a
+// variable only its own num.csv defines.
+void BuildTwoSourceGame(TestGame& g) {
+  AddPicture(g);
+  g.AddVariable("source");
+  g.AddScript("main.txt", "<Mov source,1>\n#\n");
+  ASSERT_EQ(g.Build(), "");
+  const fs::path loose = fs::path(g.Folder()) / "dev";
+  WriteBytes(loose / "script" / "main.txt", "<Mov source,2><Mov extra,5>\r\n#\r\n");
+  WriteBytes(loose / "csv" / "num.csv", "name,initial,min,max\r\nsource,0,0,9\r\nextra,0,0,9\r\n");
+  for (const char* table : {"iconlist.csv", "highlight.csv", "name_plate.csv", "bgm.csv", "scene.csv", "cg.csv", "name.csv"})
+    WriteBytes(loose / "csv" / table, "x\r\n");
+}
+
+TEST(DebugTools, DebugIniChoosesTheScriptSourceOnlyInTheDebugEngine) {
+  TestGame g;
+  BuildTwoSourceGame(g);
+  const std::string folder = (fs::path(g.Folder()) / "dev").generic_string() + "/";
+  WriteBytes(fs::path(g.Folder()) / "debugdata" / "debug.ini", DebugIni(true, folder, false, false));
+  struct {
+    bool debugEngine;
+    int source;
+    bool extraDefined;
+  } cases[] = {{false, 1, false}, {true, 2, true}};
+  for (const auto& c : cases) {
+    const std::string vars = g.File("vars.txt");
+    const std::vector<std::string> args{"--frames", "20", "--start", "main.txt", "--dump-vars", vars};
+    auto r = c.debugEngine ? g.RunDebug(args) : g.Run(args);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto values = ReadVariables(vars);
+    EXPECT_EQ(values["source"], c.source) << c.debugEngine;
+    EXPECT_EQ(values.count("extra") == 1, c.extraDefined) << c.debugEngine;
+  }
+}
+
+TEST(DebugTools, TheDebugEngineWritesAMissingDebugIniAndTheReleaseEngineDoesNot) {
+  TestGame g;
+  AddPicture(g);
+  g.AddScript("main.txt", "#\n");
+  ASSERT_EQ(g.Build(), "");
+  const fs::path ini = fs::path(g.Folder()) / "debugdata" / "debug.ini";
+  ASSERT_EQ(g.Run({"--frames", "2"}).exitCode, 0);
+  EXPECT_FALSE(fs::exists(ini));
+  ASSERT_EQ(g.RunDebug({"--frames", "2"}).exitCode, 0);
+  std::ifstream in(ini, std::ios::binary);
+  std::string first;
+  std::getline(in, first);
+  EXPECT_EQ(first, platform::sjis("スクリプト読込み：アーカイブ") + "\r");
+}
+
+// With the key wait after every command, each click lets exactly one more command run.
+TEST(DebugTools, StepModeRunsOneCommandPerClick) {
+  TestGame g;
+  AddPicture(g);
+  for (const char* v : {"a", "b", "c", "d"}) g.AddVariable(v);
+  g.AddScript("main.txt", "<Mov a,1>\n<Mov b,1>\n<Mov c,1>\n<Mov d,1>\n#\n");
+  ASSERT_EQ(g.Build(), "");
+  WriteBytes(fs::path(g.Folder()) / "debugdata" / "debug.ini", DebugIni(false, "x\\", false, true));
+  struct {
+    const char* input;
+    int ran;  // commands run by the end
+  } cases[] = {{"", 1}, {"10 click 400 300\n", 2}, {"10 click 400 300\n20 click 400 300\n", 3}};
+  for (const auto& c : cases) {
+    const std::string vars = g.File("vars.txt");
+    const std::vector<std::string> args{"--frames", "40", "--start", "main.txt", "--input", Input(g, c.input), "--dump-vars", vars};
+    for (bool debugEngine : {true, false}) {
+      auto r = debugEngine ? g.RunDebug(args) : g.Run(args);
+      ASSERT_EQ(r.exitCode, 0) << r.err;
+      auto values = ReadVariables(vars);
+      // The release engine has no step mode: the story runs to its end at once.
+      const int ran = debugEngine ? c.ran : 4;
+      int i = 0;
+      for (const char* v : {"a", "b", "c", "d"}) {
+        EXPECT_EQ(values[v], i < ran ? 1 : 0) << v << " after \"" << c.input << "\" debug " << debugEngine;
+        ++i;
+      }
+    }
+  }
+}
+
+TEST(DebugTools, TaskViewerListsTheTasksOfTheTitleScene) {
+  TestGame g;
+  AddPicture(g);
+  g.AddScript("main.txt", "#\n");
+  ASSERT_EQ(g.Build(), "");
+  WriteBytes(fs::path(g.Folder()) / "debugdata" / "debug.ini", DebugIni(false, "x\\", false, false));
+  const std::string input = Input(g, "5 command 40021\n6 control 1028\n");
+  auto r = g.RunDebug({"--frames", "8", "--input", input});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(Lines(r.err, "tool: 107 shown").size(), 1u) << r.err;
+  // Task mode: the heading, then the list in order from the head to the tail.
+  auto tasks = Lines(r.err, "tool: 107 1014[");
+  // Frame 6 is in the logo's first fade, a transition of the title.
+  const std::vector<std::string> expected{"0]: 【タスクリスト】",
+                                          "1]: 00000000 HeadTask",
+                                          "2]: 80000000 CTransitionCross::EventProc",
+                                          "3]: 80000000 CGameTitle::EventProc",
+                                          "4]: FFFFFFFE CDraw::Flip",
+                                          "5]: FFFFFFFF TailTask"};
+  ASSERT_GE(tasks.size(), expected.size()) << r.err;
+  std::vector<std::string> last(tasks.end() - static_cast<long>(expected.size()), tasks.end());
+  EXPECT_EQ(last, expected) << r.err;
+  // The release engine opens nothing.
+  auto release = g.Run({"--frames", "8", "--input", input});
+  ASSERT_EQ(release.exitCode, 0);
+  EXPECT_TRUE(Lines(release.err, "tool: ").empty()) << release.err;
+}
+
+// A story's render list: a layer line per used layer of each set (the displayed set has only
+// the background before the UpDate of the character), the picture table's used slots, the
+// fields of a chosen layer (a scene layer has no shown flag; a picture without alpha is copied),
+// and the surface window showing a slot's picture.
+TEST(DebugTools, TaskViewerShowsTheLayerSetsAndThePictureTableOfAStory) {
+  TestGame g;
+  AddPicture(g);
+  g.AddSolidPicture("chr.bmp", 200, 400, {200, 100, 50});
+  g.AddScript("main.txt", "<BgSet bg.bmp>\n<UpDate Normal>\n<ChrSet 0,chr.bmp>\n<ChrSetXY 0,100,120>\n<KW>\n#\n");
+  ASSERT_EQ(g.Build(), "");
+  WriteBytes(fs::path(g.Folder()) / "debugdata" / "debug.ini", DebugIni(false, "x\\", false, false));
+  const std::string showOnly = Input(g, "10 command 40021\n");
+  auto first = g.RunDebug({"--frames", "12", "--start", "main.txt", "--input", showOnly});
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  // The slots the two pictures took, from the lower list.
+  std::string bgSlot, chrSlot;
+  int chrLine = -1;
+  for (const std::string& line : Lines(first.err, "tool: 107 1015[")) {
+    const size_t close = line.find("]: [");
+    if (close == std::string::npos) continue;
+    const std::string slot = std::to_string(std::stoi(line.substr(close + 4, 4)));
+    if (line.find("| x: 800 | y: 600 | bg.bmp") != std::string::npos) bgSlot = slot;
+    if (line.find("| x: 200 | y: 400 | chr.bmp") != std::string::npos) {
+      chrSlot = slot;
+      chrLine = std::stoi(line.substr(0, close));
+    }
+  }
+  ASSERT_FALSE(bgSlot.empty()) << first.err;
+  ASSERT_FALSE(chrSlot.empty()) << first.err;
+  auto upper = Lines(first.err, "tool: 107 1014[");
+  const std::vector<std::string> render{"0]: 【レンダーリスト】",
+                                        "1]: [00] レンダー",
+                                        "2]:  ├[00] Z:100 --- ｻｰﾌｪｲｽ[" + bgSlot + ":bg.bmp]",
+                                        "3]: [01] レンダー",
+                                        "4]:  ├[00] Z:100 --- ｻｰﾌｪｲｽ[" + bgSlot + ":bg.bmp]",
+                                        "5]:  ├[01] Z:100 --- ｻｰﾌｪｲｽ[" + chrSlot + ":chr.bmp]"};
+  ASSERT_GE(upper.size(), render.size()) << first.err;
+  EXPECT_EQ(std::vector<std::string>(upper.begin(), upper.begin() + static_cast<long>(render.size())), render);
+
+  // Choosing the prepared set's character line, then the character's slot for the surface window.
+  const std::string input = Input(g, "10 command 40021\n11 set 1014 5\n12 set 1015 " + std::to_string(chrLine) +
+                                         "\n13 control 1024\n");
+  auto r = g.RunDebug({"--frames", "15", "--start", "main.txt", "--input", input});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  for (const std::string& field : std::vector<std::string>{"tool: 107 1016: 表示  OFF", "tool: 107 1018: Z座標  100", "tool: 107 1021: ",
+                                   "tool: 107 1022: ｻｰﾌｪｲｽ " + chrSlot, "tool: 107 1020: XY座標(100,120)",
+                                   "tool: 107 1017: 透過設定 OFF", "tool: 107 1025: picture 45x90",
+                                   "tool: 108 shown surface", "tool: 108 1: picture 200x400"})
+    EXPECT_NE(r.err.find(field + "\n"), std::string::npos) << field << "\n" << r.err;
+}
+
+}  // namespace
