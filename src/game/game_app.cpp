@@ -10,8 +10,9 @@
 #include "app/install_paths.h"
 #include "app/setting_ini.h"
 #include "app/timed_wait.h"
+#include "audio/movie_mci_player.h"
+#include "audio/movie_stream_player.h"
 #include "effects/transition_objects.h"
-#include "effects/transition_tables.h"
 #include "game/autoplay.h"
 #include "effects/leaf_effect.h"
 #include "effects/rain_effect.h"
@@ -33,6 +34,7 @@
 #include "screens/debug_window.h"
 #include "screens/task_viewer.h"
 #include "platform/clock.h"
+#include "platform/file_system.h"
 #include "platform/message_box.h"
 #include "platform/modal_frame.h"
 #include "platform/platform.h"
@@ -77,6 +79,8 @@ CGameApp::CGameApp() {
   tc.handlers = &m_window.Handlers();
   tc.setInProgress = [this](int32_t flag) { m_transitionInProgress = flag; };
   m_transitions = std::make_unique<CTransitionSet>(tc);
+  m_movieStream = std::make_unique<CMovieStreamPlayer>(m_tasks, m_window);
+  m_movieMci = std::make_unique<CMovieMciPlayer>(m_tasks, m_window);
   m_timedWait = std::make_unique<CTimedWait>(m_tasks, m_window);
   m_rain = std::make_unique<CRainEffect>();
   m_snow = std::make_unique<CSnowEffect>();
@@ -94,8 +98,9 @@ bool CGameApp::InitDevices(int32_t surfaceMemory, int32_t useDib) {
   m_draw = std::make_unique<CDraw>();
   m_draw->Init(m_window.Handle(), m_screenWidth, m_screenHeight, 0, surfaceMemory, useDib);
   m_draw->SetFrameSource([this] { return FrameNumber(); });
-  transitionTables();  // the transitions' shared tables, computed once before any of them runs
   for (const auto& shot : commandLine().screenshots) m_draw->AddScreenshot(shot.frame, shot.path);
+  m_movieStream->SetDraw(m_draw.get());
+  m_movieMci->SetDraw(m_draw.get());
   return true;
 }
 
@@ -158,6 +163,7 @@ bool CGameApp::LoadGameComponents() {
     if (m_draw) m_draw->SetFrameRate(fps);
   };
   gs.startTitle = [this](bool menuState) { m_titleScene->Start(menuState); };
+  gs.playMovie = [this](const char* name, CWaitLink& link) { return PlayMovie(name, link); };
   m_gameMain->SetServices(std::move(gs));
 
   GameTitleServices ts;
@@ -177,6 +183,25 @@ bool CGameApp::LoadGameComponents() {
   };
   ts.confirmQuit = [this] { ConfirmQuit(); };
   m_titleScene->SetServices(std::move(ts));
+  return true;
+}
+
+bool CGameApp::PlayMovie(const char* name, CWaitLink& link) {
+  if (m_movieSkip == 1) return false;
+  // Movies are loose files in Movie/; a name that would leave the folder counts as missing.
+  const std::string utf8 = platform::cp932ToUtf8(name);
+  std::filesystem::path path = m_installPath / "Movie" / utf8;
+  if (!platform::IsSafeRelativePath(utf8)) {
+    path.clear();
+  } else if (auto found = platform::findPath(m_installPath, "Movie/" + utf8)) {
+    path = *found;
+  }
+  const bool dib = !m_draw || m_draw->BackBuffer().PixelFormatCode() == 0;
+  CMoviePlayer* player = dib ? static_cast<CMoviePlayer*>(m_movieMci.get()) : m_movieStream.get();
+  const int32_t started = dib ? m_movieMci->Play(path) : m_movieStream->Play(path);
+  if (started != 1) return false;
+  player->Link().SetTarget(&link);
+  player->SetSkipAllowed(1);
   return true;
 }
 
@@ -229,6 +254,7 @@ int32_t CGameApp::ConfirmQuit() {
   int32_t answer = platform::MessageBox(m_window.Handle(), text, GameTitle(),
                                         platform::MB_OKCANCEL | platform::MB_ICONINFORMATION);
   if (answer != platform::IDOK) return 0;
+  if (m_movieStream->IsPlaying()) m_movieStream->Stop();
   m_window.Destroy();
   platform::PostQuitMessage(0);
   return 1;
@@ -244,6 +270,8 @@ void CGameApp::SetScreenMode(bool full) {
   } else {
     m_window.Handle()->SetFullScreen(full);
   }
+  // A movie playing in the window is opened again and goes on from the same time.
+  if (m_movieStream->IsPlaying() && m_draw && m_draw->BackBuffer().PixelFormatCode() != 0) m_movieStream->Reopen();
 }
 
 int32_t CGameApp::WndProc(platform::Window*, uint32_t message, WParam wParam, LParam lParam) {
@@ -303,6 +331,7 @@ int32_t CGameApp::Run() {
   CreateDebugTools();
   if (commandLine().autoplay) {
     m_autoPlay = std::make_unique<CAutoPlay>(*m_gameMain, *m_titleScene, *m_gameData, commandLine().autoplaySeed);
+    m_autoPlay->SetMovieWaits([this] { return m_movieMci->IsPlaying() && m_movieMci->Playback().Ended(); });
     m_tasks.Insert(m_autoPlay.get(), CAutoPlay::kPriority);
   }
   // The title opens the game, unless the command line starts the story directly.
@@ -331,6 +360,8 @@ void CGameApp::Shutdown() {
   Log("Shutdown after %llu frames", static_cast<unsigned long long>(FrameNumber()));
   if (IsFullScreen()) SetScreenMode(false);
   DumpVariables();
+  if (m_movieStream->IsPlaying()) m_movieStream->Stop();
+  m_movieMci->Close();
   m_scriptChannels.StopAll();
   m_scriptChannels.ReleaseAll();
   m_appSound.Release();

@@ -19,6 +19,8 @@ class CDraw;
 class CGameData;
 class CGameMain;
 class CGameTitle;
+class CMovieMciPlayer;
+class CMovieStreamPlayer;
 class CTimedWait;
 class CMesWinDraw;
 class CTextRenderer;
@@ -74,6 +76,11 @@ class CGameApp : public CNVAApp {
   CGameMain* GameMain() { return m_gameMain.get(); }
   CGameTitle* TitleScene() { return m_titleScene.get(); }
   CDraw* Draw() { return m_draw.get(); }
+  // The script's movie command: the file of Movie/ on the player of the display mode, which
+  // signals `link` at its end. False when nothing plays (switched off, or it could not start).
+  bool PlayMovie(const char* name, CWaitLink& link);
+  CMovieStreamPlayer* MovieStreamPlayer() { return m_movieStream.get(); }
+  CMovieMciPlayer* MovieMciPlayer() { return m_movieMci.get(); }
   CGameData* GameData() { return m_gameData.get(); }
 
   // The debug tools (game_debug_tools.cpp): commands 40019 and 40021 of menu 101. Both do
@@ -111,6 +118,8 @@ class CGameApp : public CNVAApp {
   std::unique_ptr<CDraw> m_draw;
   std::unique_ptr<CGameMain> m_gameMain;
   std::unique_ptr<CGameTitle> m_titleScene;
+  std::unique_ptr<CMovieStreamPlayer> m_movieStream;
+  std::unique_ptr<CMovieMciPlayer> m_movieMci;
   std::unique_ptr<CTimedWait> m_timedWait;
   std::unique_ptr<CAutoPlay> m_autoPlay;  // --autoplay only
   std::unique_ptr<CTextRenderer> m_textRenderer;

@@ -12,6 +12,10 @@
 #include "graphics/frame_timer.h"
 #include "graphics/surface.h"
 
+// The name of a display-change or palette message ("WM_DISPLAYCHANGE" ...), after which
+// surfaces are rebuilt; null for any other message.
+const char* DisplayMessageName(uint32_t message);
+
 class CDraw : public CTask, public CDisplayMode {
  public:
   CDraw();
@@ -30,6 +34,12 @@ class CDraw : public CTask, public CDisplayMode {
   FrameTimer& Timer() { return m_timer; }
   void SetPresentSuppressed(int on) { m_presentSuppressed = on; }
   int PresentSuppressed() const { return m_presentSuppressed; }
+
+  // Shows `picture` (800×600, the back buffer's format) in the window in place of the back
+  // buffer, as a movie draws into the window itself; `changed` says whether its pixels are new.
+  // Screenshots then take what the window shows. Null gives the window back to the back buffer,
+  // shown whole at the next present.
+  void ShowInWindow(CDirectDrawSurface* picture, bool changed = true);
 
   CDirectDrawSurface& PrimarySurface() { return m_primary; }
   CDirectDrawSurface& BackBuffer() { return m_backBuffer; }
@@ -55,5 +65,6 @@ class CDraw : public CTask, public CDisplayMode {
     std::string path;
   };
   std::vector<PendingShot> m_shots;
+  CDirectDrawSurface* m_windowPicture = nullptr;  // what the window shows instead of the back buffer
   std::function<uint64_t()> m_frameSource;
 };

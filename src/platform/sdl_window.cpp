@@ -25,6 +25,7 @@ struct SdlState {
   std::set<SDL_Scancode> droppedKeys;  // held when a dialog closed: their releases are dropped
   uint32_t droppedButtons = 0;         // SDL_BUTTON masks, likewise
   bool returnAsSystemKey = false;      // Return went down with Alt: its release is a system key
+  RendererChoice rendererChoice = RendererChoice::kAuto;
 };
 
 SdlState& st() {
@@ -137,7 +138,8 @@ WParam ButtonState() {
 
 }  // namespace
 
-bool InitSdlVideo() {
+bool InitSdlVideo(RendererChoice renderer) {
+  st().rendererChoice = renderer;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -158,8 +160,7 @@ Window* CreateSdlWindow(const WindowDesc& desc) {
   SDL_Window* w = SDL_CreateWindow(cp932ToUtf8(desc.title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    desc.width, desc.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!w) return nullptr;
-  SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED);
-  if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+  SDL_Renderer* r = sdl::CreatePresentRenderer(w, s.rendererChoice);
   if (!r) {
     SDL_DestroyWindow(w);
     return nullptr;

@@ -40,7 +40,7 @@ bool Init(const PlatformOptions& options) {
   if (options.headless) {
     setClock(makeVirtualClock());
   } else {
-    if (!InitSdlVideo()) return false;
+    if (!InitSdlVideo(options.renderer)) return false;
     s.sdlVideo = true;
   }
   if (!options.inputScript.empty()) {

@@ -67,6 +67,9 @@ struct GameMainServices {
   // The menu's auto-page check mark and scene mode.
   std::function<void(bool on)> setAutoPageMark;
   std::function<void(int32_t mode)> setMenuMode;
+  // Starts the movie (a file of Movie/) that signals `link` at its end; false when none plays
+  // (movies switched off in the settings, or the file could not be started).
+  std::function<bool(const char* name, CWaitLink& link)> playMovie;
   // Action screens that later parts provide; unset ones do nothing.
   std::function<void()> openSave;
   std::function<void()> openLoad;
@@ -164,6 +167,8 @@ class CGameMain : public CTask, public CNamedObject {
   void WaitStep();
   void ShowWindowsAgain();
   void HideWindows();
+  // Cross-fades the back buffer to `next` in 100 ms and makes `next` the shown screen.
+  void FadeShownScreenTo(CDirectDrawSurface& next);
   void StartSkip(bool fast);
   void StopVoices();
   // A voice (channels 5–7) is playing.
@@ -209,4 +214,5 @@ class CGameMain : public CTask, public CNamedObject {
   int32_t m_sceneReplay = 0;
   int32_t m_skipLevel = 0;        // grey level of the fast-skip text
   int32_t m_skipLevelStep = 5;
+  int32_t m_statementBudgetLogged = 0;  // the log told once that a frame ran out of statements
 };

@@ -138,6 +138,32 @@ TEST(DemoPlay, ChapterPicturesShowInEveryPixelFormat) {
   }
 }
 
+TEST(DemoPlay, TheLetterIsWrittenOnItsPaper) {
+  // Once the letter has typed, its brown text stands on the paper picture at the window's place
+  // (the paper is drawn with a little transparency over the scene).
+  DemoRun run;
+  run.play({"--start", "night.txt:letter", "--frames", "130", "--screenshot", "120:" + run.dir.file("letter.png")});
+  run.expectClean();
+  Png shot;
+  ASSERT_TRUE(shot.load(run.dir.file("letter.png")));
+  const int paperX = 14, paperY = 386;
+  for (auto [x, y] : {std::pair{300, 560}, {600, 540}, {740, 420}, {60, 400}}) {
+    auto want = pictureColour("WIN1.BMP", x - paperX, y - paperY);
+    const uint8_t* got = shot.at(x, y);
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(got[k], want[k], 30) << "paper at (" << x << ", " << y << ") channel " << k;
+  }
+  // The three lines of the letter in its ink colour (80, 50, 30).
+  for (int line = 0; line < 3; ++line) {
+    int ink = 0;
+    for (int y = paperY + 53 + 33 * line; y < paperY + 73 + 33 * line; ++y)
+      for (int x = 40; x < 600; ++x) {
+        const uint8_t* p = shot.at(x, y);
+        ink += std::abs(p[0] - 80) < 20 && std::abs(p[1] - 50) < 20 && std::abs(p[2] - 30) < 20;
+      }
+    EXPECT_GT(ink, 40) << "line " << line;
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -196,6 +222,32 @@ TEST(DemoPlay, TheDemosTransitionsAndEffectsShowFramesBetweenTheirPictures) {
     }
     EXPECT_GT(best, 0.05) << c.what << ": no frame between the pictures";
   }
+}
+
+TEST(DemoPlay, TheEndingMoviePlaysToItsEnd) {
+  // Autoplay does not click while the scene waits for the movie: it runs its four seconds,
+  // which SyncStart/SyncEnd measure around MoviePlay.
+  DemoRun run;
+  std::vector<std::string> args{"--start", "main.txt:ending_merge", "--autoplay", "--frames", "500", "--dump-vars",
+                                run.dir.file("vars.txt")};
+  for (int f = 20; f < 500; f += 20) args.insert(args.end(), {"--screenshot", std::to_string(f) + ":" + run.dir.file(std::to_string(f) + ".png")});
+  run.play(args);
+  run.expectClean();
+  auto v = run.vars();
+  EXPECT_NEAR(std::stoi(v["sync_ms"]), 4000, 200);
+  EXPECT_EQ(v["G_clear"], "1");
+  // Frames of the movie: the night sky at the top left and the moon, for the four seconds
+  // (shots 20 frames apart: five or six of them) and not before or after.
+  int movieShots = 0;
+  for (int f = 20; f < 500; f += 20) {
+    Png shot;
+    if (!shot.load(run.dir.file(std::to_string(f) + ".png"))) break;  // the story was over
+    const uint8_t* sky = shot.at(20, 20);
+    const uint8_t* moon = shot.at(160, 118);
+    if (sky[0] + sky[1] + sky[2] < 150 && sky[2] > sky[0] && moon[0] + moon[1] + moon[2] > 550) ++movieShots;
+  }
+  EXPECT_GE(movieShots, 5);
+  EXPECT_LE(movieShots, 7);
 }
 
 }  // namespace

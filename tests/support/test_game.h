@@ -56,6 +56,10 @@ class TestGame {
   ProcessResult Run(const std::vector<std::string>& args) const;
   // The same with tsumugi-debug, the engine with the development switch on.
   ProcessResult RunDebug(const std::vector<std::string>& args) const;
+  // tsumugi [args...] GAMEDIR in a real window on a virtual X server (xvfb-run), when
+  // CanOpenWindows() says one can be had.
+  ProcessResult RunInWindow(const std::vector<std::string>& args) const;
+  static bool CanOpenWindows();
 
   const std::string& Folder() const { return m_game; }
   std::string File(const std::string& name) const { return m_dir.file(name); }
