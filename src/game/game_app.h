@@ -102,6 +102,7 @@ class CGameApp : public CNVAApp {
   // The task viewer (every build) and the debug window (development build), after the data.
   void CreateDebugTools();
   void UpdateDebugTools();
+  void CloseDebugTools();
 
   int32_t m_movieSkip = 0;
   std::string m_mediaType;

@@ -65,3 +65,9 @@ void CGameApp::UpdateDebugTools() {
   if (m_debugWindow) m_debugWindow->Update();
   platform::DrawToolWindows();
 }
+
+void CGameApp::CloseDebugTools() {
+  // Their windows go before the main window does.
+  if (m_debugWindow) m_debugWindow->Hide();
+  if (m_taskViewer) m_taskViewer->Hide();
+}

@@ -269,9 +269,16 @@ void DrawOver(uint8_t* rgb, int32_t width, int32_t height, size_t stride) {
   if (d && d->Valid) RasteriseDrawData(*d, rgb, width, height, stride);
 }
 
+namespace {
+FrameTextureFn g_textureMaker = nullptr;
+}  // namespace
+
+void SetFrameTextureMaker(FrameTextureFn fn) { g_textureMaker = fn; }
+
 void* FrameTexture(int32_t width, int32_t height, const uint8_t* rgb) {
   UiState& s = st();
   if (width <= 0 || height <= 0 || !rgb) return nullptr;
+  if (g_textureMaker) return g_textureMaker(width, height, rgb);
   size_t bytes = static_cast<size_t>(width) * height * 3;
   if (s.window) {
     SDL_Texture* t = SDL_CreateTexture(sdl::MainRenderer(), SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STATIC, width, height);

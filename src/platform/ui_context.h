@@ -43,5 +43,9 @@ void DrawOver(uint8_t* rgb, int32_t width, int32_t height, size_t stride);
 
 // A texture for an RGB picture, valid during the current frame (an ImTextureID).
 void* FrameTexture(int32_t width, int32_t height, const uint8_t* rgb);
+// While set, FrameTexture asks `fn` instead (a frame of another ImGui context on another
+// renderer: the tool windows); null returns to the main window's textures.
+using FrameTextureFn = void* (*)(int32_t width, int32_t height, const uint8_t* rgb);
+void SetFrameTextureMaker(FrameTextureFn fn);
 
 }  // namespace platform::ui

@@ -121,7 +121,10 @@ void CTaskViewer::Show(int32_t x, int32_t y) {
   platform::ToolWindowChanged(m_dialog);
 }
 
-void CTaskViewer::Hide() { platform::HideToolWindow(m_dialog); }
+void CTaskViewer::Hide() {
+  platform::HideToolWindow(m_dialog);
+  platform::HideToolWindow(m_surfaceDialog);
+}
 
 bool CTaskViewer::Shown() const { return platform::ToolWindowShown(m_dialog); }
 
