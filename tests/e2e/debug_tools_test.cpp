@@ -3,6 +3,7 @@
 // title scene and a story show, read from the tool windows' lines on standard error.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -205,6 +206,77 @@ TEST(DebugTools, TaskViewerShowsTheLayerSetsAndThePictureTableOfAStory) {
                                    "tool: 107 1017: 透過設定 OFF", "tool: 107 1025: picture 45x90",
                                    "tool: 108 shown surface", "tool: 108 1: picture 200x400"})
     EXPECT_NE(r.err.find(field + "\n"), std::string::npos) << field << "\n" << r.err;
+}
+
+}  // namespace
+
+namespace {
+
+// The debug window follows the script: position, statement, line and call depth; each step
+// of the step mode shows the next statement.
+TEST(DebugTools, DebugWindowShowsThePositionAndTheCallStackStepByStep) {
+  TestGame g;
+  AddPicture(g);
+  g.AddVariable("a");
+  g.AddScript("main.txt", "<Mov a,1>\n<JumpR sub,sub.txt>\n#\n");
+  g.AddScript("sub.txt", "[sub]\n<Mov a,2>\n<Return>\n");
+  ASSERT_EQ(g.Build(), "");
+  WriteBytes(fs::path(g.Folder()) / "debugdata" / "debug.ini", DebugIni(false, "x\\", true, true));
+  // The script page, then one click per step.
+  auto r = g.RunDebug({"--frames", "40", "--start", "main.txt", "--input",
+                       Input(g, "2 set 1000 1\n10 click 400 300\n20 click 400 300\n")});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(Lines(r.err, "tool: 104 shown").size(), 1u) << r.err;
+  std::vector<std::string> steps;
+  for (const std::string& line : Lines(r.err, "tool: 104 10")) {
+    if (line.rfind("11: ", 0) == 0 || line.rfind("10: ", 0) == 0 || line.rfind("14: ", 0) == 0 || line.rfind("13[", 0) == 0)
+      steps.push_back(line);
+  }
+  // Each rebuild writes the script, the position, the depth and the stack; the statement at
+  // the program counter is the one that runs next.
+  auto has = [&](const std::string& text) { return std::find(steps.begin(), steps.end(), text) != steps.end(); };
+  EXPECT_TRUE(has("10: スクリプト  main.txt")) << r.err;
+  EXPECT_TRUE(has("11: 命令 1 / 3  行 2")) << r.err;
+  EXPECT_TRUE(has("10: スクリプト  sub.txt")) << r.err;
+  EXPECT_TRUE(has("14: JumpRスタック数　1/100")) << r.err;
+  EXPECT_TRUE(has("13[0]: [00] main.txt : 2")) << r.err;
+  // The first step stops before the JumpR; the second runs it and sub.txt's Mov (a jump is no
+  // command of its own) and stops before the Return.
+  EXPECT_NE(r.err.find("tool: 104 1012: <JumpR sub,sub.txt>\n"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("tool: 104 1012: <Return>\n"), std::string::npos) << r.err;
+  EXPECT_TRUE(has("11: 命令 1 / 2  行 3")) << r.err;
+}
+
+// A variable's value is changed from the debug window only while the game is paused, within
+// the variable's bounds, and the story goes on with it.
+TEST(DebugTools, DebugWindowEditsAVariableWhileTheGameIsPaused) {
+  TestGame g;
+  AddPicture(g);
+  g.AddVariable("x", 0, 0, 50);
+  g.AddVariable("copy");
+  g.AddScript("main.txt", "<KW>\n<Mov copy,x>\n#\n");
+  ASSERT_EQ(g.Build(), "");
+  WriteBytes(fs::path(g.Folder()) / "debugdata" / "debug.ini", DebugIni(false, "x\\", false, false));
+  struct {
+    const char* input;
+    int x, copy;
+  } cases[] = {
+      // Paused: the value is taken (and clamped to 50 for 99); the click after the pause ends runs on.
+      {"5 command 40019\n6 control 1004\n7 select 0\n8 set 1002 42\n9 control 1003\n10 control 1004\n12 click 400 300\n", 42, 42},
+      {"5 command 40019\n6 control 1004\n7 select 0\n8 set 1002 99\n9 control 1003\n10 control 1004\n12 click 400 300\n", 50, 50},
+      // Not paused: refused.
+      {"5 command 40019\n7 select 0\n8 set 1002 42\n9 control 1003\n12 click 400 300\n", 0, 0},
+      // While paused the click does not reach the story.
+      {"5 command 40019\n6 control 1004\n7 select 0\n8 set 1002 7\n9 control 1003\n12 click 400 300\n", 7, 0},
+  };
+  for (const auto& c : cases) {
+    const std::string vars = g.File("vars.txt");
+    auto r = g.RunDebug({"--frames", "30", "--start", "main.txt", "--input", Input(g, c.input), "--dump-vars", vars});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto values = ReadVariables(vars);
+    EXPECT_EQ(values["x"], c.x) << c.input << r.err;
+    EXPECT_EQ(values["copy"], c.copy) << c.input;
+  }
 }
 
 }  // namespace
