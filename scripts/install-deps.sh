@@ -13,7 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev zlib1g-dev libclang-rt-14-dev
   libmp3lame-dev
   # tests in a real window
-  xvfb xauth xdotool
+  xvfb xauth xdotool x11-apps
   # demo assets
   espeak-ng
 )
