@@ -47,6 +47,11 @@ void CGameApp::CreateDebugTools() {
     // The statement the script stood at, or the last one when the new text is shorter.
     image.pc = std::min(pc, m_gameData->scriptText.Count());
   };
+  ds.readFlag = [this](int32_t file, int32_t marker) {
+    uint8_t flag = 0;
+    if (!m_persistence.ReadFlags().GetReadFlag(file, marker, &flag)) return -1;
+    return flag == 1 ? 1 : 0;
+  };
   m_debugWindow->SetServices(std::move(ds));
   if (m_gameData->debugSettings.debugWindow) m_debugWindow->Show();
 }

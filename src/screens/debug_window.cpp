@@ -28,7 +28,10 @@ DialogControl Control(int32_t id, ControlKind kind, Rect rect, const char* utf8 
 constexpr int32_t kVariablePage[] = {CDebugWindow::kVariables, CDebugWindow::kValue, CDebugWindow::kSetValue,
                                      CDebugWindow::kPause, CDebugWindow::kEditNote};
 constexpr int32_t kScriptPage[] = {CDebugWindow::kScript, CDebugWindow::kPosition, CDebugWindow::kStatement,
-                                   CDebugWindow::kCallStack, CDebugWindow::kDepth, CDebugWindow::kReload};
+                                   CDebugWindow::kCallStack, CDebugWindow::kDepth, CDebugWindow::kReload,
+                                   CDebugWindow::kReadFlags};
+// Markers listed at most (a script has far fewer page waits).
+constexpr int32_t kMaxMarkers = 10000;
 
 }  // namespace
 
@@ -56,7 +59,8 @@ CDebugWindow::CDebugWindow() {
   m_dialog.Add(Control(kStatement, ControlKind::Static, Rect{8, 110, 472, 170}));
   m_dialog.Add(Control(kDepth, ControlKind::Static, Rect{8, 176, 300, 194}));
   m_dialog.Add(Control(kReload, ControlKind::Button, Rect{380, 174, 472, 196}, "ﾘﾛｰﾄﾞ"));
-  m_dialog.Add(Control(kCallStack, ControlKind::ListBox, Rect{8, 200, 472, 460}));
+  m_dialog.Add(Control(kCallStack, ControlKind::ListBox, Rect{8, 200, 472, 316}));
+  m_dialog.Add(Control(kReadFlags, ControlKind::ListBox, Rect{8, 324, 472, 460}));
   for (int32_t id : kScriptPage) m_dialog.Find(id)->visible = false;
 }
 
@@ -74,7 +78,8 @@ std::string CDebugWindow::Snapshot() const {
   const CGameData& data = *m_services.data;
   const SaveImage& image = data.saveImage;
   std::string s = image.scriptName;
-  s += ':' + std::to_string(image.pc) + ':' + std::to_string(image.callStack.depth) + ':' + (Paused() ? "p" : "r");
+  s += ':' + std::to_string(image.pc) + ':' + std::to_string(image.callStack.depth) + ':' + (Paused() ? "p" : "r") +
+       ':' + std::to_string(data.readFileIndex) + ':' + std::to_string(data.readMarker);
   for (int32_t i = 0; i < data.variables.Count(); ++i) s += ',' + std::to_string(data.variables.At(i).value);
   return s;
 }
@@ -128,6 +133,21 @@ void CDebugWindow::Rebuild() {
     stack.items.push_back(buffer);
   }
   m_dialog.Find(kReload)->enabled = running;
+  // The current script's read-text flags, the marker of the next page wait pointed at.
+  DialogControl& flags = *m_dialog.Find(kReadFlags);
+  flags.items.clear();
+  if (data.debugSettings.scriptsFromFiles) {
+    flags.items.push_back(platform::sjis("既読フラグ：ファイル読込み中は使いません"));
+  } else if (m_services.readFlag && data.readFileIndex >= 0) {
+    for (int32_t m = 0; m < kMaxMarkers; ++m) {
+      const int32_t flag = m_services.readFlag(data.readFileIndex, m);
+      if (flag < 0) break;
+      std::snprintf(buffer, sizeof(buffer), platform::sjis("%s[%04d] %s").c_str(),
+                    m == data.readMarker ? platform::sjis("→").c_str() : "  ", m,
+                    platform::sjis(flag ? "既読" : "未読").c_str());
+      flags.items.push_back(buffer);
+    }
+  }
 }
 
 void CDebugWindow::ApplyEdit() {

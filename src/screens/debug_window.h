@@ -1,5 +1,5 @@
 // CDebugWindow: the debug window (dialog 104 "ﾃﾞﾊﾞｯｸﾞｳｨﾝﾄﾞｳ") for script authors: the current
-// script, statement and line, the call stack, and the variables, whose values can be edited
+// script, statement and line, the call stack, the script's read-text flags, and the variables, whose values can be edited
 // while the game is paused. A modeless tool window, brought up to date once per frame.
 #pragma once
 #include <cstdint>
@@ -18,6 +18,9 @@ struct DebugWindowServices {
   std::function<bool()> paused;
   // Loads the current script again from its source and puts the program counter back.
   std::function<void()> reloadScript;
+  // The read-text flag of a marker of a script (its index in the flag table): 1 read, 0 not,
+  // −1 outside the table or with the flags switched off.
+  std::function<int32_t(int32_t file, int32_t marker)> readFlag;
 };
 
 class CDebugWindow : public platform::DialogHandler {
@@ -25,7 +28,7 @@ class CDebugWindow : public platform::DialogHandler {
   enum : int32_t {
     kTabs = 1000, kVariables = 1001, kValue = 1002, kSetValue = 1003, kPause = 1004,
     kScript = 1010, kPosition = 1011, kStatement = 1012, kCallStack = 1013, kDepth = 1014,
-    kReload = 1015, kNote = 1016, kEditNote = 1017,
+    kReload = 1015, kNote = 1016, kEditNote = 1017, kReadFlags = 1018,
   };
 
   CDebugWindow();

@@ -280,3 +280,33 @@ TEST(DebugTools, DebugWindowEditsAVariableWhileTheGameIsPaused) {
 }
 
 }  // namespace
+
+namespace {
+
+// The script page lists the read-text flags of the current script, the next page wait marked;
+// with scripts from loose files the flags are switched off and the page says so.
+TEST(DebugTools, DebugWindowListsTheReadFlagsOfTheCurrentScript) {
+  TestGame g;
+  BuildTwoSourceGame(g);
+  g.AddScript("main.txt", "page one<KW>\npage two<KW>\n#\n");
+  ASSERT_EQ(g.Build(), "");
+  WriteBytes(fs::path(g.Folder()) / "dev" / "script" / "main.txt", "page<KW>\r\n#\r\n");
+  const std::string folder = (fs::path(g.Folder()) / "dev").generic_string() + "/";
+  struct {
+    bool fromFiles;
+    std::vector<std::string> last;  // the flag lines of the last rebuild
+  } cases[] = {
+      {false, {"0]:   [0000] 既読", "1]: →[0001] 未読"}},
+      {true, {"0]: 既読フラグ：ファイル読込み中は使いません"}},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(fs::path(g.Folder()) / "debugdata" / "debug.ini", DebugIni(c.fromFiles, folder, true, false));
+    auto r = g.RunDebug({"--frames", "20", "--start", "main.txt", "--input", Input(g, "2 set 1000 1\n")});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto flags = Lines(r.err, "tool: 104 1018[");
+    ASSERT_GE(flags.size(), c.last.size()) << r.err;
+    EXPECT_EQ(std::vector<std::string>(flags.end() - static_cast<long>(c.last.size()), flags.end()), c.last) << r.err;
+  }
+}
+
+}  // namespace
