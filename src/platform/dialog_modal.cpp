@@ -203,12 +203,16 @@ void DeliverDialogEvent(const ScriptedEvent& e) {
     return;
   }
   OpenEntry top = stack().back();
+  ApplyDialogEvent(*top.model, *top.handler, e);
+}
+
+bool ApplyDialogEvent(DialogModel& d, DialogHandler& h, const ScriptedEvent& e) {
   switch (e.kind) {
-    case ScriptedEvent::Kind::DialogControl: PressControl(*top.model, *top.handler, e.id); break;
-    case ScriptedEvent::Kind::DialogSelect: SelectRows(*top.model, *top.handler, e.rows); break;
-    case ScriptedEvent::Kind::DialogSet: SetControlValue(*top.model, *top.handler, e.id, e.value); break;
-    case ScriptedEvent::Kind::DialogCheck: ToggleRowCheck(*top.model, *top.handler, e.id); break;
-    default: break;
+    case ScriptedEvent::Kind::DialogControl: PressControl(d, h, e.id); return true;
+    case ScriptedEvent::Kind::DialogSelect: SelectRows(d, h, e.rows); return true;
+    case ScriptedEvent::Kind::DialogSet: SetControlValue(d, h, e.id, e.value); return true;
+    case ScriptedEvent::Kind::DialogCheck: ToggleRowCheck(d, h, e.id); return true;
+    default: return false;
   }
 }
 

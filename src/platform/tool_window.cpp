@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/dialog_script.h"
 #include "platform/platform.h"
 #include "platform/text_codec.h"
 #include "platform/tool_window_internal.h"
@@ -93,14 +94,7 @@ const std::vector<ShownToolWindow>& ShownToolWindows() { return shown(); }
 bool DeliverToolWindowEvent(const ScriptedEvent& e) {
   if (shown().empty()) return false;
   ShownToolWindow front = shown().back();
-  switch (e.kind) {
-    case ScriptedEvent::Kind::DialogControl: PressControl(*front.dialog, *front.handler, e.id); break;
-    case ScriptedEvent::Kind::DialogSelect: SelectRows(*front.dialog, *front.handler, e.rows); break;
-    case ScriptedEvent::Kind::DialogSet: SetControlValue(*front.dialog, *front.handler, e.id, e.value); break;
-    case ScriptedEvent::Kind::DialogCheck: ToggleRowCheck(*front.dialog, *front.handler, e.id); break;
-    default: return false;
-  }
-  return true;
+  return ApplyDialogEvent(*front.dialog, *front.handler, e);
 }
 
 }  // namespace platform

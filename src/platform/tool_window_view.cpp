@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "platform/dialog_view.h"
-#include "platform/font_face_map.h"
 #include "platform/sdl_context.h"
 #include "platform/text_codec.h"
 #include "platform/tool_window.h"
@@ -25,15 +24,14 @@
 namespace platform {
 namespace {
 
-constexpr float kFontSize = 14.0f;
 
 struct ToolView {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   ImGuiContext* context = nullptr;
   uint32_t windowId = 0;
-  std::set<ImWchar> glyphs;
-  std::vector<ImWchar> ranges;
+  std::set<uint16_t> glyphs;
+  std::vector<uint16_t> ranges;
   bool fontDirty = true;
   bool closeAsked = false;
   std::deque<SDL_Event> input;
@@ -105,15 +103,7 @@ int TakeToolEvents(void*, SDL_Event* e) {
 }
 
 void CollectUtf8Glyphs(ToolView& v, const std::string& utf8) {
-  size_t i = 0;
-  while (i < utf8.size()) {
-    unsigned int c = static_cast<unsigned char>(utf8[i]);
-    int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    unsigned int cp = n == 1 ? c : n == 2 ? c & 0x1F : n == 3 ? c & 0x0F : c & 0x07;
-    for (int k = 1; k < n && i + k < utf8.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    i += n;
-    if (cp >= 0x80 && cp <= 0xFFFF && v.glyphs.insert(static_cast<ImWchar>(cp)).second) v.fontDirty = true;
-  }
+  if (ui::CollectGlyphs(utf8, v.glyphs)) v.fontDirty = true;
 }
 
 void CollectGlyphs(ToolView& v, const std::string& cp932) { CollectUtf8Glyphs(v, cp932ToUtf8(cp932)); }
@@ -130,21 +120,7 @@ void CollectGlyphs(ToolView& v, const DialogModel& d) {
 }
 
 void BuildFont(ToolView& v) {
-  ImGuiIO& io = ImGui::GetIO();
-  io.Fonts->Clear();
-  ImFontGlyphRangesBuilder b;
-  b.AddRanges(io.Fonts->GetGlyphRangesDefault());
-  for (ImWchar c : v.glyphs) b.AddChar(c);
-  ImVector<ImWchar> built;
-  b.BuildRanges(&built);
-  v.ranges.assign(built.begin(), built.end());
-  ImFontConfig config;
-  config.OversampleH = config.OversampleV = 1;
-  config.PixelSnapH = true;
-  const std::string path = resolveFace(sjis("ＭＳ ゴシック")).path;
-  if (path.empty() || !io.Fonts->AddFontFromFileTTF(path.c_str(), kFontSize, &config, v.ranges.data()))
-    io.Fonts->AddFontDefault();
-  io.Fonts->Build();
+  ui::LoadUiFont(v.glyphs, v.ranges);
   ImGui_ImplSDLRenderer_DestroyFontsTexture();
   ImGui_ImplSDLRenderer_CreateFontsTexture();
   v.fontDirty = false;
@@ -153,7 +129,7 @@ void BuildFont(ToolView& v) {
 // The client size a model asks for: its dialog area below the caption bar DrawDialog draws.
 void ModelSize(const DialogModel& d, int32_t& w, int32_t& h) {
   w = std::max(d.width, 40);
-  h = std::max(d.height, 20) + static_cast<int32_t>(kFontSize + 6);
+  h = std::max(d.height, 20) + static_cast<int32_t>(ui::FontSize() + 6);
 }
 
 std::unique_ptr<ToolView> OpenView(const DialogModel& d) {

@@ -17,12 +17,7 @@ using platform::DialogControl;
 namespace {
 
 DialogControl Control(int32_t id, ControlKind kind, Rect rect, const char* utf8 = "") {
-  DialogControl c;
-  c.id = id;
-  c.kind = kind;
-  c.rect = rect;
-  c.text = platform::sjis(utf8);
-  return c;
+  return platform::MakeControl(id, kind, rect, platform::sjis(utf8));
 }
 
 constexpr int32_t kVariablePage[] = {CDebugWindow::kVariables, CDebugWindow::kValue, CDebugWindow::kSetValue,
@@ -36,12 +31,8 @@ constexpr int32_t kMaxMarkers = 10000;
 }  // namespace
 
 CDebugWindow::CDebugWindow() {
-  m_dialog.id = 104;
-  m_dialog.name = "debugwindow";
-  m_dialog.caption = platform::sjis("ﾃﾞﾊﾞｯｸﾞｳｨﾝﾄﾞｳ");
-  m_dialog.width = 480;
-  m_dialog.height = 470;
-  m_dialog.defaultButton = 0;
+  m_dialog = {.id = 104, .name = "debugwindow", .caption = platform::sjis("ﾃﾞﾊﾞｯｸﾞｳｨﾝﾄﾞｳ"), .width = 480, .height = 470,
+              .defaultButton = 0, .controls = {}, .ended = false, .result = 0};
   DialogControl& tabs = m_dialog.Add(Control(kTabs, ControlKind::Tab, Rect{4, 4, 476, 26}));
   tabs.items = {platform::sjis("変数"), platform::sjis("スクリプト")};
   m_dialog.Add(Control(kNote, ControlKind::Static, Rect{8, 30, 472, 62},

@@ -28,12 +28,7 @@ std::string Format(const char* utf8Format, auto... args) {
 }
 
 DialogControl Control(int32_t id, ControlKind kind, Rect rect, const char* utf8 = "") {
-  DialogControl c;
-  c.id = id;
-  c.kind = kind;
-  c.rect = rect;
-  c.text = platform::sjis(utf8);
-  return c;
+  return platform::MakeControl(id, kind, rect, platform::sjis(utf8));
 }
 
 platform::DialogImage WhiteImage(int32_t w, int32_t h) {
@@ -81,13 +76,8 @@ platform::DialogImage SurfaceImage(CDirectDrawSurface& surface, int32_t maxW, in
 }
 
 CTaskViewer::CTaskViewer(std::function<TaskViewerSources()> sources) : m_sources(std::move(sources)) {
-
-  m_dialog.id = 107;
-  m_dialog.name = "taskviewer";
-  m_dialog.caption = platform::sjis("ﾀｽｸﾋﾞｭｱ");
-  m_dialog.width = 560;
-  m_dialog.height = 470;
-  m_dialog.defaultButton = 0;
+  m_dialog = {.id = 107, .name = "taskviewer", .caption = platform::sjis("ﾀｽｸﾋﾞｭｱ"), .width = 560, .height = 470,
+              .defaultButton = 0, .controls = {}, .ended = false, .result = 0};
   m_dialog.Add(Control(kUpperList, ControlKind::ListBox, Rect{8, 8, 400, 220}));
   m_dialog.Add(Control(kLowerList, ControlKind::ListBox, Rect{8, 230, 400, 430}));
   const std::pair<int32_t, const char*> fields[] = {{kShown, "表示"}, {kZ, "Z座標"}, {kReferences, "参照数"},
@@ -108,10 +98,8 @@ CTaskViewer::CTaskViewer(std::function<TaskViewerSources()> sources) : m_sources
     m_dialog.Add(Control(id, ControlKind::Button, Rect{410, y, 552, y + 22}, text));
     y += 26;
   }
-  m_surfaceDialog.id = 108;
-  m_surfaceDialog.name = "surface";
-  m_surfaceDialog.caption = platform::sjis("サーフェイス");
-  m_surfaceDialog.defaultButton = 0;
+  m_surfaceDialog = {.id = 108, .name = "surface", .caption = platform::sjis("サーフェイス"), .width = 1, .height = 1,
+                     .defaultButton = 0, .controls = {}, .ended = false, .result = 0};
   m_surfaceDialog.Add(Control(1, ControlKind::Picture, Rect{0, 0, 1, 1}));
 }
 
