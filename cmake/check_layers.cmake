@@ -1,5 +1,6 @@
 # Fails when a source file of an engine folder includes a header of a folder above it.
 # Run as: cmake -DSOURCE_DIR=... -P check_layers.cmake (a CTest test does so).
+cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
 include(${SOURCE_DIR}/cmake/subsystem.cmake)
 set(order platform ${TSUMUGI_LAYERS})
 set(faults "")
