@@ -62,7 +62,7 @@ void CGameApp::ShowScriptViewer() {
 
 void CGameApp::ShowTaskViewer() {
   // Created in every build, opened only in the development build.
-  if (kDevelopmentMode && m_taskViewer) m_taskViewer->Show(-1, -1);
+  if (kDevelopmentMode && m_taskViewer) m_taskViewer->Show();
 }
 
 void CGameApp::UpdateDebugTools() {

@@ -37,18 +37,16 @@ void Write(const DialogModel& d, int32_t control, int32_t row, const std::string
 
 }  // namespace
 
-void ShowToolWindow(DialogModel& d, DialogHandler& h, int32_t x, int32_t y) {
+void ShowToolWindow(DialogModel& d, DialogHandler& h, bool atPointer) {
   auto it = FindShown(d);
-  ShownToolWindow w{&d, &h, x, y};
   if (it != shown().end()) {
-    if (x < 0) w.x = it->x, w.y = it->y;
     shown().erase(it);
   } else if (IsHeadless()) {
     fprintf(stderr, "tool: %d shown %s\n", d.id, d.name.c_str());
     fflush(stderr);
   }
-  shown().push_back(w);  // the last shown is in front
-  ToolWindowMoved(d, w.x, w.y);
+  shown().push_back(ShownToolWindow{&d, &h});  // the last shown is in front
+  ToolWindowShownNow(d, atPointer);
 }
 
 void HideToolWindow(DialogModel& d) {

@@ -10,9 +10,9 @@
 namespace platform {
 
 // Shows the model (raised when already shown) until HideToolWindow; the handler gets the
-// player's actions as for a modal dialog. `x`, `y`: where to put it on the screen, or −1 to
-// keep its place. Headless: "tool: ID shown NAME".
-void ShowToolWindow(DialogModel& dialog, DialogHandler& handler, int32_t x = -1, int32_t y = -1);
+// player's actions as for a modal dialog. Placed beside the game's window the first time, or
+// with `atPointer` at the mouse pointer's screen position. Headless: "tool: ID shown NAME".
+void ShowToolWindow(DialogModel& dialog, DialogHandler& handler, bool atPointer = false);
 // Headless: "tool: ID hidden".
 void HideToolWindow(DialogModel& dialog);
 bool ToolWindowShown(const DialogModel& dialog);

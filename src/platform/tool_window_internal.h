@@ -12,7 +12,6 @@ namespace platform {
 struct ShownToolWindow {
   DialogModel* dialog = nullptr;
   DialogHandler* handler = nullptr;
-  int32_t x = -1, y = -1;  // asked screen position, −1 none
 };
 
 // In showing order: the last is in front.
@@ -20,8 +19,8 @@ const std::vector<ShownToolWindow>& ShownToolWindows();
 // A dialog event of the input script for the front tool window; false when none is shown.
 bool DeliverToolWindowEvent(const ScriptedEvent& event);
 
-// The drawing side (tool_window_view.cpp): a window was shown or moved, or hidden.
-void ToolWindowMoved(const DialogModel& dialog, int32_t x, int32_t y);
+// The drawing side (tool_window_view.cpp): a window was shown (to the mouse pointer), or hidden.
+void ToolWindowShownNow(const DialogModel& dialog, bool atPointer);
 void ToolWindowHidden(const DialogModel& dialog);
 
 }  // namespace platform

@@ -126,6 +126,14 @@ void BuildFont(ToolView& v) {
   v.fontDirty = false;
 }
 
+// Moves a top-left corner so that a window of that size lies on the screen where it fits.
+void KeepOnScreen(int& x, int& y, int width, int height) {
+  SDL_Rect screen;
+  if (SDL_GetDisplayUsableBounds(0, &screen) != 0) return;
+  x = std::max(screen.x, std::min(x, screen.x + screen.w - width));
+  y = std::max(screen.y, std::min(y, screen.y + screen.h - height));
+}
+
 // The client size a model asks for: its dialog area below the caption bar DrawDialog draws.
 void ModelSize(const DialogModel& d, int32_t& w, int32_t& h) {
   w = std::max(d.width, 40);
@@ -140,14 +148,10 @@ std::unique_ptr<ToolView> OpenView(const DialogModel& d) {
     SDL_GetWindowPosition(main, &mx, &my);
     SDL_GetWindowSize(main, &mw, nullptr);
   }
-  // Beside the game's window, each further one a little lower, inside the screen where it fits.
+  // Beside the game's window, each further one a little lower.
   const int offset = static_cast<int>(views().size()) * 40;
   int x = mx + mw + 8, y = my + offset;
-  SDL_Rect screen;
-  if (SDL_GetDisplayUsableBounds(0, &screen) == 0) {
-    x = std::max(screen.x, std::min(x, screen.x + screen.w - v->width));
-    y = std::max(screen.y, std::min(y, screen.y + screen.h - v->height));
-  }
+  KeepOnScreen(x, y, v->width, v->height);
   v->window = SDL_CreateWindow(cp932ToUtf8(d.caption).c_str(), x, y, v->width, v->height,
                                SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!v->window) return nullptr;
@@ -271,7 +275,7 @@ std::vector<DialogAction> DrawView(ToolView& v, DialogModel& d) {
 
 }  // namespace
 
-void ToolWindowMoved(const DialogModel& d, int32_t x, int32_t y) {
+void ToolWindowShownNow(const DialogModel& d, bool atPointer) {
   if (!sdl::MainSdlWindow()) return;
   auto it = views().find(&d);
   if (it == views().end()) {
@@ -281,7 +285,12 @@ void ToolWindowMoved(const DialogModel& d, int32_t x, int32_t y) {
     it = views().emplace(&d, std::move(v)).first;
     SDL_SetEventFilter(&TakeToolEvents, nullptr);
   }
-  if (x >= 0 && y >= 0) SDL_SetWindowPosition(it->second->window, x, y);
+  if (atPointer) {
+    int x = 0, y = 0;
+    SDL_GetGlobalMouseState(&x, &y);
+    KeepOnScreen(x, y, it->second->width, it->second->height);
+    SDL_SetWindowPosition(it->second->window, x, y);
+  }
   SDL_RaiseWindow(it->second->window);
 }
 

@@ -103,9 +103,9 @@ CTaskViewer::CTaskViewer(std::function<TaskViewerSources()> sources) : m_sources
   m_surfaceDialog.Add(Control(1, ControlKind::Picture, Rect{0, 0, 1, 1}));
 }
 
-void CTaskViewer::Show(int32_t x, int32_t y) {
+void CTaskViewer::Show() {
   Refresh();
-  platform::ShowToolWindow(m_dialog, *this, x, y);
+  platform::ShowToolWindow(m_dialog, *this, true);
   platform::ToolWindowChanged(m_dialog);
 }
 

@@ -34,9 +34,8 @@ class CTaskViewer : public platform::DialogHandler {
 
   explicit CTaskViewer(std::function<TaskViewerSources()> sources);
 
-  // Created hidden with the application; Show refreshes and shows it (at the mouse position
-  // when the window can be placed).
-  void Show(int32_t x, int32_t y);
+  // Created hidden with the application; Show refreshes it and shows it at the mouse pointer.
+  void Show();
   void Hide();
   bool Shown() const;
   void Refresh();

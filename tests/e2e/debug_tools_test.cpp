@@ -140,8 +140,15 @@ TEST(DebugTools, TaskViewerListsTheTasksOfTheTitleScene) {
   auto r = g.RunDebug({"--frames", "8", "--input", input});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(Lines(r.err, "tool: 107 shown").size(), 1u) << r.err;
+  auto upper = Lines(r.err, "tool: 107 1014[");
+  // Render mode first: the title shows no story, so both sets have no layer with a slot and
+  // get no layer lines.
+  const std::vector<std::string> render{"0]: 【レンダーリスト】", "1]: [00] レンダー", "2]: [01] レンダー",
+                                        "0]: 【タスクリスト】"};
+  ASSERT_GE(upper.size(), render.size()) << r.err;
+  EXPECT_EQ(std::vector<std::string>(upper.begin(), upper.begin() + static_cast<long>(render.size())), render);
   // Task mode: the heading, then the list in order from the head to the tail.
-  auto tasks = Lines(r.err, "tool: 107 1014[");
+  auto tasks = upper;
   // Frame 6 is in the logo's first fade, a transition of the title.
   const std::vector<std::string> expected{"0]: 【タスクリスト】",
                                           "1]: 00000000 HeadTask",
