@@ -214,6 +214,24 @@ TEST(DebugTools, TaskViewerShowsTheLayerSetsAndThePictureTableOfAStory) {
                                    "tool: 107 1017: 透過設定 OFF", "tool: 107 1025: picture 45x90",
                                    "tool: 108 shown surface", "tool: 108 1: picture 200x400"})
     EXPECT_NE(r.err.find(field + "\n"), std::string::npos) << field << "\n" << r.err;
+
+  // A free slot, the heading or a layer line chosen for the surface window shows nothing; a set
+  // line's "ﾚﾝﾀﾞｰ表示" shows the set's whole picture.
+  struct {
+    std::string input;
+    std::string shown;  // the surface window's picture line, or empty for none
+  } windows[] = {
+      {"11 set 1015 " + std::to_string(chrLine + 1) + "\n12 control 1024\n", ""},
+      {"11 set 1015 0\n12 control 1024\n", ""},
+      {"11 set 1014 5\n12 control 1030\n", ""},
+      {"11 set 1014 3\n12 control 1030\n", "tool: 108 1: picture 800x600"},
+  };
+  for (const auto& w : windows) {
+    auto run = g.RunDebug({"--frames", "14", "--start", "main.txt", "--input", Input(g, "10 command 40021\n" + w.input)});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("tool: 108 shown") != std::string::npos, !w.shown.empty()) << w.input << run.err;
+    if (!w.shown.empty()) EXPECT_NE(run.err.find(w.shown + "\n"), std::string::npos) << w.input << run.err;
+  }
 }
 
 }  // namespace
