@@ -40,6 +40,7 @@
 #include "platform/platform.h"
 #include "platform/text_codec.h"
 #include "platform/window.h"
+#include "res/message_glosses.h"
 #include "res/string_table.h"
 
 CGameApp* theApp() { return static_cast<CGameApp*>(nvaApp()); }
@@ -55,7 +56,12 @@ class HeadlessModalFrames final : public platform::ModalFrameHost {
   bool EndModalFrame() override {
     if (m_app.Draw()) m_app.Draw()->TakeDueScreenshots();
     int64_t frames = commandLine().frames;
-    return frames < 0 || m_app.FrameNumber() < static_cast<uint64_t>(frames);
+    if (frames >= 0) return m_app.FrameNumber() < static_cast<uint64_t>(frames);
+    // Without a frame limit, a dialog that no scripted event can reach any more would wait
+    // for ever: it closes as cancelled.
+    if (platform::ScriptedInputPending()) return true;
+    std::fprintf(stderr, "dialog: the input script has no more events; the dialog closes as cancelled\n");
+    return false;
   }
 
  private:
@@ -65,6 +71,7 @@ class HeadlessModalFrames final : public platform::ModalFrameHost {
 }  // namespace
 
 CGameApp::CGameApp() {
+  platform::SetMessageGloss(&res::MessageGloss);
   SetGameTitle(res::kDefaultGameTitle);
   m_appSound.SetFramework(&m_tasks, &m_window);
   m_scriptChannels.SetFramework(&m_tasks, &m_window);
