@@ -33,6 +33,14 @@ std::string DebugIni(bool fromFiles, const std::string& folder, bool window, boo
          sjis(keyWait ? "命令単位KW：オン" : "命令単位KW：オフ") + "\r\n";
 }
 
+// Every test runs tsumugi-debug, which a build configured with TSUMUGI_DEVELOPMENT=OFF lacks.
+class DebugTools : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(testsupport::BuiltProgram("src/tsumugi-debug"))) GTEST_SKIP() << "tsumugi-debug is not built";
+  }
+};
+
 // Every game needs a picture archive.
 void AddPicture(TestGame& g) { g.AddSolidPicture("bg.bmp", 800, 600, {30, 60, 90}); }
 
@@ -64,7 +72,7 @@ void BuildTwoSourceGame(TestGame& g) {
     WriteBytes(loose / "csv" / table, "x\r\n");
 }
 
-TEST(DebugTools, DebugIniChoosesTheScriptSourceOnlyInTheDebugEngine) {
+TEST_F(DebugTools, DebugIniChoosesTheScriptSourceOnlyInTheDebugEngine) {
   TestGame g;
   BuildTwoSourceGame(g);
   const std::string folder = (fs::path(g.Folder()) / "dev").generic_string() + "/";
@@ -85,7 +93,7 @@ TEST(DebugTools, DebugIniChoosesTheScriptSourceOnlyInTheDebugEngine) {
   }
 }
 
-TEST(DebugTools, TheDebugEngineWritesAMissingDebugIniAndTheReleaseEngineDoesNot) {
+TEST_F(DebugTools, TheDebugEngineWritesAMissingDebugIniAndTheReleaseEngineDoesNot) {
   TestGame g;
   AddPicture(g);
   g.AddScript("main.txt", "#\n");
@@ -101,7 +109,7 @@ TEST(DebugTools, TheDebugEngineWritesAMissingDebugIniAndTheReleaseEngineDoesNot)
 }
 
 // With the key wait after every command, each click lets exactly one more command run.
-TEST(DebugTools, StepModeRunsOneCommandPerClick) {
+TEST_F(DebugTools, StepModeRunsOneCommandPerClick) {
   TestGame g;
   AddPicture(g);
   for (const char* v : {"a", "b", "c", "d"}) g.AddVariable(v);
@@ -130,7 +138,7 @@ TEST(DebugTools, StepModeRunsOneCommandPerClick) {
   }
 }
 
-TEST(DebugTools, TaskViewerListsTheTasksOfTheTitleScene) {
+TEST_F(DebugTools, TaskViewerListsTheTasksOfTheTitleScene) {
   TestGame g;
   AddPicture(g);
   g.AddScript("main.txt", "#\n");
@@ -169,7 +177,7 @@ TEST(DebugTools, TaskViewerListsTheTasksOfTheTitleScene) {
 // the background before the UpDate of the character), the picture table's used slots, the
 // fields of a chosen layer (a scene layer has no shown flag; a picture without alpha is copied),
 // and the surface window showing a slot's picture.
-TEST(DebugTools, TaskViewerShowsTheLayerSetsAndThePictureTableOfAStory) {
+TEST_F(DebugTools, TaskViewerShowsTheLayerSetsAndThePictureTableOfAStory) {
   TestGame g;
   AddPicture(g);
   g.AddSolidPicture("chr.bmp", 200, 400, {200, 100, 50});
@@ -240,7 +248,7 @@ namespace {
 
 // The debug window follows the script: position, statement, line and call depth; each step
 // of the step mode shows the next statement.
-TEST(DebugTools, DebugWindowShowsThePositionAndTheCallStackStepByStep) {
+TEST_F(DebugTools, DebugWindowShowsThePositionAndTheCallStackStepByStep) {
   TestGame g;
   AddPicture(g);
   g.AddVariable("a");
@@ -275,7 +283,7 @@ TEST(DebugTools, DebugWindowShowsThePositionAndTheCallStackStepByStep) {
 
 // A variable's value is changed from the debug window only while the game is paused, within
 // the variable's bounds, and the story goes on with it.
-TEST(DebugTools, DebugWindowEditsAVariableWhileTheGameIsPaused) {
+TEST_F(DebugTools, DebugWindowEditsAVariableWhileTheGameIsPaused) {
   TestGame g;
   AddPicture(g);
   g.AddVariable("x", 0, 0, 50);
@@ -311,7 +319,7 @@ namespace {
 
 // The script page lists the read-text flags of the current script, the next page wait marked;
 // with scripts from loose files the flags are switched off and the page says so.
-TEST(DebugTools, DebugWindowListsTheReadFlagsOfTheCurrentScript) {
+TEST_F(DebugTools, DebugWindowListsTheReadFlagsOfTheCurrentScript) {
   TestGame g;
   BuildTwoSourceGame(g);
   g.AddScript("main.txt", "page one<KW>\npage two<KW>\n#\n");
@@ -341,7 +349,7 @@ namespace {
 
 // In a real window the task viewer is a window of its own beside the game's, of the dialog's
 // size, and its "閉じる" button, clicked there, hides it.
-TEST(DebugTools, TaskViewerIsAWindowOfItsOwnInARealWindow) {
+TEST_F(DebugTools, TaskViewerIsAWindowOfItsOwnInARealWindow) {
   if (!TestGame::CanOpenWindows()) GTEST_SKIP() << "xvfb-run is not installed";
   if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
   TestGame g;
