@@ -91,9 +91,12 @@ uint32_t WindowIdOf(const SDL_Event& e) {
   }
 }
 
-// SDL's event filter: a tool window's events are kept for its next frame and never reach the
-// game's queue.
+SDL_threadID g_mainThread = 0;  // where the views live and the window events are pumped
+
+// SDL's event filter (this file owns it while a tool window is open): a tool window's events
+// are kept for its next frame and never reach the game's queue.
 int TakeToolEvents(void*, SDL_Event* e) {
+  if (SDL_ThreadID() != g_mainThread) return 1;
   const uint32_t id = WindowIdOf(*e);
   if (id == 0) return 1;
   ToolView* view = ViewOfWindow(id);
@@ -283,6 +286,7 @@ void ToolWindowShownNow(const DialogModel& d, bool atPointer) {
     std::unique_ptr<ToolView> v = OpenView(d);
     if (!v) return;
     it = views().emplace(&d, std::move(v)).first;
+    g_mainThread = SDL_ThreadID();
     SDL_SetEventFilter(&TakeToolEvents, nullptr);
   }
   if (atPointer) {
