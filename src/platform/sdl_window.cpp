@@ -29,6 +29,8 @@ struct SdlState {
   uint32_t droppedButtons = 0;         // SDL_BUTTON masks, likewise
   bool returnAsSystemKey = false;      // Return went down with Alt: its release is a system key
   RendererChoice rendererChoice = RendererChoice::kAuto;
+  sdl::EventFilterFn filter = nullptr; // the menu strip
+  sdl::DrawLastFrameFn stillOverlay = nullptr;
 };
 
 SdlState& st() {
@@ -263,10 +265,17 @@ void DrawLastFrame() {
   if (st().drawLastFrame) st().drawLastFrame();
 }
 
+void SetEventFilter(EventFilterFn fn) { st().filter = fn; }
+void SetStillOverlay(DrawLastFrameFn fn) { st().stillOverlay = fn; }
+void DrawStillOverlay() {
+  if (st().stillOverlay) st().stillOverlay();
+}
+
 bool TranslateEvent(const SDL_Event& e) {
   SdlState& s = st();
   Window* w = s.owner;
   if (!w) return false;
+  if (s.filter && s.filter(e)) return true;
   switch (e.type) {
     case SDL_QUIT:
       QueueMessage(Message{w, WM_SYSCOMMAND, SC_CLOSE, 0});

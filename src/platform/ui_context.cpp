@@ -270,8 +270,30 @@ void Frame(const std::function<void()>& body) {
   SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
   SDL_RenderClear(r);
   sdl::DrawLastFrame();
+  sdl::DrawStillOverlay();
   ImGui_ImplSDLRenderer_RenderDrawData(d);
   SDL_RenderPresent(r);
+}
+
+void OverlayFrame(const std::function<void()>& body) {
+  UiState& s = st();
+  SDL_Renderer* r = sdl::MainRenderer();
+  if (!r || !Ensure() || !s.window) return;
+  if (s.dirty) BuildFont();
+  ImGuiIO& io = ImGui::GetIO();
+  ReleaseFrameTextures();
+  ApplyInput();
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(r, &ow, &oh);
+  io.DisplaySize = ImVec2(static_cast<float>(ow), static_cast<float>(oh));
+  uint32_t now = SDL_GetTicks();
+  io.DeltaTime = s.lastTicks && now > s.lastTicks ? std::min((now - s.lastTicks) / 1000.0f, 0.1f) : 1.0f / 30;
+  s.lastTicks = now;
+  ImGui_ImplSDLRenderer_NewFrame();
+  ImGui::NewFrame();
+  body();
+  ImGui::Render();
+  ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
 }
 
 void DrawOver(uint8_t* rgb, int32_t width, int32_t height, size_t stride) {

@@ -46,6 +46,10 @@ void ResetInput();
 // One UI frame: applies the queued input, runs `body` between NewFrame and Render, then shows
 // the result over the still last frame (window) or keeps it for DrawOver (headless).
 void Frame(const std::function<void()>& body);
+// One UI frame over the whole window in the renderer's output pixels (the menu strip): the
+// queued input is applied as for Frame, and the result is drawn onto the current target
+// without clearing or presenting it. Nothing headless.
+void OverlayFrame(const std::function<void()>& body);
 // Draws the last frame's UI over rows of bytes R, G, B of the picture's size (software path).
 void DrawOver(uint8_t* rgb, int32_t width, int32_t height, size_t stride);
 

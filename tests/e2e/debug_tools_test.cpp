@@ -238,7 +238,9 @@ TEST_F(DebugTools, TaskViewerShowsTheLayerSetsAndThePictureTableOfAStory) {
     auto run = g.RunDebug({"--frames", "14", "--start", "main.txt", "--input", Input(g, "10 command 40021\n" + w.input)});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err.find("tool: 108 shown") != std::string::npos, !w.shown.empty()) << w.input << run.err;
-    if (!w.shown.empty()) EXPECT_NE(run.err.find(w.shown + "\n"), std::string::npos) << w.input << run.err;
+    if (!w.shown.empty()) {
+      EXPECT_NE(run.err.find(w.shown + "\n"), std::string::npos) << w.input << run.err;
+    }
   }
 }
 
