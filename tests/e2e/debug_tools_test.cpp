@@ -361,23 +361,24 @@ TEST_F(DebugTools, TaskViewerIsAWindowOfItsOwnInARealWindow) {
   WriteBytes(fs::path(g.Folder()) / "debugdata" / "debug.ini", DebugIni(false, "x\\", false, false));
   const std::string input = Input(g, "5 command 40021\n");
   // The button's centre in the viewer: its rectangle (410..552, 374..396) below the caption bar.
-  const std::string script = "'" + testsupport::BuiltProgram("src/tsumugi-debug") + "' --frames 150 --input '" + input +
-                             "' '" + g.Folder() + "' 2>/dev/null &\n"
-                             "P=$!\n"
-                             // The window by its title's bytes (xdotool's name search depends on the locale).
-                             "find() { xwininfo -root -tree | grep -F '\"ﾀｽｸﾋﾞｭｱ\"' | awk '{print $1}' | head -1; }\n"
-                             "W=; for i in $(seq 1 100); do W=$(find); [ -n \"$W\" ] && break; sleep 0.1; done\n"
-                             "echo \"viewer ${W:-none}\"\n"
-                             "[ -n \"$W\" ] && xwininfo -id \"$W\" | grep -E 'Width|Height'\n"
-                             "sleep 0.5\n"
-                             "[ -n \"$W\" ] && xdotool mousemove --window \"$W\" 480 405 click 1\n"
-                             "sleep 1\n"
-                             "[ -z \"$(find)\" ] && echo 'viewer hidden'\n"
-                             "wait $P\n"
-                             "echo \"exit $?\"\n";
+  std::ostringstream script;
+  script << "'" << testsupport::BuiltProgram("src/tsumugi-debug") << "' --frames 150 --input '" << input << "' '"
+         << g.Folder() << "' 2>/dev/null &\n"
+         << "P=$!\n"
+         // The window by its title's bytes (xdotool's name search depends on the locale).
+         << "find() { xwininfo -root -tree | grep -F '\"ﾀｽｸﾋﾞｭｱ\"' | awk '{print $1}' | head -1; }\n"
+         << "W=; for i in $(seq 1 100); do W=$(find); [ -n \"$W\" ] && break; sleep 0.1; done\n"
+         << "echo \"viewer ${W:-none}\"\n"
+         << "[ -n \"$W\" ] && xwininfo -id \"$W\" | grep -E 'Width|Height'\n"
+         << "sleep 0.5\n"
+         << "[ -n \"$W\" ] && xdotool mousemove --window \"$W\" 480 405 click 1\n"
+         << "sleep 1\n"
+         << "[ -z \"$(find)\" ] && echo 'viewer hidden'\n"
+         << "wait $P\n"
+         << "echo \"exit $?\"\n";
   std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
   setenv("ASAN_OPTIONS", (asan.empty() ? asan : asan + ":").append("detect_leaks=0").c_str(), 1);
-  auto r = testsupport::RunProcess("/usr/bin/xvfb-run", {"-a", "-s", "-screen 0 1600x900x24", "sh", "-c", script}, "", 120);
+  auto r = testsupport::RunProcess("/usr/bin/xvfb-run", {"-a", "-s", "-screen 0 1600x900x24", "sh", "-c", script.str()}, "", 120);
   EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
   EXPECT_EQ(r.out.find("viewer none"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("Width: 560"), std::string::npos) << r.out;
