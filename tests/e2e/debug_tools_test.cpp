@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "platform/text_codec.h"
+#include "e2e/x_session.h"
 #include "support/test_game.h"
 
 using testsupport::ReadVariables;
@@ -349,41 +351,72 @@ TEST_F(DebugTools, DebugWindowListsTheReadFlagsOfTheCurrentScript) {
 
 namespace {
 
-// In a real window the task viewer is a window of its own beside the game's, of the dialog's
-// size, and its "閉じる" button, clicked there, hides it.
+// In a real window the menu bar is menu 101: its "ﾃﾞﾊﾞｯｸﾞ(&D)" pop-up's "ﾀｽｸﾋﾞｭｱ" opens the task
+// viewer as a window of its own beside the game's, of the dialog's size, showing its lists; its
+// "閉じる" button hides it again.
 TEST_F(DebugTools, TaskViewerIsAWindowOfItsOwnInARealWindow) {
-  if (!TestGame::CanOpenWindows()) GTEST_SKIP() << "xvfb-run is not installed";
-  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+  for (const char* tool : {"Xvfb", "xdotool", "xwd"})
+    if (!xsession::HaveCommand(tool)) GTEST_SKIP() << tool << " is not installed";
   TestGame g;
   AddPicture(g);
   g.AddScript("main.txt", "#\n");
   ASSERT_EQ(g.Build(), "");
   WriteBytes(fs::path(g.Folder()) / "debugdata" / "debug.ini", DebugIni(false, "x\\", false, false));
-  const std::string input = Input(g, "5 command 40021\n");
-  // The button's centre in the viewer: its rectangle (410..552, 374..396) below the caption bar.
-  std::ostringstream script;
-  script << "'" << testsupport::BuiltProgram("src/tsumugi-debug") << "' --frames 150 --input '" << input << "' '"
-         << g.Folder() << "' 2>/dev/null &\n"
-         << "P=$!\n"
-         // The window by its title's bytes (xdotool's name search depends on the locale).
-         << "find() { xwininfo -root -tree | grep -F '\"ﾀｽｸﾋﾞｭｱ\"' | awk '{print $1}' | head -1; }\n"
-         << "W=; for i in $(seq 1 100); do W=$(find); [ -n \"$W\" ] && break; sleep 0.1; done\n"
-         << "echo \"viewer ${W:-none}\"\n"
-         << "[ -n \"$W\" ] && xwininfo -id \"$W\" | grep -E 'Width|Height'\n"
-         << "sleep 0.5\n"
-         << "[ -n \"$W\" ] && xdotool mousemove --window \"$W\" 480 405 click 1\n"
-         << "sleep 1\n"
-         << "[ -z \"$(find)\" ] && echo 'viewer hidden'\n"
-         << "wait $P\n"
-         << "echo \"exit $?\"\n";
+  xsession::Session x(1600, 900, false);
+  ASSERT_TRUE(x.Ok());
+  std::vector<std::string> env = x.Env();
+  // The X client libraries keep allocations past exit; not the engine's leaks.
   std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
-  setenv("ASAN_OPTIONS", (asan.empty() ? asan : asan + ":").append("detect_leaks=0").c_str(), 1);
-  auto r = testsupport::RunProcess("/usr/bin/xvfb-run", {"-a", "-s", "-screen 0 1600x900x24", "sh", "-c", script.str()}, "", 120);
-  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
-  EXPECT_EQ(r.out.find("viewer none"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("Width: 560"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("viewer hidden"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("exit 0"), std::string::npos) << r.out;
+  env.push_back("ASAN_OPTIONS=" + (asan.empty() ? asan : asan + ":") + "detect_leaks=0");
+  env.push_back("SDL_AUDIODRIVER=dummy");
+  xsession::Child engine({testsupport::BuiltProgram("src/tsumugi-debug"), "--frames", "100000", g.Folder()}, env,
+                         g.File("engine.txt"));
+  const unsigned long main = x.WindowOf(engine.Pid(), 30);
+  ASSERT_NE(main, 0u);
+  const std::string mainId = std::to_string(main);
+  auto visible = [&] {
+    std::vector<unsigned long> ids;
+    std::istringstream in(x.Run("xdotool search --onlyvisible --pid " + std::to_string(engine.Pid())));
+    for (std::string line; std::getline(in, line);)
+      if (!line.empty()) ids.push_back(std::stoul(line));
+    return ids;
+  };
+  auto viewer = [&] {
+    for (unsigned long id : visible())
+      if (id != main) return id;
+    return 0ul;
+  };
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  // The pop-up is the fifth of the bar (x 320..360 of the strip's 20 rows), "ﾀｽｸﾋﾞｭｱ" its second item.
+  x.Run("xdotool mousemove --window " + mainId + " 340 10 click 1");
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  x.Run("xdotool mousemove --window " + mainId + " 340 55 click 1");
+  unsigned long id = 0;
+  for (int i = 0; i < 50 && !id; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    id = viewer();
+  }
+  ASSERT_NE(id, 0u) << "no viewer window";
+  const auto geometry = x.GeometryOf(id);
+  EXPECT_EQ(geometry.width, 560);
+  // The upper list is white with the dark text of its first lines.
+  testsupport::Picture shot;
+  ASSERT_TRUE(x.WaitFor([](const testsupport::Picture& p) { return p.width >= 560 && p.At(300, 200) == testsupport::Colour{255, 255, 255}; },
+                        10, id));
+  ASSERT_TRUE(x.Screenshot(shot, id));
+  int ink = 0;
+  for (int y = 30; y < 46; ++y)
+    for (int px = 14; px < 200; ++px) ink += shot.At(px, y).r < 100 ? 1 : 0;
+  EXPECT_GT(ink, 20) << "the list's heading";
+  // "閉じる": its rectangle (410..552, 374..396) below the caption bar.
+  x.Run("xdotool mousemove --window " + std::to_string(id) + " 480 405 click 1");
+  bool hidden = false;
+  for (int i = 0; i < 50 && !hidden; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    hidden = viewer() == 0;
+  }
+  EXPECT_TRUE(hidden);
+  EXPECT_EQ(engine.Wait(0), -1) << "the engine still runs";
 }
 
 }  // namespace
