@@ -60,7 +60,7 @@ int32_t CGameApp::OnCommand(int32_t id) {
       s.fullScreen = 0;
       break;
     case kCmdFullScreen: case kPopFullScreen:
-      // The input method has no window of its own here, so there is nothing to close first.
+      // The platform closes the input method for full screen (and opens it for dialogs there).
       SetScreenMode(true);
       s.fullScreen = 1;
       break;

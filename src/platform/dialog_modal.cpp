@@ -136,6 +136,7 @@ int32_t RunModalDialog(DialogModel& d, DialogHandler& h, Window*) {
   ui::ResetInput();
   h.OnInit(d);
   bool window = ui::OnWindow();
+  if (window) sdl::NoteDialogOpen(true);
   bool popped = false;
   while (!d.ended) {
     if (window) {
@@ -169,6 +170,7 @@ int32_t RunModalDialog(DialogModel& d, DialogHandler& h, Window*) {
   ui::ResetInput();
   Log("dialog: %d closed\n", d.id);
   if (window) {
+    sdl::NoteDialogOpen(false);
     // Show the still frame without the dialog (and any dialog below it), and let go of the
     // keys and buttons that are still held, so their releases do not reach the game.
     if (stack().empty()) {
