@@ -27,10 +27,13 @@
 #include "resources/load_data.h"
 #include "resources/message_sink.h"
 #include "state/debug_settings.h"
+#include "game/development_mode.h"
 #include "state/game_data.h"
 #include "script/game_main.h"
 #include "script/interpreter.h"
 #include "screens/game_title.h"
+#include "screens/debug_window.h"
+#include "screens/task_viewer.h"
 #include "screens/mode_scene.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
@@ -120,8 +123,7 @@ bool CGameApp::LoadGameComponents() {
   gameConfig().Load(m_installPath);  // tsumugi.ini beside the archives: ArchiveKey= and friends
   SetResourceMessageWindow(m_window.Handle());
   // Development builds read debugdata/debug.ini; otherwise the debug settings stay cleared.
-  data.debugSettings = DebugSettings{};
-  LoadDebugSettings(m_installPath, data.debugSettings);
+  LoadDebugSettings(m_installPath, kDevelopmentMode, data.debugSettings);
   LoadDataContext lc;
   lc.install = &install;
   lc.scriptsFromFiles = data.debugSettings.scriptsFromFiles != 0;
@@ -425,6 +427,7 @@ int32_t CGameApp::Run() {
   SetScreenMode(Settings().fullScreen == 1);
   m_tasks.Sweep();
   if (m_draw) m_tasks.Insert(m_draw.get(), CTaskList::kDraw);
+  CreateDebugTools();
   if (commandLine().autoplay) {
     m_autoPlay = std::make_unique<CAutoPlay>(*m_gameMain, *m_titleScene, *m_gameData, commandLine().autoplaySeed);
     m_autoPlay->SetMovieWaits([this] { return m_movieMci->IsPlaying() && m_movieMci->Playback().Ended(); });
@@ -443,6 +446,7 @@ int32_t CGameApp::Run() {
   for (;;) {
     if (!PumpMessage()) break;
     RunFrame();
+    UpdateDebugTools();
     Sleep(1);
     if (cl.frames >= 0 && FrameNumber() >= static_cast<uint64_t>(cl.frames)) break;
   }
@@ -455,6 +459,7 @@ int32_t CGameApp::Run() {
 void CGameApp::Shutdown() {
   Log("Shutdown after %llu frames", static_cast<unsigned long long>(FrameNumber()));
   if (IsFullScreen()) SetScreenMode(false);
+  CloseDebugTools();
   DumpVariables();
   if (m_movieStream->IsPlaying()) m_movieStream->Stop();
   m_movieMci->Close();

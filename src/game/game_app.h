@@ -31,6 +31,8 @@ class CTransitionSet;
 class CRainEffect;
 class CSnowEffect;
 class CLeafEffect;
+class CTaskViewer;
+class CDebugWindow;
 class ExtraScreens;
 
 class CGameApp : public CNVAApp {
@@ -101,6 +103,11 @@ class CGameApp : public CNVAApp {
   // Saves, the save/load dialog, system data and read-text flags.
   CPersistence& Persistence() { return m_persistence; }
 
+  // The debug tools (game_debug_tools.cpp): commands 40019 and 40021 of menu 101. Both do
+  // nothing in the release engine.
+  void ShowScriptViewer();
+  void ShowTaskViewer();
+
  protected:
   bool InitDevices(int32_t surfaceMemory, int32_t useDib) override;
 
@@ -116,6 +123,10 @@ class CGameApp : public CNVAApp {
   void StartFromCommandLine();
   // --dump-vars PATH: every defined variable as name=value (UTF-8) at the end.
   void DumpVariables();
+  // The task viewer (every build) and the debug window (development build), after the data.
+  void CreateDebugTools();
+  void UpdateDebugTools();
+  void CloseDebugTools();
 
   int32_t m_movieSkip = 0;
   std::string m_mediaType;
@@ -145,6 +156,8 @@ class CGameApp : public CNVAApp {
   std::unique_ptr<CSnowEffect> m_snow;
   std::unique_ptr<CLeafEffect> m_leaf;
   std::unique_ptr<CArchive> m_archives[6];
+  std::unique_ptr<CTaskViewer> m_taskViewer;
+  std::unique_ptr<CDebugWindow> m_debugWindow;
   CPersistence m_persistence;
   platform::Menu m_menu;
   COptionDialog m_options;

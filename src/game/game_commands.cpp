@@ -60,13 +60,12 @@ int32_t CGameApp::OnCommand(int32_t id) {
       s.fullScreen = 0;
       break;
     case kCmdFullScreen: case kPopFullScreen:
-      // The input method has no window of its own here, so there is nothing to close first.
+      // The platform closes the input method for full screen (and opens it for dialogs there).
       SetScreenMode(true);
       s.fullScreen = 1;
       break;
-    case kCmdScriptViewer: case kCmdTaskViewer:
-      // The debug windows of the development build are not there yet.
-      break;
+    case kCmdScriptViewer: ShowScriptViewer(); break;
+    case kCmdTaskViewer: ShowTaskViewer(); break;
     case kCmdFontOptions: case kPopFontOptions: options(1); break;
     case kCmdMessageOptions: case kPopMessageOptions: options(2); break;
     case kCmdWindowOptions: case kPopWindowOptions: options(3); break;

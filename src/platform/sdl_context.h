@@ -10,6 +10,11 @@
 namespace platform::sdl {
 
 SDL_Window* MainSdlWindow();
+
+// Text input (and so the input method) follows the screen mode: off in full screen unless a
+// modal dialog is open. Dialogs say when they open and close.
+void SyncTextInput();
+void NoteDialogOpen(bool open);
 SDL_Renderer* MainRenderer();
 
 // Where the 800×600 picture goes in the renderer's output: below the menu strip in a window,

@@ -31,6 +31,7 @@ struct SdlState {
   RendererChoice rendererChoice = RendererChoice::kAuto;
   sdl::EventFilterFn filter = nullptr; // the menu strip
   sdl::DrawLastFrameFn stillOverlay = nullptr;
+  int32_t dialogsOpen = 0;  // modal dialogs running: they take typed text
 };
 
 SdlState& st() {
@@ -97,6 +98,7 @@ class SdlWindow final : public Window {
         SDL_SetWindowSize(m_window, bounds.w, bounds.h);
         SDL_RaiseWindow(m_window);
         m_coveringDisplay = true;
+        sdl::SyncTextInput();
         return;
       }
     }
@@ -105,10 +107,12 @@ class SdlWindow final : public Window {
       SDL_SetWindowBordered(m_window, SDL_TRUE);
       SDL_SetWindowSize(m_window, st().pictureW, st().pictureH + m_menu);
       SDL_SetWindowPosition(m_window, m_windowedX, m_windowedY);
+      sdl::SyncTextInput();
       return;
     }
     SDL_SetWindowFullscreen(m_window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     if (!full) SDL_SetWindowSize(m_window, st().pictureW, st().pictureH + m_menu);
+    sdl::SyncTextInput();
   }
   bool IsFullScreen() const override { return m_full; }
   bool IsHeadless() const override { return false; }
@@ -212,6 +216,20 @@ void WaitSdlEvent() { SDL_WaitEventTimeout(nullptr, 10); }
 namespace sdl {
 
 SDL_Window* MainSdlWindow() { return st().window; }
+
+// The input method is closed in full screen, where its windows would sit over the picture;
+// a dialog opened there gets it back for its edit boxes while it runs.
+void SyncTextInput() {
+  const bool full = st().owner && st().owner->IsFullScreen();
+  const bool wanted = !full || st().dialogsOpen > 0;
+  if (wanted && !SDL_IsTextInputActive()) SDL_StartTextInput();
+  if (!wanted && SDL_IsTextInputActive()) SDL_StopTextInput();
+}
+
+void NoteDialogOpen(bool open) {
+  st().dialogsOpen = std::max(0, st().dialogsOpen + (open ? 1 : -1));
+  SyncTextInput();
+}
 SDL_Renderer* MainRenderer() { return st().renderer; }
 int32_t PictureWidth() { return st().pictureW; }
 int32_t PictureHeight() { return st().pictureH; }

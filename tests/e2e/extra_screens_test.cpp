@@ -154,6 +154,11 @@ TEST(ExtraScreens, AReplayRunsItsScriptAsASceneAndReturnsToTheRecollectionPage) 
   EXPECT_EQ(r.vars["G_replays2"], 0) << "a locked entry does not replay";
   EXPECT_EQ(r.vars["G_starts"], 2) << "after leaving, the title's start button began a new game";
   EXPECT_EQ(r.vars["g_scene_mode"], 0) << "the new game is not a replay";
+  // The menu follows the replay: save and load grey while it runs, back when the new game starts.
+  const size_t grey = r.err.find("menu: 40011 grey");
+  ASSERT_NE(grey, std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("menu: 40012 grey"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("menu: 40011 enabled", grey), std::string::npos) << r.err;
 }
 
 // Rows enough for three pages of each screen.
