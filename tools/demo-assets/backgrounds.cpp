@@ -1,4 +1,4 @@
-// Story backgrounds: dusk over the town, the riverbank in spring, a room at night, the
+// Story backgrounds: the classroom after school, dusk over the town, the riverbank in spring, a room at night, the
 // crossroads of the picture choice, a snowy street, the night sky and a tall sky for scrolling.
 #include <cmath>
 
@@ -10,6 +10,39 @@
 
 namespace demo {
 namespace {
+
+// The classroom in the afternoon: a blackboard on the left wall, windows onto a bright sky on
+// the right, and rows of desks.
+Canvas classroom() {
+  Canvas c(800, 600);
+  c.wash(linear({0, 0}, {0, 600}, {{0, rgb(0xEDE4D2)}, {1, rgb(0xD8CCB4)}}));
+  Canvas outside(300, 300);
+  paintSky(outside, rgb(0x5C9BE0), rgb(0xA8D0F0), rgb(0xE8F4FA), 0.6f);
+  paintClouds(outside, 91, 10, 200, rgb(0xFFFFFF), rgb(0xB8C8E0), 0.4f);
+  paintSakuraTree(outside, 240, 330, 0.9f, 92);
+  c.stamp(outside, 470, 50);
+  c.draw(subtract(roundedBox(460, 40, 780, 360, 3), roundedBox(470, 50, 770, 350, 0)), rgb(0xB8B0A0), 1.2f);
+  c.draw(roundedBox(616, 50, 624, 350, 0), rgb(0xB8B0A0), 1.0f);
+  c.glow({620, 420}, 300, rgb(0xFFF0C8), 0.35f);
+  c.draw(roundedBox(30, 80, 400, 290, 4), rgb(0x8A6A48), 1.2f);  // the blackboard's frame
+  c.draw(roundedBox(40, 90, 390, 280, 2), linear({0, 90}, {0, 280}, {{0, rgb(0x2E5A44)}, {1, rgb(0x24483A)}}), 1.0f);
+  for (int i = 0; i < 4; ++i) {
+    float y = 130 + 36 * i, x0 = 70 + 14 * (i % 2);
+    c.draw(capsule({x0, y}, {x0 + 150 + 30 * (i % 3), y}, 1.6f), rgb(0xF0F0E8, 0.55f), 1.0f);
+  }
+  c.draw(polygon({{0, 440}, {800, 440}, {800, 600}, {0, 600}}),
+         linear({0, 440}, {0, 600}, {{0, rgb(0xB08A60)}, {1, rgb(0x8A6440)}}), 1.0f);
+  for (int row = 0; row < 2; ++row)
+    for (int col = 0; col < 4; ++col) {
+      float s = row ? 1.25f : 1.0f, w = 120 * s, x = 40 + col * 200 + (row ? -30 : 10), y = row ? 500 : 430;
+      c.draw(roundedBox(x, y, x + w, y + 14 * s, 2), rgb(0xC89A68), 1.2f);
+      c.draw(roundedBox(x + 8, y + 14 * s, x + 16, y + 80 * s, 1), rgb(0x707880), 1.0f);
+      c.draw(roundedBox(x + w - 16, y + 14 * s, x + w - 8, y + 80 * s, 1), rgb(0x707880), 1.0f);
+    }
+  paintGrain(c, 93, 0.025f);
+  paintVignette(c, 0.3f);
+  return c;
+}
 
 Canvas duskOverTown() {
   Canvas c(800, 600);
@@ -231,7 +264,7 @@ Canvas tallSky() {
 // Event pictures: a character large in front of a background.
 Canvas eventSakura() {
   Canvas c = riverbank();
-  drawCharacter(c, Character::Tsumugi, Expression::Smile, 180, 40, 1.45f);
+  drawCharacter(c, Character::Tsumugi, Expression::Smile, 180, -60, 1.45f);
   paintPetals(c, 81, 60, 1.6f);
   paintVignette(c, 0.25f);
   return c;
@@ -248,6 +281,7 @@ Canvas eventSnow() {
 }  // namespace
 
 void addBackgrounds(Recipes& out) {
+  out.push_back({"bg_classroom.bmp", false, classroom});
   out.push_back({"bg_dusk.bmp", false, duskOverTown});
   out.push_back({"bg_riverbank.bmp", false, riverbank});
   out.push_back({"bg_room_night.bmp", false, roomAtNight});
