@@ -31,7 +31,9 @@ struct StoryRun {
 
   void Play(const std::string& start, int frames, const std::string& input, const std::vector<int>& shots,
             bool audio = false) {
-    fs::copy(std::string(TSUMUGI_BINARY_DIR) + "/demo", dir.file("game"), fs::copy_options::recursive);
+    // A later run plays the same copy again, with what the earlier ones left in its sys/ folder.
+    if (!fs::exists(dir.file("game")))
+      fs::copy(std::string(TSUMUGI_BINARY_DIR) + "/demo", dir.file("game"), fs::copy_options::recursive);
     std::ofstream(dir.file("input.txt")) << input;
     std::vector<std::string> args{"--headless", "--start", start, "--frames", std::to_string(frames), "--input",
                                   dir.file("input.txt")};
@@ -326,6 +328,58 @@ TEST(DemoStory, WithTheOptionOnTheMusicIsLoweredWhileTsumugiSpeaks) {
     if (sideLowered < sidePlain * 0.35 && midPlain > 2 * sidePlain) ++lowered;
   }
   EXPECT_GE(lowered, 3) << "no stretch of speech with the music lowered";
+}
+
+// The first text line of the window in the classroom that opens chapter 1 (nothing moves there).
+struct TextLine {
+  static constexpr int x0 = 30, y0 = 435, x1 = 720, y1 = 463;
+  // Pixels of glyphs: white, the read colour (cyan) and the teacher's light green all have far
+  // more green than the dark window behind them.
+  static int Glyphs(const Picture& p) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += p.At(x, y).g > 150;
+    return n;
+  }
+  static int Cyan(const Picture& p) { return CountNear(p, x0, y0, x1, y1, 0, 255, 255, 60); }
+  static int White(const Picture& p) { return CountNear(p, x0, y0, x1, y1, 255, 255, 255, 40); }
+  // Glyph pixels where one picture has them and the other not.
+  static int Differ(const Picture& a, const Picture& b) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += (a.At(x, y).g > 150) != (b.At(x, y).g > 150);
+    return n;
+  }
+};
+
+TEST(DemoStory, ASecondPlayShowsReadPagesInTheReadColourAndSkipStopsAtTheFirstUnread) {
+  // Three plays of the chapter's opening in one copy of the game. The first reads two pages
+  // (the teacher, the chime). The second presses Ctrl on the first page: skip passes the two read pages and
+  // stops on the third, shown unread. The third play clicks through again: the second page is
+  // now in the read colour, and the third page (read by the skip) is the one the skip stopped at.
+  StoryRun run;
+  run.Play("main.txt:scene_sakura", 151, "80 click 300 200\n", {150});
+  Picture firstUnread = run.Load(150);
+
+  run.Play("main.txt:scene_sakura", 241, "60 keydown ctrl\n64 keyup ctrl\n", {150, 240});
+  Picture skipStop = run.Load(150), skipLater = run.Load(240);
+
+  run.Play("main.txt:scene_sakura", 241, "80 click 300 200\n160 click 300 200\n", {150, 240});
+  Picture secondRead = run.Load(150), thirdRead = run.Load(240);
+
+  ASSERT_GT(TextLine::Glyphs(firstUnread), 300) << "the chime's page is written";
+  EXPECT_EQ(TextLine::Cyan(firstUnread), 0) << "read for the first time: white";
+  EXPECT_GT(TextLine::White(firstUnread), 300);
+  EXPECT_LT(TextLine::Differ(firstUnread, secondRead), 20) << "the same page on the second reading";
+  EXPECT_GT(TextLine::Cyan(secondRead), 300) << "read before: the read colour";
+  EXPECT_LT(TextLine::White(secondRead), 20);
+
+  ASSERT_GT(TextLine::Glyphs(skipStop), 100) << "the skip stopped on a page";
+  EXPECT_EQ(TextLine::Differ(skipStop, skipLater), 0) << "and stays there";
+  EXPECT_GT(TextLine::Differ(skipStop, firstUnread), 200) << "past the read pages";
+  EXPECT_EQ(TextLine::Cyan(skipStop), 0) << "the page it stopped at is unread";
+  EXPECT_LT(TextLine::Differ(skipStop, thirdRead), 40) << "the page after the read ones";
+  EXPECT_GT(TextLine::Cyan(thirdRead), 100) << "reached by the skip, so read now";
 }
 
 }  // namespace
