@@ -382,4 +382,23 @@ TEST(DemoStory, ASecondPlayShowsReadPagesInTheReadColourAndSkipStopsAtTheFirstUn
   EXPECT_GT(TextLine::Cyan(thirdRead), 100) << "reached by the skip, so read now";
 }
 
+TEST(DemoStory, TheBacklogReplaysTheTeachersVoiceFromItsButton) {
+  // The teacher speaks, the chime rings on the next page; when all is quiet the backlog is
+  // opened and turned one page older, so that the teacher's page is at the top with its voice
+  // button beside the name plate. Pressing it plays the voice again: mono, like every voice.
+  StoryRun run;
+  const double frame = 1.0 / 30;
+  run.Play("main.txt:scene_sakura", 500,
+           "80 click 300 200\n300 key pageup\n320 wheel 1\n400 move 140 14\n420 click 140 14\n", {410}, true);
+  Picture backlog = run.Load(410);
+  EXPECT_GT(CountNear(backlog, 10, 2, 120, 26, 0x8C, 0xC0, 0x7C, 60), 200) << "the teacher's plate heads the view";
+  Mix mix;
+  ASSERT_TRUE(mix.Load(run.dir.file("mix.wav")));
+  auto [quietMid, quietSide] = mix.Rms(330 * frame, 415 * frame);
+  EXPECT_LT(quietMid, 30) << "nothing plays while the backlog is read";
+  auto [voiceMid, voiceSide] = mix.Rms(425 * frame, 480 * frame);
+  EXPECT_GT(voiceMid, 300) << "the button replays the voice";
+  EXPECT_LT(voiceSide, 1) << "a voice, not the chime";
+}
+
 }  // namespace
