@@ -58,29 +58,27 @@ void ZoomRows16Avx2(const PixelView& d, AlphaPlane* dstPlane, const PixelView& s
   const Layout& layout = k565Form ? k565 : k555;
   const ZoomColumns columns(c, stepX);
   const size_t count = static_cast<size_t>(columns.count);
+  const ZoomPairs<2> pixelPairs(columns, 2 * static_cast<size_t>(s.pitch));
+  const ZoomPairs<1> alphaPairs(columns, 2 * static_cast<size_t>(srcPlane.Width()));
   auto filter = [&](FieldRow& r, int v) {
     const uint8_t* row = s.row(v);
     const uint8_t* alpha = srcPlane.Buffer() + static_cast<ptrdiff_t>(v) * srcPlane.Width();
-    const __m256i byteMask = _mm256_set1_epi16(0xFF);
     for (size_t k = 0; k < count; k += 16) {
       const __m256i fx = ZoomLoad(&columns.fx[k]), nfx = ZoomLoad(&columns.nfx[k]);
-      __m256i first, second, left, right;
-      columns.Gather<2>(row, k, first, second);
-      ZoomSplitWords(first, second, left, right);
+      __m256i left, right;
+      pixelPairs.Load(row, k, left, right);
       for (int i = 0; i < 3; ++i) {
         const __m256i l = Field(left, layout.shift[i], layout.mask[i]), rr = Field(right, layout.shift[i], layout.mask[i]);
         ZoomStore(&r.field[i][k], k565Form ? Lerp565(l, rr, nfx, fx) : Lerp555(l, rr, nfx, fx));
       }
-      columns.Gather<1>(alpha, k, first, second);
-      ZoomSplitWords(first, second, left, right);
-      const __m256i aL = _mm256_and_si256(left, byteMask), aR = _mm256_and_si256(_mm256_srli_epi16(left, 8), byteMask);
+      __m256i aL, aR;
+      alphaPairs.Load(alpha, k, aL, aR);
       if constexpr (k565Form) {
         ZoomStore(&r.alpha[k], Lerp565(aL, aR, nfx, fx));
       } else {
         ZoomStore(&r.alpha[k], _mm256_add_epi16(ZoomMulDiv255(aR, fx), ZoomMulDiv255(aL, nfx)));
         ZoomStore(&r.hidden[k], _mm256_cmpeq_epi16(aL, _mm256_setzero_si256()));
       }
-      (void)right;
     }
   };
   ZoomRowPair<FieldRow> rows(count);
@@ -88,6 +86,13 @@ void ZoomRows16Avx2(const PixelView& d, AlphaPlane* dstPlane, const PixelView& s
   for (int row = 0; row < c.h; ++row, posY += stepY) {
     const FieldRow *upper, *lower;
     rows.Rows(static_cast<int>(posY >> 16), filter, upper, lower);
+    const int next = static_cast<int>((posY + stepY) >> 16) + 1;
+    if (row + 1 < c.h && next > static_cast<int>(posY >> 16) + 1) {
+      const uint8_t* nextRow = s.row(next);
+      ZoomPrefetch(nextRow + 2 * columns.u[0], nextRow + 2 * columns.u[count - 1] + 4);
+      const uint8_t* nextAlpha = srcPlane.Buffer() + static_cast<ptrdiff_t>(next) * srcPlane.Width();
+      ZoomPrefetch(nextAlpha + columns.u[0], nextAlpha + columns.u[count - 1] + 2);
+    }
     const int fyValue = (posY >> 8) & 255;
     const __m256i fy = _mm256_set1_epi16(static_cast<short>(fyValue)), nfy = _mm256_set1_epi16(static_cast<short>(255 - fyValue));
     uint8_t* out = d.at(c.x, c.y + row);

@@ -4,6 +4,8 @@
 #pragma once
 #include <immintrin.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -66,6 +68,73 @@ inline void ZoomSplitWords(__m256i first, __m256i second, __m256i& low, __m256i&
   const __m256i mask = _mm256_set1_epi32(0xFFFF);
   low = _mm256_packus_epi32(_mm256_and_si256(first, mask), _mm256_and_si256(second, mask));
   high = _mm256_packus_epi32(_mm256_srli_epi32(first, 16), _mm256_srli_epi32(second, 16));
+}
+
+// The left and right samples (elements of kE bytes, 1 or 2) of 16 columns in 16-bit lanes. Where
+// each half's eight columns lie within 16 bytes of its first one (scales from 1:1 up), two
+// unaligned loads per half and a byte shuffle replace the gathers; elsewhere two gathers read
+// each column's pair as one 32-bit word. `readable` is how many bytes from a row's start may be
+// read (the rows read are followed by at least one more row of the buffer).
+template <int kE>
+class ZoomPairs {
+ public:
+  ZoomPairs(const ZoomColumns& columns, size_t readable) : m_columns(columns) {
+    const size_t n = static_cast<size_t>(columns.count);
+    m_shuffle.resize(n * 2);
+    m_near.resize(n / 16);
+    for (size_t k = 0; k < n; k += 16) {
+      bool near = true;
+      for (size_t half = 0; half < 2; ++half) {
+        const int32_t* u = &columns.u[k + 8 * half];
+        near = near && (u[7] - u[0]) * kE + kE <= 16 && static_cast<size_t>(kE * (u[0] + 1) + 16) <= readable;
+        for (size_t j = 0; j < 8; ++j) {
+          int8_t* lane = &m_shuffle[2 * k + 16 * half + 2 * j];
+          const int at = (u[j] - u[0]) * kE;
+          lane[0] = static_cast<int8_t>(std::min(at, 15));
+          lane[1] = kE == 2 ? static_cast<int8_t>(std::min(at + 1, 15)) : int8_t{-1};
+        }
+      }
+      m_near[k / 16] = near;
+    }
+  }
+
+  void Load(const uint8_t* row, size_t k, __m256i& left, __m256i& right) const {
+    if (m_near[k / 16]) {
+      const uint8_t* low = row + kE * static_cast<ptrdiff_t>(m_columns.u[k]);
+      const uint8_t* high = row + kE * static_cast<ptrdiff_t>(m_columns.u[k + 8]);
+      const __m256i shuffle = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&m_shuffle[2 * k]));
+      auto both = [](const uint8_t* hi, const uint8_t* lo) {
+        return _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(hi), reinterpret_cast<const __m128i*>(lo));
+      };
+      left = _mm256_shuffle_epi8(both(high, low), shuffle);
+      right = _mm256_shuffle_epi8(both(high + kE, low + kE), shuffle);
+      return;
+    }
+    __m256i first, second, words;
+    m_columns.Gather<kE>(row, k, first, second);
+    if constexpr (kE == 2) {
+      ZoomSplitWords(first, second, left, right);
+    } else {
+      ZoomSplitWords(first, second, words, right);
+      const __m256i byteMask = _mm256_set1_epi16(0xFF);
+      left = _mm256_and_si256(words, byteMask);
+      right = _mm256_srli_epi16(words, 8);
+    }
+  }
+
+ private:
+  const ZoomColumns& m_columns;
+  std::vector<int8_t> m_shuffle;  // 32 per 16 columns: each half's byte positions
+  std::vector<uint8_t> m_near;
+};
+
+// Asks for the bytes [from, to) of a row to be brought into the cache (the next source row,
+// while the current destination row is worked out).
+inline void ZoomPrefetch(const uint8_t* from, const uint8_t* to) {
+  const uintptr_t end = reinterpret_cast<uintptr_t>(to);
+  for (uintptr_t p = reinterpret_cast<uintptr_t>(from) & ~uintptr_t{63}; p < end; p += 64) {
+    _mm_prefetch(reinterpret_cast<const char*>(p), _MM_HINT_T0);
+  }
 }
 
 // Two slots of filtered source rows: destination row after destination row reads rows v and
