@@ -12,10 +12,11 @@
 
 #include "graphics/clip.h"
 
-// floor(x × y / 255) for bytes x, y in 16-bit lanes: with n = x × y, (n + 1 + (n >> 8)) >> 8.
+// floor(x × y / 255) for bytes x, y in 16-bit lanes: with n = x × y, (n × 0x8081) >> 23, which
+// is exact for every n below 65536.
 inline __m256i ZoomMulDiv255(__m256i x, __m256i y) {
   const __m256i n = _mm256_mullo_epi16(x, y);
-  return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(n, _mm256_set1_epi16(1)), _mm256_srli_epi16(n, 8)), 8);
+  return _mm256_srli_epi16(_mm256_mulhi_epu16(n, _mm256_set1_epi16(static_cast<short>(0x8081))), 7);
 }
 
 inline __m256i ZoomLoad(const int16_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
