@@ -45,6 +45,8 @@ int ZoomAlphaBlt(CDirectDrawSurface& dst, int x, int y, CDirectDrawSurface& sour
     default:  // 888, 8888 and the DIB form
       if (d.bytes == 4 && avx2) {
         ZoomRows8888Avx2(d, dstPlane, s, srcPlane, c, stepX, stepY);
+      } else if (avx2) {
+        ZoomRows888Avx2(d, dstPlane, s, srcPlane, c, stepX, stepY);
       } else if (ActiveSimdLevel() >= SimdLevel::kSse2) {
         ZoomRowsBytesSse2(d.bytes, d, dstPlane, s, srcPlane, c, stepX, stepY);
       } else {

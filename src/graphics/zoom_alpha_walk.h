@@ -64,7 +64,9 @@ void ZoomRows565Avx2(const PixelView& d, AlphaPlane* dstPlane, const PixelView& 
 void ZoomRows555Avx2(const PixelView& d, AlphaPlane* dstPlane, const PixelView& s, const AlphaPlane& srcPlane,
                      const ClipResult& c, uint32_t stepX, uint32_t stepY);
 
-// The AVX2 form of the 8888 kernel (same results as ZoomKernelBytes<4>); the source is at
-// least 4 pixels wide.
+// The AVX2 forms of the 8888 and the 3-byte (888 and DIB) kernels (same results as
+// ZoomKernelBytes<4> and <3>); the source is at least 4 pixels wide.
 void ZoomRows8888Avx2(const PixelView& d, AlphaPlane* dstPlane, const PixelView& s, const AlphaPlane& srcPlane,
                       const ClipResult& c, uint32_t stepX, uint32_t stepY);
+void ZoomRows888Avx2(const PixelView& d, AlphaPlane* dstPlane, const PixelView& s, const AlphaPlane& srcPlane,
+                     const ClipResult& c, uint32_t stepX, uint32_t stepY);
