@@ -161,7 +161,8 @@ TEST_P(ZoomFormats, VectorFormsMatchTheScalarReference) {
   const SimdLevel levels[] = {SimdLevel::kScalar, SimdLevel::kSse2, DetectedSimdLevel()};
   for (const Size size : {Size{37, 23}, Size{64, 30}, Size{5, 9}, Size{101, 41}}) {
     auto src = RandomSprite(GetParam(), size.w, size.h, static_cast<uint32_t>(size.w * 31 + size.h));
-    for (int scale : {1024, 700, 1536, 2048, 3000}) {
+    // 400 and 700 shrink, where samples lie too far apart for the vector forms' shuffles.
+    for (int scale : {1024, 400, 700, 1536, 2048, 3000}) {
       for (const Place at : {Place{-3, 2}, Place{20, -7}, Place{-41, 30}}) {
         std::unique_ptr<CDirectDrawSurface> out[3];
         for (int level = 0; level < 3; ++level) {
