@@ -14,7 +14,7 @@ namespace {
 // the alpha, and (555) whether the left sample's alpha is 0.
 struct FieldRow {
   int source = -1;
-  std::vector<int16_t> field[3], alpha, hidden;
+  ZoomLanes field[3], alpha, hidden;
   void Resize(size_t columns) {
     for (auto& f : field) f.resize(columns);
     alpha.resize(columns);

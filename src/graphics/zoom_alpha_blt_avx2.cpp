@@ -19,7 +19,7 @@ namespace {
 template <int kB>
 struct FilteredRow {
   int source = -1;
-  std::vector<int16_t> colour, alpha, hidden;
+  ZoomLanes colour, alpha, hidden;
   void Resize(size_t columns) {
     colour.resize(columns * kB);
     alpha.resize(columns);

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "graphics/clip.h"
@@ -21,6 +22,20 @@ inline __m256i ZoomMulDiv255(__m256i x, __m256i y) {
 
 inline __m256i ZoomLoad(const int16_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
 inline void ZoomStore(int16_t* p, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
+
+// Filtered rows live in cache-line-aligned memory, so no 32-byte load or store of them is split.
+template <typename T>
+struct ZoomAlignedAllocator {
+  using value_type = T;
+  ZoomAlignedAllocator() = default;
+  template <typename U>
+  ZoomAlignedAllocator(const ZoomAlignedAllocator<U>&) {}
+  T* allocate(size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), std::align_val_t{64})); }
+  void deallocate(T* p, size_t) { ::operator delete(p, std::align_val_t{64}); }
+  bool operator==(const ZoomAlignedAllocator&) const { return true; }
+  bool operator!=(const ZoomAlignedAllocator&) const { return false; }
+};
+using ZoomLanes = std::vector<int16_t, ZoomAlignedAllocator<int16_t>>;
 
 // Every destination column's source column u and fraction fx (and 255 − fx), padded to whole
 // groups of 16 by repeating the last real column, so padding reads stay where its reads are.
