@@ -31,12 +31,14 @@ constexpr Layout k565{{0, 5, 11}, {31, 63, 31}};
 constexpr Layout k555{{0, 5, 10}, {31, 31, 31}};
 
 inline __m256i Field(__m256i pixels, int shift, int mask) {
-  return _mm256_and_si256(_mm256_srl_epi16(pixels, _mm_cvtsi32_si128(shift)), _mm256_set1_epi16(static_cast<short>(mask)));
+  return _mm256_and_si256(_mm256_srl_epi16(pixels, _mm_cvtsi32_si128(shift)),
+                          _mm256_set1_epi16(static_cast<short>(mask)));
 }
 
 inline __m256i Join(const __m256i (&fields)[3], const Layout& layout) {
   __m256i out = fields[0];
-  for (int i = 1; i < 3; ++i) out = _mm256_or_si256(out, _mm256_sll_epi16(fields[i], _mm_cvtsi32_si128(layout.shift[i])));
+  for (int i = 1; i < 3; ++i)
+    out = _mm256_or_si256(out, _mm256_sll_epi16(fields[i], _mm_cvtsi32_si128(layout.shift[i])));
   return out;
 }
 
@@ -68,7 +70,8 @@ void ZoomRows16Avx2(const PixelView& d, AlphaPlane* dstPlane, const PixelView& s
       __m256i left, right;
       pixelPairs.Load(row, k, left, right);
       for (int i = 0; i < 3; ++i) {
-        const __m256i l = Field(left, layout.shift[i], layout.mask[i]), rr = Field(right, layout.shift[i], layout.mask[i]);
+        const __m256i l = Field(left, layout.shift[i], layout.mask[i]),
+                      rr = Field(right, layout.shift[i], layout.mask[i]);
         ZoomStore(&r.field[i][k], k565Form ? Lerp565(l, rr, nfx, fx) : Lerp555(l, rr, nfx, fx));
       }
       __m256i aL, aR;
@@ -81,66 +84,54 @@ void ZoomRows16Avx2(const PixelView& d, AlphaPlane* dstPlane, const PixelView& s
       }
     }
   };
-  ZoomRowPair<FieldRow> rows(count);
-  uint32_t posY = static_cast<uint32_t>(c.offY) * stepY;
-  for (int row = 0; row < c.h; ++row, posY += stepY) {
-    const FieldRow *upper, *lower;
-    rows.Rows(static_cast<int>(posY >> 16), filter, upper, lower);
-    const int next = static_cast<int>((posY + stepY) >> 16) + 1;
-    if (row + 1 < c.h && next > static_cast<int>(posY >> 16) + 1) {
-      const uint8_t* nextRow = s.row(next);
-      ZoomPrefetch(nextRow + 2 * columns.u[0], nextRow + 2 * columns.u[count - 1] + 4);
-      const uint8_t* nextAlpha = srcPlane.Buffer() + static_cast<ptrdiff_t>(next) * srcPlane.Width();
-      ZoomPrefetch(nextAlpha + columns.u[0], nextAlpha + columns.u[count - 1] + 2);
-    }
-    const int fyValue = (posY >> 8) & 255;
-    const __m256i fy = _mm256_set1_epi16(static_cast<short>(fyValue)), nfy = _mm256_set1_epi16(static_cast<short>(255 - fyValue));
-    uint8_t* out = d.at(c.x, c.y + row);
-    uint8_t* plane = dstPlane ? dstPlane->RowTable(c.y + row) + c.x : nullptr;
-    for (size_t k = 0; k < static_cast<size_t>(c.w); k += 16) {
-      __m256i a, hidden = _mm256_setzero_si256();
-      if constexpr (k565Form) {
-        a = Lerp565(ZoomLoad(&upper->alpha[k]), ZoomLoad(&lower->alpha[k]), nfy, fy);
-        // A pixel of alpha 0 comes out as the destination, so a step of them is left alone.
-        if (_mm256_testz_si256(a, a)) continue;
-      } else {
-        hidden = ZoomLoad(&upper->hidden[k]);
-        if (_mm256_movemask_epi8(hidden) == -1) continue;
-        a = _mm256_add_epi16(ZoomMulDiv255(ZoomLoad(&lower->alpha[k]), fy), ZoomMulDiv255(ZoomLoad(&upper->alpha[k]), nfy));
-      }
-      const int pixels = std::min(16, c.w - static_cast<int>(k));
-      __m256i value[3];
-      for (int i = 0; i < 3; ++i) {
-        const __m256i up = ZoomLoad(&upper->field[i][k]), down = ZoomLoad(&lower->field[i][k]);
-        value[i] = k565Form ? Lerp565(up, down, nfy, fy) : Lerp555(up, down, nfy, fy);
-      }
-      {
-        ZoomSpan<2> span(out + 2 * k, pixels);
-        __m256i* target = reinterpret_cast<__m256i*>(span.data());
-        const __m256i dst = _mm256_loadu_si256(target);
-        const __m256i na = _mm256_sub_epi16(_mm256_set1_epi16(255), a);
-        if (k565Form && _mm256_movemask_epi8(_mm256_cmpeq_epi16(a, _mm256_set1_epi16(255))) == -1) {
-          // Alpha 255 gives (value × 255 + 255) >> 8 = value.
-          _mm256_storeu_si256(target, Join(value, layout));
-        } else {
-          __m256i blended[3];
+  ZoomWalkRows<FieldRow>(
+      d, dstPlane, s, srcPlane, c, columns, stepY, filter,
+      [&](const FieldRow& upper, const FieldRow& lower, __m256i fy, __m256i nfy, uint8_t* out, uint8_t* plane) {
+        for (size_t k = 0; k < static_cast<size_t>(c.w); k += 16) {
+          __m256i a, hidden = _mm256_setzero_si256();
+          if constexpr (k565Form) {
+            a = Lerp565(ZoomLoad(&upper.alpha[k]), ZoomLoad(&lower.alpha[k]), nfy, fy);
+            // A pixel of alpha 0 comes out as the destination, so a step of them is left alone.
+            if (_mm256_testz_si256(a, a)) continue;
+          } else {
+            hidden = ZoomLoad(&upper.hidden[k]);
+            if (_mm256_movemask_epi8(hidden) == -1) continue;
+            a = _mm256_add_epi16(ZoomMulDiv255(ZoomLoad(&lower.alpha[k]), fy),
+                                 ZoomMulDiv255(ZoomLoad(&upper.alpha[k]), nfy));
+          }
+          const int pixels = std::min(16, c.w - static_cast<int>(k));
+          __m256i value[3];
           for (int i = 0; i < 3; ++i) {
-            const __m256i dv = Field(dst, layout.shift[i], layout.mask[i]);
-            const __m256i sum = _mm256_add_epi16(_mm256_mullo_epi16(value[i], a), _mm256_mullo_epi16(dv, na));
-            blended[i] = _mm256_srli_epi16(k565Form ? _mm256_add_epi16(sum, _mm256_set1_epi16(255)) : sum, 8);
+            const __m256i up = ZoomLoad(&upper.field[i][k]), down = ZoomLoad(&lower.field[i][k]);
+            value[i] = k565Form ? Lerp565(up, down, nfy, fy) : Lerp555(up, down, nfy, fy);
           }
-          __m256i result = Join(blended, layout);
-          if constexpr (!k565Form) {
-            // 555 keeps the destination's top bit, and leaves pixels whose left sample is transparent.
-            result = _mm256_or_si256(result, _mm256_and_si256(dst, _mm256_set1_epi16(static_cast<short>(0x8000))));
-            result = _mm256_blendv_epi8(result, dst, hidden);
+          {
+            ZoomSpan<2> span(out + 2 * k, pixels);
+            __m256i* target = reinterpret_cast<__m256i*>(span.data());
+            const __m256i dst = _mm256_loadu_si256(target);
+            const __m256i na = _mm256_sub_epi16(_mm256_set1_epi16(255), a);
+            if (k565Form && _mm256_movemask_epi8(_mm256_cmpeq_epi16(a, _mm256_set1_epi16(255))) == -1) {
+              // Alpha 255 gives (value × 255 + 255) >> 8 = value.
+              _mm256_storeu_si256(target, Join(value, layout));
+            } else {
+              __m256i blended[3];
+              for (int i = 0; i < 3; ++i) {
+                const __m256i dv = Field(dst, layout.shift[i], layout.mask[i]);
+                const __m256i sum = _mm256_add_epi16(_mm256_mullo_epi16(value[i], a), _mm256_mullo_epi16(dv, na));
+                blended[i] = _mm256_srli_epi16(k565Form ? _mm256_add_epi16(sum, _mm256_set1_epi16(255)) : sum, 8);
+              }
+              __m256i result = Join(blended, layout);
+              if constexpr (!k565Form) {
+                // 555 keeps the destination's top bit, and leaves pixels whose left sample is transparent.
+                result = _mm256_or_si256(result, _mm256_and_si256(dst, _mm256_set1_epi16(static_cast<short>(0x8000))));
+                result = _mm256_blendv_epi8(result, dst, hidden);
+              }
+              _mm256_storeu_si256(target, result);
+            }
           }
-          _mm256_storeu_si256(target, result);
+          if (plane) ZoomAddToPlane(plane + k, pixels, _mm256_andnot_si256(hidden, a));
         }
-      }
-      if (plane) ZoomAddToPlane(plane + k, pixels, _mm256_andnot_si256(hidden, a));
-    }
-  }
+      });
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
-// The AVX2 forms of ZoomAlphaBlt's 8888 and 3-byte (888 and DIB) kernels. The bilinear table formula is separable (across
-// each source row, then down between two rows), so each source row is filtered across once for
-// all destination columns and reused by every destination row that reads it. The pass down
-// works out 16 pixels' alphas in one register, leaves a step whose alphas are all 0, writes a
-// step whose alphas are all 255 without reading the destination, and blends the rest four
-// pixels' bytes a register. Every product is floored as the tables floor it, so the results equal the
-// table form byte for byte.
+// The AVX2 forms of ZoomAlphaBlt's 8888 and 3-byte (888 and DIB) kernels. The bilinear table formula is separable
+// (across each source row, then down between two rows), so each source row is filtered across once for all destination
+// columns and reused by every destination row that reads it. The pass down works out 16 pixels' alphas in one register,
+// leaves a step whose alphas are all 0, writes a step whose alphas are all 255 without reading the destination, and
+// blends the rest four pixels' bytes a register. Every product is floored as the tables floor it, so the results equal
+// the table form byte for byte.
 #include "graphics/zoom_alpha_walk.h"
 
 #if defined(__x86_64__) && defined(__AVX2__)
@@ -132,7 +131,8 @@ inline void LoadPairs(const uint8_t* row, const int32_t* u, const int32_t* permu
 
 // Two registers of four pixels each (16-bit lanes) stored as eight pixels.
 inline void StoreEight(uint8_t* out, __m256i first, __m256i second) {
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), 0xD8));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(out),
+                      _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), 0xD8));
 }
 
 // Shuffles spreading the alpha bytes (16 in both halves) over chunk g's lanes: lane j of the
@@ -177,62 +177,52 @@ void ZoomRowsBytesAvx2(const PixelView& d, AlphaPlane* dstPlane, const PixelView
       ZoomStore(&r.hidden[k], _mm256_cmpeq_epi16(left, _mm256_setzero_si256()));
     }
   };
-  ZoomRowPair<FilteredRow<kB>> rows(count);
   const __m256i k255 = _mm256_set1_epi16(255);
-  uint32_t posY = static_cast<uint32_t>(c.offY) * stepY;
-  for (int row = 0; row < c.h; ++row, posY += stepY) {
-    const FilteredRow<kB> *upper, *lower;
-    rows.Rows(static_cast<int>(posY >> 16), filter, upper, lower);
-    const int next = static_cast<int>((posY + stepY) >> 16) + 1;
-    if (row + 1 < c.h && next > static_cast<int>(posY >> 16) + 1) {
-      const uint8_t* nextRow = s.row(next);
-      ZoomPrefetch(nextRow + kB * columns.u[0], nextRow + kB * columns.u[count - 1] + 2 * kB);
-      const uint8_t* nextAlpha = srcPlane.Buffer() + static_cast<ptrdiff_t>(next) * srcPlane.Width();
-      ZoomPrefetch(nextAlpha + columns.u[0], nextAlpha + columns.u[count - 1] + 2);
-    }
-    const int fyValue = (posY >> 8) & 255;
-    const __m256i fy = _mm256_set1_epi16(static_cast<short>(fyValue)), nfy = _mm256_set1_epi16(static_cast<short>(255 - fyValue));
-    uint8_t* out = d.at(c.x, c.y + row);
-    uint8_t* plane = dstPlane ? dstPlane->RowTable(c.y + row) + c.x : nullptr;
-    for (size_t k = 0; k < static_cast<size_t>(c.w); k += 16) {
-      const __m256i a = _mm256_andnot_si256(
-          ZoomLoad(&upper->hidden[k]),
-          _mm256_add_epi16(ZoomMulDiv255(ZoomLoad(&lower->alpha[k]), fy), ZoomMulDiv255(ZoomLoad(&upper->alpha[k]), nfy)));
-      // Alpha 0 leaves the destination as it is: T[v][0] + C[d][0] = d.
-      if (_mm256_testz_si256(a, a)) continue;
-      const int pixels = std::min(16, c.w - static_cast<int>(k));
-      // The 16 pixels' bytes in kB chunks of 16 lanes, filtered down.
-      auto value = [&](int g) {
-        const size_t lane = kB * k + 16 * static_cast<size_t>(g);
-        return _mm256_add_epi16(ZoomMulDiv255(ZoomLoad(&lower->colour[lane]), fy),
-                                ZoomMulDiv255(ZoomLoad(&upper->colour[lane]), nfy));
-      };
-      {
-        ZoomSpan<kB> span(out + kB * k, pixels);
-        uint8_t* target = span.data();
-        __m256i result[kB];
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi16(a, k255)) == -1) {
-          // Alpha 255 gives the filtered value itself: T[v][255] + C[d][255] = v.
-          for (int g = 0; g < kB; ++g) result[g] = value(g);
-        } else {
-          const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(a, a), 0x88);
-          for (int g = 0; g < kB; ++g) {
-            const __m256i ag = _mm256_shuffle_epi8(bytes, spread[g]);
-            const __m256i dst = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(target + 16 * g)));
-            result[g] = _mm256_sub_epi16(_mm256_add_epi16(ZoomMulDiv255(value(g), ag), dst), ZoomMulDiv255(dst, ag));
+  ZoomWalkRows<FilteredRow<kB>>(
+      d, dstPlane, s, srcPlane, c, columns, stepY, filter,
+      [&](const FilteredRow<kB>& upper, const FilteredRow<kB>& lower, __m256i fy, __m256i nfy, uint8_t* out,
+          uint8_t* plane) {
+        for (size_t k = 0; k < static_cast<size_t>(c.w); k += 16) {
+          const __m256i a = _mm256_andnot_si256(ZoomLoad(&upper.hidden[k]),
+                                                _mm256_add_epi16(ZoomMulDiv255(ZoomLoad(&lower.alpha[k]), fy),
+                                                                 ZoomMulDiv255(ZoomLoad(&upper.alpha[k]), nfy)));
+          // Alpha 0 leaves the destination as it is: T[v][0] + C[d][0] = d.
+          if (_mm256_testz_si256(a, a)) continue;
+          const int pixels = std::min(16, c.w - static_cast<int>(k));
+          // The 16 pixels' bytes in kB chunks of 16 lanes, filtered down.
+          auto value = [&](int g) {
+            const size_t lane = kB * k + 16 * static_cast<size_t>(g);
+            return _mm256_add_epi16(ZoomMulDiv255(ZoomLoad(&lower.colour[lane]), fy),
+                                    ZoomMulDiv255(ZoomLoad(&upper.colour[lane]), nfy));
+          };
+          {
+            ZoomSpan<kB> span(out + kB * k, pixels);
+            uint8_t* target = span.data();
+            __m256i result[kB];
+            if (_mm256_movemask_epi8(_mm256_cmpeq_epi16(a, k255)) == -1) {
+              // Alpha 255 gives the filtered value itself: T[v][255] + C[d][255] = v.
+              for (int g = 0; g < kB; ++g) result[g] = value(g);
+            } else {
+              const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(a, a), 0x88);
+              for (int g = 0; g < kB; ++g) {
+                const __m256i ag = _mm256_shuffle_epi8(bytes, spread[g]);
+                const __m256i dst =
+                    _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(target + 16 * g)));
+                result[g] =
+                    _mm256_sub_epi16(_mm256_add_epi16(ZoomMulDiv255(value(g), ag), dst), ZoomMulDiv255(dst, ag));
+              }
+            }
+            StoreEight(target, result[0], result[1]);
+            if constexpr (kB == 4) {
+              StoreEight(target + 32, result[2], result[3]);
+            } else {
+              const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(result[2], result[2]), 0x08);
+              _mm_storeu_si128(reinterpret_cast<__m128i*>(target + 32), _mm256_castsi256_si128(packed));
+            }
           }
+          if (plane) ZoomAddToPlane(plane + k, pixels, a);
         }
-        StoreEight(target, result[0], result[1]);
-        if constexpr (kB == 4) {
-          StoreEight(target + 32, result[2], result[3]);
-        } else {
-          const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(result[2], result[2]), 0x08);
-          _mm_storeu_si128(reinterpret_cast<__m128i*>(target + 32), _mm256_castsi256_si128(packed));
-        }
-      }
-      if (plane) ZoomAddToPlane(plane + k, pixels, a);
-    }
-  }
+      });
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include <new>
 #include <vector>
 
+#include "graphics/alpha_plane.h"
 #include "graphics/clip.h"
+#include "graphics/geometric_access.h"
 
 // floor(x × y / 255) for bytes x, y in 16-bit lanes: with n = x × y, (n × 0x8081) >> 23, which
 // is exact for every n below 65536.
@@ -30,8 +32,8 @@ struct ZoomAlignedAllocator {
   ZoomAlignedAllocator() = default;
   template <typename U>
   ZoomAlignedAllocator(const ZoomAlignedAllocator<U>&) {}
-  T* allocate(size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), std::align_val_t{64})); }
-  void deallocate(T* p, size_t) { ::operator delete(p, std::align_val_t{64}); }
+  T* allocate(size_t n) { return static_cast<T*>(::operator new (n * sizeof(T), std::align_val_t{64})); }
+  void deallocate(T* p, size_t) { ::operator delete (p, std::align_val_t{64}); }
   bool operator==(const ZoomAlignedAllocator&) const { return true; }
   bool operator!=(const ZoomAlignedAllocator&) const { return false; }
 };
@@ -153,6 +155,20 @@ inline void ZoomPrefetch(const uint8_t* from, const uint8_t* to) {
   }
 }
 
+// Before destination row `row` (of `rows`, at source position posY) is worked out: when the next
+// destination row reads a source row not filtered yet, asks for the part of it and of its plane
+// row that the columns read.
+inline void ZoomPrefetchNext(const PixelView& s, const AlphaPlane& plane, const ZoomColumns& columns, int row, int rows,
+                             uint32_t posY, uint32_t stepY) {
+  const int next = static_cast<int>((posY + stepY) >> 16) + 1;
+  if (row + 1 >= rows || next <= static_cast<int>(posY >> 16) + 1) return;
+  const int first = columns.u[0], last = columns.u[static_cast<size_t>(columns.count) - 1];
+  const uint8_t* pixels = s.row(next);
+  ZoomPrefetch(pixels + s.bytes * first, pixels + s.bytes * (last + 2));
+  const uint8_t* alpha = plane.Buffer() + static_cast<ptrdiff_t>(next) * plane.Width();
+  ZoomPrefetch(alpha + first, alpha + last + 2);
+}
+
 // Two slots of filtered source rows: destination row after destination row reads rows v and
 // v + 1, so each source row is filtered once while consecutive destination rows share it.
 template <typename Row>
@@ -208,6 +224,26 @@ inline void ZoomAddToPlane(uint8_t* plane, int pixels, __m256i alpha) {
   const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(alpha, alpha), 0x08);
   ZoomSpan<1> span(plane, pixels);
   uint8_t* p = span.data();
-  const __m128i sum = _mm_adds_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), _mm256_castsi256_si128(packed));
+  const __m128i sum =
+      _mm_adds_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), _mm256_castsi256_si128(packed));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(p), sum);
+}
+
+// The walk down the clipped destination: for each destination row, the filtered source rows it
+// reads (`filter(row, v)` fills a slot with source row v), its fraction down in every lane (fy and
+// 255 − fy), its first pixel and its first plane byte (null without a plane), handed to `body`.
+template <typename Row, typename Filter, typename Body>
+void ZoomWalkRows(const PixelView& d, AlphaPlane* dstPlane, const PixelView& s, const AlphaPlane& srcPlane,
+                  const ClipResult& c, const ZoomColumns& columns, uint32_t stepY, Filter&& filter, Body&& body) {
+  ZoomRowPair<Row> rows(static_cast<size_t>(columns.count));
+  uint32_t posY = static_cast<uint32_t>(c.offY) * stepY;
+  for (int row = 0; row < c.h; ++row, posY += stepY) {
+    const Row *upper, *lower;
+    rows.Rows(static_cast<int>(posY >> 16), filter, upper, lower);
+    ZoomPrefetchNext(s, srcPlane, columns, row, c.h, posY, stepY);
+    const int fy = (posY >> 8) & 255;
+    uint8_t* plane = dstPlane ? dstPlane->RowTable(c.y + row) + c.x : nullptr;
+    body(*upper, *lower, _mm256_set1_epi16(static_cast<short>(fy)), _mm256_set1_epi16(static_cast<short>(255 - fy)),
+         d.at(c.x, c.y + row), plane);
+  }
 }
