@@ -188,7 +188,15 @@ Canvas soundButtons() {
 
 // Profiles: a menu of seven 202 × 42 buttons (sheet columns x 0 normal, 202 highlighted) and
 // the seven pages "b01.bmp" … "b07.bmp".
-const char* const kProfileNames[7] = {"紬", "日和", "先生", "？？？", "？？？", "？？？", "？？？"};
+const char* const kProfileNames[7] = {"紬", "日和", "先生", "ぼく", "おばさん", "金魚", "河原の桜"};
+// The pages without a portrait: a few lines each, centred.
+const char* const kProfileLines[5][4] = {
+    {"声だけの先生。", "「廊下は走らない！」が口ぐせ。", "いつか登場するかも？", ""},
+    {"ぼく", "この物語の語り手。", "紬のとなり、日和の坂の下に住んでいる。", "大事なことほど、言葉にできない。"},
+    {"おばさん", "紬のお母さん。", "雨の夜でも、紬を送り出してくれる。", "日和の引っこしを、最初に知った人。"},
+    {"金魚", "秋祭りで紬がすくった三びき。", "一ぴきずつ分けて、三人で名前をつけた。", "いまも元気に泳いでいる。"},
+    {"河原の桜", "三人がいつも見上げてきた桜。", "毎年、桜の下で会おう――", "その約束の場所。"},
+};
 
 Canvas profileBackground() {
   Canvas c = modeBackground("キャラクター");
@@ -221,7 +229,7 @@ Canvas profilePage(int k) {
     const char* lines[] = {"日和（ひより）", "紬の幼なじみ。", "星を見るのが好きで、", "いつも空を見上げている。"};
     for (int i = 0; i < 4; ++i) drawText(c, lines[i], 60, 160.0f + 44 * i, s);
   } else {
-    drawTextCentred(c, k == 2 ? "声だけの先生。いつか登場するかも？" : "まだ糸の先は見えない……", 400, 320, s);
+    for (int i = 0; i < 4; ++i) drawTextCentred(c, kProfileLines[k - 2][i], 400, 220.0f + 48 * i, s);
   }
   return c;
 }
