@@ -272,8 +272,8 @@ Canvas eventSakura() {
 
 Canvas eventSnow() {
   Canvas c = snowyStreet();
-  drawCharacter(c, Character::Hiyori, Expression::Smile, 140, 60, 1.35f);
-  drawCharacter(c, Character::Tsumugi, Expression::Normal, 380, 80, 1.3f);
+  drawCharacter(c, Character::Hiyori, Expression::Smile, 140, -50, 1.35f);
+  drawCharacter(c, Character::Tsumugi, Expression::Normal, 380, -30, 1.3f);
   paintSnowfall(c, 82, 120);
   return c;
 }
