@@ -1,6 +1,8 @@
 // The demo's key moments as a player meets them, each started at its label in the story: the
-// highlight bar following the pointer over a choice, the third window, the full page of novel mode, and what the mix holds (a voice alone, an effect alone,
-// the music).
+// highlight bar following the pointer over a choice, the third window, the full page of novel
+// mode, what the mix holds (a voice alone, an effect alone, the music), the read colour and
+// skip-to-unread on a second play, the backlog's voice replay, and a save with its comment and
+// thumbnail loaded back.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +13,7 @@
 #include <sstream>
 
 #include "app/system_data.h"
+#include "platform/text_codec.h"
 #include "support/run_process.h"
 #include "support/test_game.h"
 
@@ -28,6 +31,7 @@ namespace fs = std::filesystem;
 struct StoryRun {
   TempDir dir;
   testsupport::ProcessResult result;
+  bool questions = false;  // the run answers the save and load dialogs' questions
 
   void Play(const std::string& start, int frames, const std::string& input, const std::vector<int>& shots,
             bool audio = false) {
@@ -42,7 +46,9 @@ struct StoryRun {
     args.push_back(dir.file("game"));
     result = RunProcess(BuiltProgram("src/tsumugi"), args);
     EXPECT_EQ(result.exitCode, 0) << start << ": " << result.err;
-    EXPECT_EQ(result.err.find("messagebox:"), std::string::npos) << start << ": " << result.err;
+    // With questions allowed, only errors and warnings are faults.
+    for (const char* box : {"messagebox: ERROR", "messagebox: 警告"})
+      EXPECT_EQ(result.err.find(questions ? box : "messagebox:"), std::string::npos) << start << ": " << result.err;
   }
   std::string Shot(int frame) const { return dir.file(std::to_string(frame) + ".png"); }
   Picture Load(int frame) const {
@@ -399,6 +405,37 @@ TEST(DemoStory, TheBacklogReplaysTheTeachersVoiceFromItsButton) {
   auto [voiceMid, voiceSide] = mix.Rms(425 * frame, 480 * frame);
   EXPECT_GT(voiceMid, 300) << "the button replays the voice";
   EXPECT_LT(voiceSide, 1) << "a voice, not the chime";
+}
+
+TEST(DemoStory, ASaveInTheNightRoomKeepsItsChapterCommentAndThumbnailAndLoadsBackIntoTheRoom) {
+  // On the first page of the rainy night the player saves with S into the first slot, then
+  // opens the dialog again and gives the save a comment of their own. The file holds the chapter's name, the comment and a thumbnail of the
+  // room with its lamp whitened through the demo's highlight mask. A later run, reading in the
+  // classroom, loads it with L and is back in the dark room.
+  StoryRun run;
+  run.questions = true;
+  run.Play("night.txt:night_start", 260,
+           "200 key s\n202 select 0\n204 answer ok\n204 control 1067\n"
+           "220 key s\n222 select 0\n224 set 1059 雨の夜に\n226 control 1081\n228 control 1071\n",
+           {});
+  std::ifstream in(run.dir.file("game/save/File1.sav"), std::ios::binary);
+  std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(file.size(), 180260u) << run.result.err;
+  EXPECT_EQ(platform::cp932ToUtf8(file.c_str() + 38), "第二話　夜の窓辺");
+  EXPECT_EQ(platform::cp932ToUtf8(file.c_str() + 90), "雨の夜に");
+  // 128 × 96 pixels of blue, green, red from byte 360, top row first: a fifth of the screen each
+  // way and a little more (640 × 480 averaged in 5 × 5 blocks).
+  auto at = [&](int x, int y) {
+    const auto* p = reinterpret_cast<const unsigned char*>(file.data()) + 360 + (y * 96 / 600) * 384 + (x * 128 / 800) * 3;
+    return p[0] + p[1] + p[2];
+  };
+  EXPECT_GT(at(160, 330), 720) << "the lamp, whitened";
+  EXPECT_LT(at(40, 40), 200) << "the dark wall";
+
+  run.Play("main.txt:scene_sakura", 300, "150 key l\n152 select 0\n154 answer ok\n154 control 1067\n", {140, 290});
+  Picture classroom = run.Load(140), loaded = run.Load(290);
+  EXPECT_GT(Brightness(classroom, 0, 0, 400, 60), 550) << "the classroom's light wall";
+  EXPECT_LT(Brightness(loaded, 0, 0, 400, 60), 250) << "the night room again";
 }
 
 }  // namespace
