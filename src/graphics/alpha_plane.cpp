@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "graphics/clear_bytes.h"
 #include "graphics/clip.h"
 #include "graphics/dib.h"
 #include "graphics/pixel_buffer.h"
@@ -47,13 +48,19 @@ void AlphaPlane::Free() {
 }
 
 void AlphaPlane::FillAll(uint8_t value) {
-  if (m_buffer) std::memset(m_buffer, value, Size());
+  if (!m_buffer) return;
+  if (value == 0) ClearBytes(m_buffer, Size());
+  else std::memset(m_buffer, value, Size());
 }
 
 void AlphaPlane::FillRect(int x, int y, int w, int h, uint8_t value) {
   ClipResult c;
   if (!m_buffer || !ClipRect(x, y, w, h, m_width, m_height, c)) return;
-  for (int row = 0; row < c.h; ++row) std::memset(m_rows[c.y + row] + c.x, value, static_cast<size_t>(c.w));
+  for (int row = 0; row < c.h; ++row) {
+    uint8_t* d = m_rows[c.y + row] + c.x;
+    if (value == 0) ClearBytes(d, static_cast<size_t>(c.w));
+    else std::memset(d, value, static_cast<size_t>(c.w));
+  }
 }
 
 int AlphaPlane::CopyIn(const uint8_t* bytes, size_t length) {

@@ -61,8 +61,7 @@ int CDIB::CreateDib(int width, int height) {
   return 0;
 }
 
-int CDIB::ReadFromBuffer(uint8_t* buffer, size_t length) {
-  if (m_created) return 1;
+int ParseBmp(uint8_t* buffer, size_t length, BmpLayout& out) {
   if (!buffer || length < bmp::kHeaderSize) return 1;
   if (bmp::U16(buffer + bmp::kBitCount) != 24) return 3;
   int32_t width = bmp::I32(buffer + bmp::kWidth);
@@ -79,23 +78,58 @@ int CDIB::ReadFromBuffer(uint8_t* buffer, size_t length) {
       length - offset - pixelBytes < alphaBytes) {
     return 1;
   }
+  bmp::PutU32(buffer + bmp::kImageSize, static_cast<uint32_t>(width) * static_cast<uint32_t>(height) * 3);
+  out.width = width;
+  out.height = height;
+  out.rowBytes = rowBytes;
+  out.rows = buffer + offset;
+  out.alpha = hasAlpha ? out.rows + pixelBytes : nullptr;
+  return 0;
+}
 
-  uint32_t imageSize = static_cast<uint32_t>(width) * static_cast<uint32_t>(height) * 3;
-  bmp::PutU32(buffer + bmp::kImageSize, imageSize);
+int ReadBmp(const char* name, CArchive* archive, std::vector<uint8_t>& data, BmpLayout& out) {
+  if (!name) return 1;
+  data.clear();
+  if (!archive) {
+    // Loose names stay in the game folder (checked in UTF-8, where no second byte of a
+    // double-byte character passes for a separator).
+    std::string utf8 = platform::cp932ToUtf8(name);
+    if (!platform::IsSafeRelativePath(utf8)) return 1;
+    std::error_code ec;
+    auto base = std::filesystem::current_path(ec);
+    if (ec) return 1;
+    auto path = platform::findPath(base, utf8);
+    if (!path || !platform::readFile(*path, data)) return 1;
+    return ParseBmp(data.data(), data.size(), out);
+  }
+  if (!archive->ReadAll(name, data)) return 1;
+  int r = ParseBmp(data.data(), data.size(), out);
+  if (r == 3) Log("%s", (platform::sjis("CDIB::Readで無効なフォーマットのファイル ") + name).c_str());
+  return r;
+}
+
+int CDIB::ReadFromBuffer(uint8_t* buffer, size_t length) {
+  if (m_created) return 1;
+  BmpLayout layout;
+  int r = ParseBmp(buffer, length, layout);
+  return r != 0 ? r : TakeRows(layout);
+}
+
+int CDIB::TakeRows(const BmpLayout& layout) {
+  const int width = layout.width, height = layout.height;
   if (AllocatePixels(width, height) != 0) return 1;
-  m_imageSize = static_cast<int>(imageSize);
+  m_imageSize = width * height * 3;
   m_hasAlpha = 0;
-
-  const uint8_t* rows = buffer + offset;
   for (int i = 0; i < height; ++i) {
-    std::memcpy(m_rowTable[i], rows + static_cast<size_t>(height - 1 - i) * rowBytes, rowBytes);
+    std::memcpy(m_rowTable[i], layout.rows + static_cast<size_t>(height - 1 - i) * layout.rowBytes, layout.rowBytes);
   }
   m_created = 1;
   m_alpha.Free();
   int planeResult;
-  if (hasAlpha) {
+  if (layout.alpha) {
     m_hasAlpha = 1;
-    planeResult = m_alpha.AllocateFromData(width, height, rows + pixelBytes, alphaBytes);
+    planeResult = m_alpha.AllocateFromData(width, height, layout.alpha,
+                                           static_cast<size_t>(width) * static_cast<size_t>(height));
   } else {
     planeResult = m_alpha.Allocate(width, height);
   }
@@ -125,29 +159,13 @@ int CDIB::Read(const char* name, CArchive* archive) {
   if (!name) return 1;
   char formatted[256];
   std::snprintf(formatted, sizeof(formatted), "%s", name);
-  std::vector<uint8_t> data;
-  if (!archive) {
-    // Loose names stay in the game folder (checked in UTF-8, where no second byte of a
-    // double-byte character passes for a separator).
-    std::string utf8 = platform::cp932ToUtf8(formatted);
-    if (!platform::IsSafeRelativePath(utf8)) return 1;
-    std::error_code ec;
-    auto base = std::filesystem::current_path(ec);
-    if (ec) return 1;
-    auto path = platform::findPath(base, utf8);
-    if (!path || !platform::readFile(*path, data)) return 1;
-    if (m_created) return 1;
-    std::snprintf(m_name, sizeof(m_name), "%s", formatted);
-    return ReadFromBuffer(data.data(), data.size());
-  }
-  uint32_t size = 0;
-  if (!archive->GetSize(formatted, &size)) return 1;
   if (m_created) return 1;
+  std::vector<uint8_t> data;
+  BmpLayout layout;
+  int r = ReadBmp(formatted, archive, data, layout);
+  if (r != 0) return r;
   std::snprintf(m_name, sizeof(m_name), "%s", formatted);
-  if (!archive->ReadAll(formatted, data)) return 1;
-  int r = ReadFromBuffer(data.data(), data.size());
-  if (r == 3) Log("%s", (platform::sjis("CDIB::Readで無効なフォーマットのファイル ") + formatted).c_str());
-  return r;
+  return TakeRows(layout);
 }
 
 int CDIB::CopyFromSurface(CDirectDrawSurface& surface) {

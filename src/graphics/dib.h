@@ -13,6 +13,23 @@
 class CArchive;
 class CDirectDrawSurface;
 
+// Where the pixels of a 24-bit BMP lie in its buffer, once the header passed the checks.
+struct BmpLayout {
+  int width = 0;
+  int height = 0;
+  size_t rowBytes = 0;              // one stored row, padded to 4 bytes
+  const uint8_t* rows = nullptr;    // stored bottom-up: the picture's last row first
+  const uint8_t* alpha = nullptr;   // width × height bytes, bottom-up; null when the file has none
+};
+
+// Checks a BMP held in memory. 0 done; 1 damaged (offsets or sizes past its end, absurd sizes);
+// 3 not a bottom-up 24-bit BMP. The buffer's image size field is rewritten.
+int ParseBmp(uint8_t* buffer, size_t length, BmpLayout& out);
+// Reads a picture file from the archive, or as a loose file of the start-up directory when
+// `archive` is null, and checks it as ParseBmp does (a format refused in an archive is logged).
+// 0 done; 1 not found, unreadable or damaged; 3 not a 24-bit BMP.
+int ReadBmp(const char* name, CArchive* archive, std::vector<uint8_t>& data, BmpLayout& out);
+
 class CDIB : public CNamedObject {
  public:
   CDIB();
@@ -71,5 +88,7 @@ class CDIB : public CNamedObject {
 
  private:
   int AllocatePixels(int width, int height);
+  // The rows (and plane) of a checked BMP into new pixels. 0, or 1 when memory runs out.
+  int TakeRows(const BmpLayout& layout);
   platform::ZeroedBlock<uint8_t> m_pixelStore;
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "graphics/direct_draw_manager.h"
 
@@ -76,18 +77,20 @@ int CDirectDrawSurface::LoadSurfaceWithFormat(int code, const char* name, CArchi
     return r;
   }
   if (m_buffer) return 1;
-  CDIB picture;
-  if (!IsKnownFormat(code) || picture.Read(name, archive) != 0) return 0;
-  int w = picture.DibWidth(), h = picture.DibHeight();
+  // Converted straight from the file's bytes: no 24-bit copy of the picture in between.
+  std::vector<uint8_t> data;
+  BmpLayout picture;
+  if (!IsKnownFormat(code) || ReadBmp(name, archive, data, picture) != 0) return 0;
+  int w = picture.width, h = picture.height;
   m_buffer = PixelBuffer::Create(w, h + 2, code);
   if (!m_buffer) return 0;
   m_format = code;
   m_persistentAddress = m_buffer->Bits();
   m_desc = SurfaceDesc{w, h, m_buffer->Pitch(), m_persistentAddress, code};
-  // 24-bit rows converted into the surface's format.
+  // 24-bit rows, stored bottom-up, converted into the surface's format.
   int bpp = BytesPerPixel(code);
   for (int y = 0; y < h; ++y) {
-    const uint8_t* s = picture.DibRow(y);
+    const uint8_t* s = picture.rows + static_cast<size_t>(h - 1 - y) * picture.rowBytes;
     uint8_t* d = m_persistentAddress + static_cast<size_t>(y) * m_desc.pitch;
     if (code == kFormat888) {
       std::memcpy(d, s, static_cast<size_t>(w) * 3);
@@ -99,12 +102,10 @@ int CDirectDrawSurface::LoadSurfaceWithFormat(int code, const char* name, CArchi
     });
   }
   m_alpha.Free();
-  if (picture.HasAlpha()) {
-    m_hasAlpha = 1;
-    m_alpha.Allocate(w, h);
-    m_alpha.CopyIn(picture.Alpha().Buffer(), picture.Alpha().Size());
+  m_hasAlpha = picture.alpha ? 1 : 0;
+  if (picture.alpha) {
+    m_alpha.AllocateFromData(w, h, picture.alpha, static_cast<size_t>(w) * static_cast<size_t>(h));
   } else {
-    m_hasAlpha = 0;
     m_alpha.Allocate(w, h);
   }
   m_memoryType = memoryType == kVideoMemory ? kVideoMemory : kSystemMemory;

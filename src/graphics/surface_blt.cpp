@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "graphics/blend_rows.h"
+#include "graphics/clear_bytes.h"
 #include "graphics/clip.h"
 #include "graphics/surface.h"
 
@@ -72,6 +73,15 @@ int CDirectDrawSurface::FillRect(int x, int y, int w, int h, int r, int g, int b
   uint32_t pixel = PackColour(m_format, static_cast<uint32_t>(r) & 255, static_cast<uint32_t>(g) & 255,
                               static_cast<uint32_t>(b) & 255);
   int pitch = GetPitch();
+  if (pixel == 0) {
+    // Black in every format is all-zero bytes: rows that are black already stay unwritten.
+    const int bpp = BytesPerPixel(m_format);
+    for (int row = 0; row < c.h; ++row) {
+      ClearBytes(dst + static_cast<size_t>(c.y + row) * pitch + static_cast<size_t>(c.x) * bpp,
+                 static_cast<size_t>(c.w) * bpp);
+    }
+    return 0;
+  }
   WithFormat(m_format, [&](auto traits) { FillRows<decltype(traits)>(dst, pitch, c.x, c.y, c.w, c.h, pixel); });
   return 0;
 }

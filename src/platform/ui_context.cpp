@@ -203,6 +203,9 @@ void LoadUiFont(const std::set<uint16_t>& glyphs, std::vector<uint16_t>& ranges)
                                                     reinterpret_cast<const ImWchar*>(ranges.data())))
     io.Fonts->AddFontDefault();
   io.Fonts->Build();
+  // The glyphs are in the atlas now; the font file (several megabytes for a CJK face) is not
+  // needed until the next rebuild, which reads it again.
+  io.Fonts->ClearInputData();
 }
 
 void MeasureText(std::string_view utf8, float wrapWidth, float& width, float& height) {
