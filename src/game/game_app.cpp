@@ -251,6 +251,7 @@ int32_t CGameApp::Run() {
   m_transitionInProgress = 0;
   SetScreenMode(Settings().fullScreen == 1);
   if (!LoadGameComponents()) {
+    m_startFailed = true;
     Shutdown();
     return 0;
   }

@@ -76,7 +76,9 @@ TEST(Archive, TableKeyRunsAcrossEntryBoundaries) {
   wrong.SetKey("QXYZ");  // the first name byte of every entry uses key byte 0
   ASSERT_EQ(right.Open(dir.file("s.arc")), 1);
   EXPECT_NE(right.Find("c"), nullptr);
-  ASSERT_EQ(wrong.Open(dir.file("s.arc")), 1);
+  // The wrong key moves every offset into the table itself: the table is refused as not decoding.
+  EXPECT_EQ(wrong.Open(dir.file("s.arc")), 0);
+  EXPECT_EQ(wrong.OpenStatus(), ArchiveOpenStatus::kKeyMismatch);
   EXPECT_EQ(wrong.Find("c"), nullptr);
   // An empty key reads the table unchanged.
   writeBytes(dir.file("p.arc"), plain);
