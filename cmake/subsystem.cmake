@@ -26,10 +26,16 @@ function(tsumugi_subsystem name below)
 endfunction()
 
 # What every test source is compiled with: GoogleTest, the test and engine headers, where the
-# sources and the built programs are, and GoogleTest's headers precompiled once for all tests
-# (they are the larger part of compiling a test file).
+# sources and the built programs are, and GoogleTest's headers precompiled once for all tests.
+# Test code is optimised lightly (-O1): most of it runs once, and the full optimiser took more
+# than half of its compile time; the engine code it tests keeps the build's optimisation.
 function(tsumugi_test_settings target)
   target_link_libraries(${target} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_options(${target} PRIVATE -O1)
+  if(TSUMUGI_DEVELOPMENT)
+    # The same switch the engine folders give their users, so that the shared header stays valid.
+    target_compile_definitions(${target} PRIVATE TSUMUGI_DEVELOPMENT=1)
+  endif()
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
   target_compile_definitions(${target} PRIVATE
     TSUMUGI_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
