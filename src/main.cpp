@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
   platform::PlatformOptions po;
   po.headless = cl.headless;
   po.inputScript = inputScript;
+  po.renderer = cl.renderer;
   if (!platform::Init(po)) return 1;
   // Headless runs have no speakers: the sound device follows the virtual clock, and
   // --audio-out records everything it mixes.

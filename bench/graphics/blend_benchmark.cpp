@@ -68,21 +68,36 @@ void SetBytes(benchmark::State& state, int bpp) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kW * kH * bpp);
 }
 
-// One whole-screen step of the engine per iteration.
+// One whole-screen step per iteration on a fresh destination: `dst` is restored from a copy
+// of its first contents before each step, outside the timing, so a step never meets its own
+// output (a blend repeated in place converges, and a skipped group would then cost nothing).
 template <typename Step>
-void Run(benchmark::State& state, int bpp, Step step) {
+void Run(benchmark::State& state, int bpp, uint8_t* dst, size_t dstBytes, Step step) {
+  const std::vector<uint8_t> original(dst, dst + dstBytes);
   for (auto _ : state) {
+    state.PauseTiming();
+    std::memcpy(dst, original.data(), dstBytes);
+    state.ResumeTiming();
     step();
     benchmark::ClobberMemory();
   }
   SetBytes(state, bpp);
 }
 
+size_t SurfaceBytes(CDirectDrawSurface& s) { return static_cast<size_t>(s.GetPitch()) * s.GetHeight(); }
+
+template <typename Step>
+void Run(benchmark::State& state, int bpp, CDirectDrawSurface& dst, Step step) {
+  Run(state, bpp, dst.Lock(), SurfaceBytes(dst), step);
+}
+
 // One whole-screen pixman composite per iteration (the mask may be null); the images are
 // released afterwards.
 void RunPixman(benchmark::State& state, int bpp, pixman_op_t op, pixman_image_t* src, pixman_image_t* mask,
                pixman_image_t* dst) {
-  Run(state, bpp, [&] { pixman_image_composite32(op, src, mask, dst, 0, 0, 0, 0, 0, 0, kW, kH); });
+  uint8_t* bits = reinterpret_cast<uint8_t*>(pixman_image_get_data(dst));
+  const size_t bytes = static_cast<size_t>(pixman_image_get_stride(dst)) * pixman_image_get_height(dst);
+  Run(state, bpp, bits, bytes, [&] { pixman_image_composite32(op, src, mask, dst, 0, 0, 0, 0, 0, 0, kW, kH); });
   for (pixman_image_t* image : {src, mask, dst}) {
     if (image) pixman_image_unref(image);
   }
@@ -90,7 +105,7 @@ void RunPixman(benchmark::State& state, int bpp, pixman_op_t op, pixman_image_t*
 
 void BM_InnerAlphaBlt(benchmark::State& state, int format, bool sprite) {
   Scene s(format, sprite);
-  Run(state, BytesPerPixel(format), [&] { s.dst.Blt(0, 0, kW, kH, &s.src, 0, 0, 2); });
+  Run(state, BytesPerPixel(format), s.dst, [&] { s.dst.Blt(0, 0, kW, kH, &s.src, 0, 0, 2); });
 }
 
 void BM_PixmanOverMask(benchmark::State& state, int format, bool sprite) {
@@ -111,7 +126,13 @@ void BM_PixmanOverMask8888To565(benchmark::State& state, bool sprite) {
 
 void BM_CrossFade(benchmark::State& state, int format) {
   Scene s(format, false);
-  Run(state, BytesPerPixel(format), [&] { s.dst.CrossFade(0, 0, kW, kH, &s.src, &s.second, 0, 0, 100); });
+  Run(state, BytesPerPixel(format), s.dst, [&] { s.dst.CrossFade(0, 0, kW, kH, &s.src, &s.second, 0, 0, 100); });
+}
+
+// The cross-fade as the transitions use it: the destination is the first picture.
+void BM_CrossFadeInPlace(benchmark::State& state, int format) {
+  Scene s(format, false);
+  Run(state, BytesPerPixel(format), s.dst, [&] { s.dst.CrossFade(0, 0, kW, kH, &s.dst, &s.second, 0, 0, 100); });
 }
 
 void BM_PixmanOverSolidMask(benchmark::State& state, int format) {
@@ -123,7 +144,7 @@ void BM_PixmanOverSolidMask(benchmark::State& state, int format) {
 
 void BM_MaskBlend(benchmark::State& state, int format) {
   Scene s(format, false);
-  Run(state, BytesPerPixel(format), [&] { s.dst.MaskBlend(&s.src, &s.second, s.plane); });
+  Run(state, BytesPerPixel(format), s.dst, [&] { s.dst.MaskBlend(&s.src, &s.second, s.plane); });
 }
 
 void BM_PixmanMaskBlend(benchmark::State& state, int format) {
@@ -134,23 +155,60 @@ void BM_PixmanMaskBlend(benchmark::State& state, int format) {
 
 void BM_BltCopy(benchmark::State& state) {
   Scene s(8888, false);
-  Run(state, 4, [&] { s.dst.Blt(0, 0, kW, kH, &s.src, 0, 0, 0); });
+  Run(state, 4, s.dst, [&] { s.dst.Blt(0, 0, kW, kH, &s.src, 0, 0, 0); });
+}
+
+// Rows of 799 pixels: no two rows lie end to end, so each is copied on its own.
+void BM_BltCopyRows(benchmark::State& state) {
+  Scene s(8888, false);
+  Run(state, 4, s.dst, [&] { s.dst.Blt(0, 0, kW - 1, kH, &s.src, 0, 0, 0); });
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * (kW - 1) * kH * 4);
+}
+
+// memcpy of the same rows.
+void BM_MemcpyRows(benchmark::State& state) {
+  Scene s(8888, false);
+  const size_t pitch = static_cast<size_t>(s.dst.GetPitch());
+  Run(state, 4, s.dst, [&] {
+    for (int y = 0; y < kH; ++y) std::memcpy(s.dst.Lock() + y * pitch, s.src.Lock() + y * pitch, (kW - 1) * 4);
+  });
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * (kW - 1) * kH * 4);
+}
+
+// memcpy of a whole picture of the format's bytes: the anchor of the colour-key copies.
+void BM_MemcpyFormat(benchmark::State& state, int format) {
+  Scene s(format, false);
+  const size_t bytes = SurfaceBytes(s.dst);
+  Run(state, BytesPerPixel(format), s.dst, [&] { std::memcpy(s.dst.Lock(), s.src.Lock(), bytes); });
+}
+
+// The source of the colour-key copies: a sprite whose outside (alpha 0) is the key colour.
+void KeyOutside(Scene& s, int format) {
+  const int bpp = BytesPerPixel(format);
+  const uint32_t key = PackColour(format, 0, 255, 0);
+  for (int y = 0; y < kH; ++y) {
+    uint8_t* row = s.src.Lock() + static_cast<size_t>(y) * s.src.GetPitch();
+    for (int x = 0; x < kW; ++x) {
+      if (s.src.Alpha().RowTable(y)[x] == 0) std::memcpy(row + x * bpp, &key, static_cast<size_t>(bpp));
+    }
+  }
 }
 
 void BM_BltColourKey(benchmark::State& state, int format) {
-  Scene s(format, false);
-  Run(state, BytesPerPixel(format), [&] { s.dst.Blt(0, 0, kW, kH, &s.src, 0, 0, 1); });
+  Scene s(format, true);
+  KeyOutside(s, format);
+  Run(state, BytesPerPixel(format), s.dst, [&] { s.dst.Blt(0, 0, kW, kH, &s.src, 0, 0, 1); });
 }
 
 void BM_Memcpy(benchmark::State& state) {
   Scene s(8888, false);
-  size_t bytes = static_cast<size_t>(s.dst.GetPitch()) * kH;
-  Run(state, 4, [&] { std::memcpy(s.dst.Lock(), s.src.Lock(), bytes); });
+  size_t bytes = SurfaceBytes(s.dst);
+  Run(state, 4, s.dst, [&] { std::memcpy(s.dst.Lock(), s.src.Lock(), bytes); });
 }
 
 void BM_StretchBlt(benchmark::State& state) {
   Scene s(8888, false);
-  Run(state, 4, [&] { s.dst.StretchBlt(0, 0, kW, kH, &s.src, 0, 0, kW / 2, kH / 2); });
+  Run(state, 4, s.dst, [&] { s.dst.StretchBlt(0, 0, kW, kH, &s.src, 0, 0, kW / 2, kH / 2); });
 }
 
 void BM_PixmanScaleNearest(benchmark::State& state) {
@@ -180,6 +238,7 @@ BENCHMARK_CAPTURE(BM_PixmanOverMask, 565_sprite, 565, true);
 BENCHMARK_CAPTURE(BM_PixmanOverMask8888To565, mixed, false);
 BENCHMARK_CAPTURE(BM_PixmanOverMask8888To565, sprite, true);
 BENCHMARK_CAPTURE(BM_CrossFade, 8888, 8888);
+BENCHMARK_CAPTURE(BM_CrossFadeInPlace, 8888, 8888);
 BENCHMARK_CAPTURE(BM_PixmanOverSolidMask, 8888, 8888);
 BENCHMARK_CAPTURE(BM_CrossFade, 565, 565);
 BENCHMARK_CAPTURE(BM_PixmanOverSolidMask, 565, 565);
@@ -189,6 +248,10 @@ BENCHMARK_CAPTURE(BM_MaskBlend, 565, 565);
 BENCHMARK_CAPTURE(BM_PixmanMaskBlend, 565, 565);
 BENCHMARK(BM_BltCopy);
 BENCHMARK(BM_Memcpy);
+BENCHMARK(BM_BltCopyRows);
+BENCHMARK(BM_MemcpyRows);
+BENCHMARK_CAPTURE(BM_MemcpyFormat, 888, 888);
+BENCHMARK_CAPTURE(BM_MemcpyFormat, 565, 565);
 BENCHMARK_CAPTURE(BM_BltColourKey, 8888, 8888);
 BENCHMARK_CAPTURE(BM_BltColourKey, 888, 888);
 BENCHMARK_CAPTURE(BM_BltColourKey, 565, 565);

@@ -81,6 +81,41 @@ void BM_Compose(benchmark::State& state) {
 }
 BENCHMARK(BM_Compose)->Arg(0)->Arg(555)->Arg(565)->Arg(888)->Arg(8888)->Unit(benchmark::kMillisecond);
 
+// One frame of the game scene as a player sees it on a scene change: the prepared set (the
+// background and one character at rate 150) composed, copied to the back buffer, and the
+// message window's frame (768 × 200, alpha) and text layers drawn over it.
+void BM_GameFrame(benchmark::State& state) {
+  const int format = static_cast<int>(state.range(0));
+  auto scene = MakeScene(format);
+  for (int i = 1; i <= 3; ++i) {
+    if (i != 2) scene->set.layers[i].inUse = 0;
+  }
+  SortLayers(scene->set);
+  CDirectDrawSurface back;
+  back.CreateSurface(800, 600);
+  Layer windows[WindowLayers::kCount];
+  int32_t order[WindowLayers::kCount];
+  for (int i = 0; i < WindowLayers::kCount; ++i) {
+    ResetLayer(windows[i]);
+    order[i] = i;
+  }
+  SetLayerColour(windows[0], scene->table, 768, 200, 40, 40, 90, 160);  // the frame
+  windows[0].x = 16;
+  windows[0].y = 390;
+  SetLayerColour(windows[1], scene->table, 700, 150, 255, 255, 255, 255);  // the text layer
+  windows[1].x = 40;
+  windows[1].y = 410;
+  windows[1].blendMode = 1;
+  for (int i : {0, 1}) windows[i].shown = 1;
+  const WindowLayers layers{windows, order, 1, -1};
+  RunScreen(state, format, [&] {
+    Compose(scene->target, scene->set, scene->table, nullptr);
+    back.Blt(0, 0, 800, 600, &scene->target, 0, 0, 0);
+    DrawWindowLayers(back, layers, scene->table);
+  });
+}
+BENCHMARK(BM_GameFrame)->Arg(565)->Arg(8888)->Unit(benchmark::kMillisecond);
+
 // pixman: fill, SRC of the background, OVER with an a8 mask for each character, the middle
 // one through a bilinear 1/1.5 transform of both picture and mask.
 struct PixmanScene {

@@ -1,5 +1,6 @@
 // Rotate and ZoomAlphaBlt of an 800x600 picture per pixel format, beside pixman doing the same work
-// (a nearest-filter rotation with SRC, and a bilinear scale with an a8 mask and OVER).
+// (a nearest-filter rotation with SRC; a bilinear scale with an a8 mask and OVER, and the
+// premultiplied bilinear OVER a pixman user would write for the same sprite).
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
@@ -88,5 +89,29 @@ void BM_PixmanZoom(benchmark::State& state) {
   pixman_image_unref(dst);
 }
 BENCHMARK(BM_PixmanZoom)->Arg(0)->Arg(555)->Arg(565)->Arg(888)->Arg(8888)->Unit(benchmark::kMillisecond);
+
+// What a pixman user writes for a scaled sprite: a premultiplied a8r8g8b8 picture through a
+// bilinear transform, OVER the screen without a separate mask (pixman's bilinear fast path).
+void BM_PixmanZoomPremultiplied(benchmark::State& state) {
+  pixman_image_t* src = pixman_image_create_bits(PIXMAN_a8r8g8b8, 800, 600, nullptr, 0);
+  uint32_t* bits = pixman_image_get_data(src);
+  const int stride = pixman_image_get_stride(src) / 4;
+  for (int y = 0; y < 600; ++y) {
+    for (int x = 0; x < 800; ++x) {
+      const uint32_t a = static_cast<uint32_t>(std::min(255, std::abs(x - 400) + std::abs(y - 300)));
+      auto channel = [&](int v) { return (static_cast<uint32_t>(v & 255) * a / 255) & 255; };
+      bits[y * stride + x] = a << 24 | channel(x * 7 + y * 3) << 16 | channel(x * 7 + y * 3 + 1) << 8 | channel(x * 7 + y * 3 + 2);
+    }
+  }
+  pixman_image_t* dst = Image(PIXMAN_x8r8g8b8);
+  pixman_transform_t t;
+  pixman_transform_init_scale(&t, pixman_double_to_fixed(1024.0 / kScale), pixman_double_to_fixed(1024.0 / kScale));
+  pixman_image_set_transform(src, &t);
+  pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+  RunScreen(state, 8888, [&] { pixman_image_composite32(PIXMAN_OP_OVER, src, nullptr, dst, 200, 150, 0, 0, 0, 0, 800, 600); });
+  pixman_image_unref(src);
+  pixman_image_unref(dst);
+}
+BENCHMARK(BM_PixmanZoomPremultiplied)->Unit(benchmark::kMillisecond);
 
 }  // namespace

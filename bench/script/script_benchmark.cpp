@@ -70,23 +70,28 @@ void BM_AnchorMemchrLines2MB(benchmark::State& state) {
 }
 BENCHMARK(BM_AnchorMemchrLines2MB)->Unit(benchmark::kMillisecond);
 
-void BM_LoadScript2MB(benchmark::State& state) {
-  const std::string script = storyScript(2 << 20);
+// Loading a story script of the given size from the script archive, stored as authors ship it
+// (compressed, argument 1) or stored plainly (argument 0): loading stays linear in the size.
+void BM_LoadScript(benchmark::State& state) {
+  const bool compressed = state.range(0) != 0;
+  const std::string script = storyScript(static_cast<size_t>(state.range(1)) << 20);
   std::filesystem::path path = std::filesystem::temp_directory_path() / ("tsumugi-bench-" + std::to_string(getpid()) + ".arc");
   std::vector<uint8_t> archiveBytes;
-  BuildArchive({{"main.txt", std::vector<uint8_t>(script.begin(), script.end())}}, false, "TSMG", archiveBytes);
+  BuildArchive({{"main.txt", std::vector<uint8_t>(script.begin(), script.end())}}, compressed, "TSMG", archiveBytes);
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(archiveBytes.data()),
                                               static_cast<std::streamsize>(archiveBytes.size()));
   CArchive archive;
   archive.SetKey("TSMG");
   archive.Open(path.string());
+  archive.SetCacheLimit(0);  // every load decodes the member, as the first load of a script does
   auto data = std::make_unique<CGameData>();
   data->scriptArchive = &archive;
   for (auto _ : state) benchmark::DoNotOptimize(LoadScript(*data, "main.txt"));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(script.size()));
+  state.SetLabel(compressed ? "compressed" : "stored");
   std::filesystem::remove(path);
 }
-BENCHMARK(BM_LoadScript2MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadScript)->ArgNames({"compressed", "MiB"})->Args({1, 2})->Args({0, 2})->Args({1, 8})->Args({1, 32})->Unit(benchmark::kMillisecond);
 
 // 200,000 turns of a five-statement loop: 1,000,000 statements of arithmetic and conditions.
 void BM_Arithmetic1M(benchmark::State& state) {

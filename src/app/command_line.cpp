@@ -28,6 +28,8 @@ std::string UsageText() {
          "\n"
          "  /USEDIB, -USEDIB         draw into 24-bit DIB pictures (pixel format code 0)\n"
          "  --pixel-format F         desktop pixel format: 555, 565, 888 or 8888 (default)\n"
+         "  --renderer R             how a window presents: auto (default: a GPU when there is one,\n"
+         "                           else SDL's software renderer), gpu or software\n"
          "  --archive-key KEY        key of the six archives (default: the built-in key or\n"
          "                           ArchiveKey= in GAMEDIR/tsumugi.ini)\n"
          "  --start SCRIPT[:LABEL]   start a new game at SCRIPT (and LABEL), skipping the title\n"
@@ -113,6 +115,13 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, CommandLine& out
         return ParseResult::Error;
       }
       out.pixelFormat = std::atoi(v.c_str());
+    } else if (a == "--renderer") {
+      std::string v;
+      if (!need(v)) return ParseResult::Error;
+      if (!platform::ParseRendererChoice(v, out.renderer)) {
+        error = "--renderer takes auto, gpu or software, not \"" + v + "\"";
+        return ParseResult::Error;
+      }
     } else if (a == "--archive-key") {
       std::string v;
       if (!need(v)) return ParseResult::Error;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/renderer_choice.h"
+
 struct Screenshot {
   uint64_t frame = 0;
   std::string path;
@@ -23,6 +25,7 @@ struct CommandLine {
   std::string dumpVars;
   std::string audioOut;
   int32_t pixelFormat = 8888;  // the desktop pixel format: 555, 565, 888 or 8888
+  platform::RendererChoice renderer = platform::RendererChoice::kAuto;  // --renderer
   std::optional<std::string> archiveKey;
   std::string start;        // "SCRIPT[:LABEL]": start a new game there, skipping the title
   bool autoplay = false;

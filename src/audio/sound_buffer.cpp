@@ -46,6 +46,7 @@ void CSoundBuffer::StopLocked() {
   m_Mp3.Reset();
   m_ogg.ClearCarry();
   m_ogg.SeekTime(0);
+  if (m_source) m_source->Rewind();
   m_writeCursor = 0;
   m_silence = 0;
   Disarm();
@@ -125,5 +126,6 @@ int32_t CSoundBuffer::ReadPcm(uint8_t* dst, uint32_t bytes, int32_t loop) {
   std::lock_guard lock(m_lock);
   if (m_Mp3.IsOpen()) return m_Mp3.CopyPcm(dst, bytes, loop);
   if (m_ogg.IsOpen()) return m_ogg.CopyPcm(dst, bytes, loop);
+  if (m_source) return m_source->CopyPcm(dst, bytes);
   return 0;
 }

@@ -10,6 +10,7 @@
 #include "audio/mp3_stream.h"
 #include "audio/multimedia_timer.h"
 #include "audio/ogg_vorbis.h"
+#include "audio/pcm_source.h"
 #include "platform/sound_device.h"
 
 class CSoundBuffer : public CMultimediaTimer {
@@ -25,6 +26,9 @@ class CSoundBuffer : public CMultimediaTimer {
   int32_t CreateStaticSoundBuffer(platform::SoundDevice* device, const uint8_t* data, uint32_t size);
   int32_t CreateStreamSoundBuffer(platform::SoundDevice* device, const uint8_t* data, uint32_t size);
   int32_t CreateFromFile(platform::SoundDevice* device, const std::filesystem::path& path);
+  // A stream fed by `source` instead of a decoder (the buffer owns it): 0, 1 no source, or the
+  // codes of CreateStreamSoundBuffer.
+  int32_t CreateSourceSoundBuffer(platform::SoundDevice* device, std::unique_ptr<CPcmSource> source);
 
   // 0; 1 no buffer; 2 already playing; or RestoreLost's result for a lost buffer.
   int32_t Play(int32_t loop);
@@ -71,6 +75,8 @@ class CSoundBuffer : public CMultimediaTimer {
   int32_t CreateDeviceBuffer(platform::SoundDevice* device, uint32_t flags, uint32_t reducedFlags,
                              uint32_t bytes, const platform::WaveFormat& format);
   int32_t CreateStaticLocked(platform::SoundDevice* device, const uint8_t* data, uint32_t size);
+  // The one-second stream buffer of `format`, primed from the start.
+  int32_t CreateStreamLocked(platform::SoundDevice* device, const platform::WaveFormat& format);
 
   uint32_t m_writeCursor = 0;
   uint32_t m_startTime = 0;
@@ -84,6 +90,7 @@ class CSoundBuffer : public CMultimediaTimer {
   int32_t m_kind = kNone;
   CMp3 m_Mp3;
   COggVorbis m_ogg;
+  std::unique_ptr<CPcmSource> m_source;
   std::filesystem::path m_path;
   int32_t m_loop = 0;
   uint32_t m_pauseTime = 0;

@@ -37,6 +37,7 @@ void CSoundBuffer::ReleaseLocked() {
   m_lpDSB.reset();
   m_Mp3.Close();
   m_ogg.Close();
+  m_source.reset();
   m_kind = kNone;
   m_size = 0;
   m_path.clear();
@@ -179,7 +180,19 @@ int32_t CSoundBuffer::CreateStreamSoundBuffer(platform::SoundDevice* device, con
     message("CSoundBuffer::CreateStreamSoundBuffer m_Mp3.Open error\n");
     return 1;
   }
-  const platform::WaveFormat f = *format;
+  return CreateStreamLocked(device, *format);
+}
+
+int32_t CSoundBuffer::CreateSourceSoundBuffer(platform::SoundDevice* device, std::unique_ptr<CPcmSource> source) {
+  std::lock_guard lock(m_lock);
+  ReleaseLocked();
+  if (!source) return 1;
+  m_source = std::move(source);
+  const platform::WaveFormat format = m_source->Format();
+  return CreateStreamLocked(device, format);
+}
+
+int32_t CSoundBuffer::CreateStreamLocked(platform::SoundDevice* device, const platform::WaveFormat& f) {
   m_size = f.avgBytesPerSec - f.avgBytesPerSec % std::max<uint16_t>(f.blockAlign, 1);
   if (CreateDeviceBuffer(device, kStreamFlags, kStreamReducedFlags, m_size, f) != platform::kDsOk) {
     message("CSoundBuffer::CreateStreamSoundBufferのCreateSoundBuffer()で失敗！");

@@ -1,6 +1,9 @@
 // The shared transition life cycle: start, timing, skip input and finish.
 #include "effects/transition.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/clock.h"
 
 CTransition::CTransition(const char* className, TransitionContext context)
@@ -28,6 +31,29 @@ int32_t CTransition::ShiftInterval(uint32_t ms) {
   return v < 1 ? 1 : static_cast<int32_t>(v);
 }
 
+namespace {
+
+int32_t AtLeastOne(double v) {
+  if (!(v >= 1.0)) return 1;
+  return v >= 2.0e9 ? 2000000000 : static_cast<int32_t>(v);
+}
+
+}  // namespace
+
+float ScaleRange::At(double moved) const {
+  if (Growing()) return static_cast<float>(std::min<double>(to, from + moved));
+  return static_cast<float>(std::max<double>(to, from - moved));
+}
+
+int32_t CTransition::IntervalForRange(uint32_t ms, double range) { return AtLeastOne(range > 0 ? ms / range : ms); }
+
+int32_t CTransition::StepForRange(uint32_t ms, double range) { return AtLeastOne(ms ? range / ms : range); }
+
+void CTransition::SetScaleTiming(uint32_t durationMs, const ScaleRange& range) {
+  const double delta = std::fabs(static_cast<double>(range.to) - range.from);
+  SetTiming(durationMs, IntervalForRange(durationMs, delta), StepForRange(durationMs, delta));
+}
+
 void CTransition::SetTiming(uint32_t durationMs, int32_t interval, int32_t step) {
   m_startTime = timeGetTime();
   m_duration = durationMs ? durationMs : 1;
@@ -42,6 +68,8 @@ int32_t CTransition::ElapsedSteps() const {
   uint32_t n = elapsed / static_cast<uint32_t>(m_interval);
   return n > 0x7FFFFFFFu ? 0x7FFFFFFF : static_cast<int32_t>(n);
 }
+
+uint32_t CTransition::ElapsedMs() const { return timeGetTime() - m_startTime; }
 
 void CTransition::BeginRun() {
   if (m_context.handlers) m_context.handlers->Add(this);

@@ -11,6 +11,8 @@
 #include "app/task_list.h"
 #include "app/wait_link.h"
 
+class CArchive;
+
 // Where a transition runs: the task list it joins, the main window's handler list it listens
 // on, the application's transition-in-progress flag and the screen size.
 struct TransitionContext {
@@ -19,6 +21,19 @@ struct TransitionContext {
   std::function<void(int32_t)> setInProgress;
   int32_t width = 800;
   int32_t height = 600;
+  // Where mask and pattern pictures are read from (null: loose files).
+  CArchive* pictures = nullptr;
+};
+
+// A run of scales (1024ths of natural size) from `from` to `to`, growing or shrinking.
+struct ScaleRange {
+  float from = 0;
+  float to = 0;
+  bool Empty() const { return from == to; }
+  bool Growing() const { return from < to; }
+  // The scale after `moved` units: from + moved capped at to (growing), or from - moved floored
+  // at to (shrinking).
+  float At(double moved) const;
 };
 
 class CTransition : public CTask, public CNamedObject {
@@ -53,6 +68,9 @@ class CTransition : public CTask, public CNamedObject {
   static int32_t StepFor(uint32_t ms, uint32_t range);
   // The power-of-two form of the 256-step fades: ms >> 8, and 1 when that is 0.
   static int32_t ShiftInterval(uint32_t ms);
+  // The same for a real range: trunc(ms / range) and trunc(range / ms), each at least 1.
+  static int32_t IntervalForRange(uint32_t ms, double range);
+  static int32_t StepForRange(uint32_t ms, double range);
 
   int32_t skipRequested = 0;
   int32_t skipAllowed = 0;
@@ -63,10 +81,15 @@ class CTransition : public CTask, public CNamedObject {
   void SetTiming(uint32_t durationMs, int32_t interval, int32_t step);
   // The common end of every Start: task and handler registered, link idle, flag set.
   void BeginRun();
+  // The timing of a run over a scale range: |to - from| units.
+  void SetScaleTiming(uint32_t durationMs, const ScaleRange& range);
   // Restarts the clock of the run (a class's second phase).
   void RestartClock();
   // Progress steps elapsed since the start: (now - start) / interval.
   int32_t ElapsedSteps() const;
+  // Milliseconds since the start (or the last restart of the clock).
+  uint32_t ElapsedMs() const;
+  uint32_t DurationMs() const { return m_duration; }
   // The end of a run: the class's last drawing, its work released, the waiting side signalled,
   // task killed, handler removed, link busy and the flag cleared.
   void Finish();

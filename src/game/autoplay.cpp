@@ -72,7 +72,10 @@ uint8_t CAutoPlay::EventProc() {
   }
   if (m_game.Running()) {
     m_storyStarted = true;
-    if (m_game.Link().IsBusy()) return 0;
+    if (m_game.Link().IsBusy()) {
+      if (m_movieWaits && m_movieWaits()) Click(kPageClick);
+      return 0;
+    }
     switch (m_data.saveImage.choiceState) {
       case 1:
         if (!ChooseText()) Click(kPageClick);

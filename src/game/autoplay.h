@@ -3,6 +3,7 @@
 // ends the program once the story is over.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <random>
 
@@ -24,6 +25,9 @@ class CAutoPlay : public CTask {
 
   // The choice the autoplayer takes among `count` selectable ones (index into them).
   uint32_t PickIndex(uint32_t count);
+  // Whether a movie has played to its end and waits for a click (DIB mode); the autoplayer
+  // then clicks it away.
+  void SetMovieWaits(std::function<bool()> waits) { m_movieWaits = std::move(waits); }
 
  private:
   void Click(Point at);
@@ -36,4 +40,5 @@ class CAutoPlay : public CTask {
   std::optional<std::mt19937> m_random;
   uint32_t m_quietFrames = 0;  // frames to let pass after a click
   bool m_storyStarted = false;
+  std::function<bool()> m_movieWaits;
 };

@@ -10,10 +10,14 @@
 #include "app/install_paths.h"
 #include "app/setting_ini.h"
 #include "app/timed_wait.h"
-#include "effects/transition_cross.h"
+#include "audio/movie_mci_player.h"
+#include "audio/movie_stream_player.h"
+#include "effects/transition_objects.h"
+#include "effects/transition_tables.h"
 #include "game/autoplay.h"
-#include "effects/transition_cross2.h"
-#include "effects/transition_noise_c.h"
+#include "effects/leaf_effect.h"
+#include "effects/rain_effect.h"
+#include "effects/snow_effect.h"
 #include "graphics/direct_draw_manager.h"
 #include "graphics/draw.h"
 #include "graphics/text_renderer.h"
@@ -28,12 +32,35 @@
 #include "script/interpreter.h"
 #include "screens/game_title.h"
 #include "platform/clock.h"
+#include "platform/file_system.h"
 #include "platform/message_box.h"
+#include "platform/modal_frame.h"
+#include "platform/platform.h"
 #include "platform/text_codec.h"
 #include "platform/window.h"
 #include "res/string_table.h"
 
 CGameApp* theApp() { return static_cast<CGameApp*>(nvaApp()); }
+
+namespace {
+
+// Headless runs count each pass of a modal dialog's loop as a frame: scripted input, due
+// screenshots (with the dialog drawn) and the --frames limit go on while a dialog is open.
+class HeadlessModalFrames final : public platform::ModalFrameHost {
+ public:
+  explicit HeadlessModalFrames(CGameApp& app) : m_app(app) {}
+  void BeginModalFrame() override { m_app.BeginModalFrame(); }
+  bool EndModalFrame() override {
+    if (m_app.Draw()) m_app.Draw()->TakeDueScreenshots();
+    int64_t frames = commandLine().frames;
+    return frames < 0 || m_app.FrameNumber() < static_cast<uint64_t>(frames);
+  }
+
+ private:
+  CGameApp& m_app;
+};
+
+}  // namespace
 
 CGameApp::CGameApp() {
   SetGameTitle(res::kDefaultGameTitle);
@@ -49,10 +76,13 @@ CGameApp::CGameApp() {
   tc.tasks = &m_tasks;
   tc.handlers = &m_window.Handlers();
   tc.setInProgress = [this](int32_t flag) { m_transitionInProgress = flag; };
-  m_transitionCross = std::make_unique<CTransitionCross>(tc);
-  m_transitionCross2 = std::make_unique<CTransitionCross2>(tc);
-  m_transitionNoiseC = std::make_unique<CTransitionNoiseC>(tc);
+  m_transitions = std::make_unique<CTransitionSet>(tc);
+  m_movieStream = std::make_unique<CMovieStreamPlayer>(m_tasks, m_window);
+  m_movieMci = std::make_unique<CMovieMciPlayer>(m_tasks, m_window);
   m_timedWait = std::make_unique<CTimedWait>(m_tasks, m_window);
+  m_rain = std::make_unique<CRainEffect>();
+  m_snow = std::make_unique<CSnowEffect>();
+  m_leaf = std::make_unique<CLeafEffect>();
   for (auto& a : m_archives) a = std::make_unique<CArchive>();
 }
 
@@ -66,7 +96,10 @@ bool CGameApp::InitDevices(int32_t surfaceMemory, int32_t useDib) {
   m_draw = std::make_unique<CDraw>();
   m_draw->Init(m_window.Handle(), m_screenWidth, m_screenHeight, 0, surfaceMemory, useDib);
   m_draw->SetFrameSource([this] { return FrameNumber(); });
+  transitionTables();  // the transitions' shared tables, computed once before any of them runs
   for (const auto& shot : commandLine().screenshots) m_draw->AddScreenshot(shot.frame, shot.path);
+  m_movieStream->SetDraw(m_draw.get());
+  m_movieMci->SetDraw(m_draw.get());
   return true;
 }
 
@@ -113,14 +146,24 @@ bool CGameApp::LoadGameComponents() {
   gs.pictArchive = m_archives[kPictArchive].get();
   gs.renderer = m_textRenderer.get();
   gs.drawer = m_mesWinDraw.get();
-  gs.transitions.cross = m_transitionCross.get();
-  gs.transitions.cross2 = m_transitionCross2.get();
-  gs.transitions.noiseC = m_transitionNoiseC.get();
+  m_transitions->SetPictures(m_archives[kPictArchive].get());
+  gs.transitions = m_transitions->Objects();
   gs.sound = &m_scriptSound;
+  gs.voiceArchives[0] = m_archives[kVoice0Archive].get();
+  gs.voiceArchives[1] = m_archives[kVoice1Archive].get();
+  WeatherContext wc;
+  wc.tasks = &m_tasks;
+  wc.destination = m_draw ? &m_draw->BackBuffer() : nullptr;
+  wc.pictArchive = m_archives[kPictArchive].get();
+  wc.transitionInProgress = [this] { return m_transitionInProgress; };
+  wc.setTransitionFlag = [this](int32_t flag) { m_transitionInProgress = flag; };
+  gs.weather = {m_rain.get(), m_snow.get(), m_leaf.get()};
+  for (int kind = 0; kind < WeatherRecord::kCount; ++kind) EffectOf(gs.weather, kind)->SetContext(wc);
   gs.setFrameRate = [this](uint32_t fps) {
     if (m_draw) m_draw->SetFrameRate(fps);
   };
   gs.startTitle = [this](bool menuState) { m_titleScene->Start(menuState); };
+  gs.playMovie = [this](const char* name, CWaitLink& link) { return PlayMovie(name, link); };
   m_gameMain->SetServices(std::move(gs));
 
   GameTitleServices ts;
@@ -129,7 +172,7 @@ bool CGameApp::LoadGameComponents() {
   ts.window = m_window.Handle();
   ts.backBuffer = m_draw ? &m_draw->BackBuffer() : nullptr;
   ts.pictArchive = m_archives[kPictArchive].get();
-  ts.cross = m_transitionCross.get();
+  ts.cross = m_transitions->Objects().cross;
   ts.timedWait = m_timedWait.get();
   ts.playBgm = [this](const char* name) { PlayBgm(name); };
   ts.stopBgm = [this] { StopBgm(); };
@@ -143,7 +186,28 @@ bool CGameApp::LoadGameComponents() {
   return true;
 }
 
+bool CGameApp::PlayMovie(const char* name, CWaitLink& link) {
+  if (m_movieSkip == 1) return false;
+  // Movies are loose files in Movie/; a name that would leave the folder counts as missing.
+  const std::string utf8 = platform::cp932ToUtf8(name);
+  std::filesystem::path path = m_installPath / "Movie" / utf8;
+  if (!platform::IsSafeRelativePath(utf8)) {
+    path.clear();
+  } else if (auto found = platform::findPath(m_installPath, "Movie/" + utf8)) {
+    path = *found;
+  }
+  const bool dib = !m_draw || m_draw->BackBuffer().PixelFormatCode() == 0;
+  CMoviePlayer* player = dib ? static_cast<CMoviePlayer*>(m_movieMci.get()) : m_movieStream.get();
+  const int32_t started = dib ? m_movieMci->Play(path) : m_movieStream->Play(path);
+  if (started != 1) return false;
+  player->Link().SetTarget(&link);
+  player->SetSkipAllowed(1);
+  return true;
+}
+
 void CGameApp::ApplySoundSettings() {
+  // An open backlog draws again in the new window colour.
+  if (m_gameMain) m_gameMain->History().RequestRedraw();
   if (m_gameMain && m_gameMain->Running()) m_scriptSound.ApplySoundSettings(Settings());
   m_appSound.ApplySettings(Settings());
 }
@@ -190,6 +254,7 @@ int32_t CGameApp::ConfirmQuit() {
   int32_t answer = platform::MessageBox(m_window.Handle(), text, GameTitle(),
                                         platform::MB_OKCANCEL | platform::MB_ICONINFORMATION);
   if (answer != platform::IDOK) return 0;
+  if (m_movieStream->IsPlaying()) m_movieStream->Stop();
   m_window.Destroy();
   platform::PostQuitMessage(0);
   return 1;
@@ -205,6 +270,8 @@ void CGameApp::SetScreenMode(bool full) {
   } else {
     m_window.Handle()->SetFullScreen(full);
   }
+  // A movie playing in the window is opened again and goes on from the same time.
+  if (m_movieStream->IsPlaying() && m_draw && m_draw->BackBuffer().PixelFormatCode() != 0) m_movieStream->Reopen();
 }
 
 int32_t CGameApp::WndProc(platform::Window*, uint32_t message, WParam wParam, LParam lParam) {
@@ -259,6 +326,7 @@ int32_t CGameApp::Run() {
   if (m_draw) m_tasks.Insert(m_draw.get(), CTaskList::kDraw);
   if (commandLine().autoplay) {
     m_autoPlay = std::make_unique<CAutoPlay>(*m_gameMain, *m_titleScene, *m_gameData, commandLine().autoplaySeed);
+    m_autoPlay->SetMovieWaits([this] { return m_movieMci->IsPlaying() && m_movieMci->Playback().Ended(); });
     m_tasks.Insert(m_autoPlay.get(), CAutoPlay::kPriority);
   }
   // The title opens the game, unless the command line starts the story directly.
@@ -269,12 +337,15 @@ int32_t CGameApp::Run() {
   }
 
   const CommandLine& cl = commandLine();
+  HeadlessModalFrames modalFrames(*this);
+  if (platform::IsHeadless()) platform::SetModalFrameHost(&modalFrames);
   for (;;) {
     if (!PumpMessage()) break;
     RunFrame();
     Sleep(1);
     if (cl.frames >= 0 && FrameNumber() >= static_cast<uint64_t>(cl.frames)) break;
   }
+  platform::SetModalFrameHost(nullptr);
   Shutdown();
   return 0;
 }
@@ -283,6 +354,8 @@ void CGameApp::Shutdown() {
   Log("Shutdown after %llu frames", static_cast<unsigned long long>(FrameNumber()));
   if (IsFullScreen()) SetScreenMode(false);
   DumpVariables();
+  if (m_movieStream->IsPlaying()) m_movieStream->Stop();
+  m_movieMci->Close();
   m_scriptChannels.StopAll();
   m_scriptChannels.ReleaseAll();
   m_appSound.Release();

@@ -19,12 +19,15 @@ class CDraw;
 class CGameData;
 class CGameMain;
 class CGameTitle;
+class CMovieMciPlayer;
+class CMovieStreamPlayer;
 class CTimedWait;
 class CMesWinDraw;
 class CTextRenderer;
-class CTransitionCross;
-class CTransitionCross2;
-class CTransitionNoiseC;
+class CTransitionSet;
+class CRainEffect;
+class CSnowEffect;
+class CLeafEffect;
 
 class CGameApp : public CNVAApp {
  public:
@@ -71,6 +74,11 @@ class CGameApp : public CNVAApp {
   CGameMain* GameMain() { return m_gameMain.get(); }
   CGameTitle* TitleScene() { return m_titleScene.get(); }
   CDraw* Draw() { return m_draw.get(); }
+  // The script's movie command: the file of Movie/ on the player of the display mode, which
+  // signals `link` at its end. False when nothing plays (switched off, or it could not start).
+  bool PlayMovie(const char* name, CWaitLink& link);
+  CMovieStreamPlayer* MovieStreamPlayer() { return m_movieStream.get(); }
+  CMovieMciPlayer* MovieMciPlayer() { return m_movieMci.get(); }
   CGameData* GameData() { return m_gameData.get(); }
 
  protected:
@@ -100,14 +108,17 @@ class CGameApp : public CNVAApp {
   std::unique_ptr<CDraw> m_draw;
   std::unique_ptr<CGameMain> m_gameMain;
   std::unique_ptr<CGameTitle> m_titleScene;
+  std::unique_ptr<CMovieStreamPlayer> m_movieStream;
+  std::unique_ptr<CMovieMciPlayer> m_movieMci;
   std::unique_ptr<CTimedWait> m_timedWait;
   std::unique_ptr<CAutoPlay> m_autoPlay;  // --autoplay only
   std::unique_ptr<CTextRenderer> m_textRenderer;
   std::unique_ptr<CGameData> m_gameData;
   std::unique_ptr<CMesWinDraw> m_mesWinDraw;
-  std::unique_ptr<CTransitionCross> m_transitionCross;
-  std::unique_ptr<CTransitionCross2> m_transitionCross2;
-  std::unique_ptr<CTransitionNoiseC> m_transitionNoiseC;
+  std::unique_ptr<CTransitionSet> m_transitions;  // the nineteen transition and effect objects
+  std::unique_ptr<CRainEffect> m_rain;
+  std::unique_ptr<CSnowEffect> m_snow;
+  std::unique_ptr<CLeafEffect> m_leaf;
   std::unique_ptr<CArchive> m_archives[6];
 };
 

@@ -38,6 +38,8 @@ bool CNVAApp::PumpMessage() {
   return true;
 }
 
+void CNVAApp::BeginModalFrame() { platform::BeginFrame(++m_frameNumber); }
+
 void CNVAApp::RunFrame() {
   m_tasks.RunFrame();
   ++m_frameNumber;

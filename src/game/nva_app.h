@@ -43,6 +43,9 @@ class CNVAApp : public CNamedObject {
   // True when the start failed (no window or display, or the game's data did not load): the
   // program then exits with status 1 after the message that said why.
   bool StartFailed() const { return m_startFailed; }
+  // A pass of a modal dialog's loop in a headless run: it counts as the next frame, whose
+  // scripted input is delivered (to the dialog) at once.
+  void BeginModalFrame();
 
  protected:
   // Start-up work of the game between the window and the display (the transition tables).

@@ -13,9 +13,8 @@ int AlphaPlane::Allocate(int width, int height) {
   if (m_buffer) return 1;
   if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) return 2;
   size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height + 2) + 8;
-  m_allocation.reset(new (std::nothrow) uint8_t[bytes]);
+  m_allocation = platform::MakeZeroed<uint8_t>(bytes);
   if (!m_allocation) return 2;
-  std::memset(m_allocation.get(), 0, bytes);
   uintptr_t base = reinterpret_cast<uintptr_t>(m_allocation.get());
   m_buffer = m_allocation.get() + ((base & ~static_cast<uintptr_t>(7)) + 8 - base);
   m_width = width;

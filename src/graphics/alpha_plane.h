@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/zeroed_memory.h"
+
 class CArchive;
 
 // One byte per pixel, 0 transparent and 255 opaque. The allocation holds two spare rows below
@@ -49,7 +51,7 @@ class AlphaPlane {
   size_t Size() const { return static_cast<size_t>(m_width) * static_cast<size_t>(m_height); }
 
  private:
-  std::unique_ptr<uint8_t[]> m_allocation;  // width × (height + 2) + 8 bytes
+  platform::ZeroedBlock<uint8_t> m_allocation;  // width × (height + 2) + 8 bytes
   uint8_t* m_buffer = nullptr;              // allocation with its low 3 bits cleared, plus 8
   std::vector<uint8_t*> m_rows;
   int m_height = 0;

@@ -29,6 +29,8 @@ struct BlendRowKernels {
   // the format's key value; 8888 with the key in the low 24 bits (0x00FF00).
   void (*key16)(uint8_t* dst, const uint8_t* src, uint16_t key, int pixels);
   void (*key32)(uint8_t* dst, const uint8_t* src, int pixels);
+  // 888 and the DIB form: the key is the bytes 0, 255, 0.
+  void (*key24)(uint8_t* dst, const uint8_t* src, int pixels);
 };
 
 const BlendRowKernels& ScalarBlendKernels();

@@ -5,6 +5,8 @@
 #if defined(__x86_64__) && defined(__AVX2__)
 #include <immintrin.h>
 
+#include "graphics/blend_key24_sse2.h"
+
 #include <cstring>
 
 namespace {
@@ -220,6 +222,23 @@ void Cross16(uint8_t* out, const uint8_t* first, const uint8_t* second, int g, i
 void Key16(uint8_t* dst, const uint8_t* src, uint16_t key, int pixels) {
   const __m256i k = _mm256_set1_epi16(static_cast<short>(key));
   int i = 0;
+  // 64 pixels a step, as Key32 does.
+  for (; i + 64 <= pixels; i += 64) {
+    __m256i s[4], isKey[4];
+    int any = 0, all = -1;
+    for (int q = 0; q < 4; ++q) {
+      s[q] = L(src + 2 * (i + 16 * q));
+      isKey[q] = _mm256_cmpeq_epi16(s[q], k);
+      const int m = _mm256_movemask_epi8(isKey[q]);
+      any |= m;
+      all &= m;
+    }
+    if (all == -1) continue;
+    for (int q = 0; q < 4; ++q) {
+      uint8_t* d = dst + 2 * (i + 16 * q);
+      S(d, any == 0 ? s[q] : _mm256_blendv_epi8(s[q], L(d), isKey[q]));
+    }
+  }
   for (; i + 16 <= pixels; i += 16) {
     __m256i s = L(src + 2 * i);
     __m256i isKey = _mm256_cmpeq_epi16(s, k);
@@ -233,6 +252,24 @@ void Key16(uint8_t* dst, const uint8_t* src, uint16_t key, int pixels) {
 void Key32(uint8_t* dst, const uint8_t* src, int pixels) {
   const __m256i low24 = _mm256_set1_epi32(0xFFFFFF), k = _mm256_set1_epi32(0x00FF00);
   int i = 0;
+  // 32 pixels a step while the step holds no key pixel or nothing else (the inside and the
+  // outside of a sprite), so the loads of a long run overlap; a mixed step goes pixel group by group.
+  for (; i + 32 <= pixels; i += 32) {
+    __m256i s[4], isKey[4];
+    int any = 0, all = -1;
+    for (int q = 0; q < 4; ++q) {
+      s[q] = L(src + 4 * (i + 8 * q));
+      isKey[q] = _mm256_cmpeq_epi32(_mm256_and_si256(s[q], low24), k);
+      const int m = _mm256_movemask_epi8(isKey[q]);
+      any |= m;
+      all &= m;
+    }
+    if (all == -1) continue;
+    for (int q = 0; q < 4; ++q) {
+      uint8_t* d = dst + 4 * (i + 8 * q);
+      S(d, any == 0 ? s[q] : _mm256_blendv_epi8(s[q], L(d), isKey[q]));
+    }
+  }
   for (; i + 8 <= pixels; i += 8) {
     __m256i s = L(src + 4 * i);
     __m256i isKey = _mm256_cmpeq_epi32(_mm256_and_si256(s, low24), k);
@@ -243,9 +280,73 @@ void Key32(uint8_t* dst, const uint8_t* src, int pixels) {
   if (i < pixels) ScalarBlendKernels().key32(dst + 4 * i, src + 4 * i, pixels - i);
 }
 
+// The 24-bit colour-key copy, 32 pixels (96 bytes) a step; see blend_key24_sse2.h.
+inline __m256i KeyPattern24(int phase) {
+  alignas(32) uint8_t b[32];
+  for (int i = 0; i < 32; ++i) b[i] = (phase + i) % 3 == 1 ? 0xFF : 0x00;
+  return _mm256_load_si256(reinterpret_cast<const __m256i*>(b));
+}
+
+// 32 bits of a byte mask widened to 32 bytes of 0x00 / 0xFF.
+inline __m256i WidenBits32(uint32_t bits) {
+  const __m256i byteOf = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3,
+                                          3, 3, 3, 3, 3, 3);
+  const __m256i select = _mm256_set1_epi64x(static_cast<int64_t>(0x8040201008040201ull));
+  const __m256i spread = _mm256_shuffle_epi8(_mm256_set1_epi32(static_cast<int>(bits)), byteOf);
+  return _mm256_cmpeq_epi8(_mm256_and_si256(spread, select), select);
+}
+
+// The green bytes (offset 3i + 1) of a 96-byte step, in its three 32-byte parts.
+constexpr uint32_t GreenBits(int phase) {
+  uint32_t bits = 0;
+  for (int i = 0; i < 32; ++i) bits |= ((phase + i) % 3 == 1 ? 1u : 0u) << i;
+  return bits;
+}
+constexpr uint32_t kGreen0 = GreenBits(0), kGreen1 = GreenBits(32), kGreen2 = GreenBits(64);
+
+void Key24(uint8_t* dst, const uint8_t* src, int pixels) {
+  const __m256i p0 = KeyPattern24(0), p1 = KeyPattern24(32), p2 = KeyPattern24(64);
+  using Bits = unsigned __int128;
+  const Bits firstBytes = (static_cast<Bits>(0x24924924u) << 64) | 0x9249249249249249ull;  // bit 3i, i < 32
+  int i = 0;
+  for (; i + 32 <= pixels; i += 32) {
+    const uint8_t* sp = src + 3 * i;
+    uint8_t* dp = dst + 3 * i;
+    const __m256i v[3] = {L(sp), L(sp + 32), L(sp + 64)};
+    const uint32_t e0 = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v[0], p0)));
+    const uint32_t e1 = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v[1], p1)));
+    const uint32_t e2 = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v[2], p2)));
+    // The common steps first: every byte as the key's (all key pixels), or no green byte of 255
+    // (no key pixel at all).
+    if ((e0 & e1 & e2) == 0xFFFFFFFFu) continue;
+    if (((e0 & kGreen0) | (e1 & kGreen1) | (e2 & kGreen2)) == 0) {
+      S(dp, v[0]);
+      S(dp + 32, v[1]);
+      S(dp + 64, v[2]);
+      continue;
+    }
+    const Bits eq = static_cast<Bits>(e0) | static_cast<Bits>(e1) << 32 | static_cast<Bits>(e2) << 64;
+    const Bits keys = eq & (eq >> 1) & (eq >> 2) & firstBytes;
+    if (keys == firstBytes) continue;
+    if (keys == 0) {
+      S(dp, v[0]);
+      S(dp + 32, v[1]);
+      S(dp + 64, v[2]);
+      continue;
+    }
+    const Bits keep = keys | keys << 1 | keys << 2;
+    for (int k = 0; k < 3; ++k) {
+      const __m256i m = WidenBits32(static_cast<uint32_t>(keep >> (32 * k)));
+      S(dp + 32 * k, _mm256_blendv_epi8(v[k], L(dp + 32 * k), m));
+    }
+  }
+  if (i < pixels) key24::Key24(dst + 3 * i, src + 3 * i, pixels - i);
+}
+
 const BlendRowKernels kAvx2 = {
     Lerp16<10, 5, 0x1F>, Lerp16<11, 5, 0x3F>, Cross16<10, 5, 0x1F>, Cross16<11, 5, 0x3F>, AlphaBytes3, AlphaBytes4,
     LerpBytes3,          LerpBytes4,          CrossBytes,           DibAlpha,             Key16,       Key32,
+    Key24,
 };
 
 }  // namespace

@@ -101,9 +101,16 @@ void Key32(uint8_t* dst, const uint8_t* src, int pixels) {
   }
 }
 
+void Key24(uint8_t* dst, const uint8_t* src, int pixels) {
+  for (int i = 0; i < pixels; ++i, dst += 3, src += 3) {
+    if (src[0] != 0 || src[1] != 255 || src[2] != 0) std::memcpy(dst, src, 3);
+  }
+}
+
 const BlendRowKernels kScalar = {
     Lerp16<Format555>, Lerp16<Format565>, Cross16<Format555>, Cross16<Format565>, AlphaBytes<3>, AlphaBytes<4>,
     LerpBytes<3>,      LerpBytes<4>,      CrossBytes,         DibAlpha,           Key16,         Key32,
+    Key24,
 };
 
 }  // namespace

@@ -5,6 +5,8 @@
 #if defined(__x86_64__) || defined(__SSE2__)
 #include <emmintrin.h>
 
+#include "graphics/blend_key24_sse2.h"
+
 #include <cstring>
 
 namespace {
@@ -206,6 +208,7 @@ void Key32(uint8_t* dst, const uint8_t* src, int pixels) {
 const BlendRowKernels kSse2 = {
     Lerp16<10, 5, 0x1F>, Lerp16<11, 5, 0x3F>, Cross16<10, 5, 0x1F>, Cross16<11, 5, 0x3F>, Bytes3<0, true>, AlphaBytes4,
     LerpBytes3,          LerpBytes4,          CrossBytes,           Bytes3<255, false>, Key16,           Key32,
+    key24::Key24,
 };
 
 }  // namespace

@@ -6,9 +6,10 @@
 // The whole source scaled to w × h at (x, y) (nearest sample), added per channel with
 // saturation. 0 done; 1 the destination, 2 the source has no pixels; 3 clipped away.
 int AddStretch(CDirectDrawSurface& dst, int x, int y, int w, int h, CDirectDrawSurface& source);
-// As AddStretch, skipping destination pixels whose mask byte (destination coordinates) is 255.
+// As AddStretch, skipping destination pixels whose mask byte (destination coordinates) is 255
+// (or at least `protectFrom`: 1 spares every set byte).
 int AddStretchMasked(CDirectDrawSurface& dst, int x, int y, int w, int h, CDirectDrawSurface& source,
-                     const AlphaPlane& mask);
+                     const AlphaPlane& mask, int protectFrom = 255);
 
 // Screen blend d + (max − d) × s / (max + 1) per channel of the source from (sx, sy), with the
 // two-surface clip; colour-key pixels are skipped. 0; 1 / 2 no pixels; 3 clipped away.

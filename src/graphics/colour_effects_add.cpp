@@ -33,7 +33,7 @@ using Add8888 = AddPacked<PackedAdd8888, 4>;
 
 template <typename Op>
 void StretchRows(const PixelView& d, const PixelView& s, const ClipResult& c, uint32_t stepX, uint32_t stepY,
-                 const AlphaPlane* mask) {
+                 const AlphaPlane* mask, int protectFrom) {
   uint32_t posY = static_cast<uint32_t>(c.offY) * stepY;
   for (int row = 0; row < c.h; ++row, posY += stepY) {
     const int Y = c.y + row;
@@ -43,7 +43,7 @@ void StretchRows(const PixelView& d, const PixelView& s, const ClipResult& c, ui
     uint32_t posX = static_cast<uint32_t>(c.offX) * stepX;
     for (int col = 0; col < c.w; ++col, posX += stepX, out += Op::kBytes) {
       const int X = c.x + col;
-      if (maskRow && X < mask->Width() && maskRow[X] == 255) continue;
+      if (maskRow && X < mask->Width() && maskRow[X] >= protectFrom) continue;
       Op::Add(out, in + static_cast<ptrdiff_t>(posX >> 16) * Op::kBytes);
     }
   }
@@ -60,7 +60,7 @@ void WithAddOp(int format, Fn&& fn) {
 }
 
 int AddStretchAny(CDirectDrawSurface& dst, int x, int y, int w, int h, CDirectDrawSurface& source,
-                  const AlphaPlane* mask) {
+                  const AlphaPlane* mask, int protectFrom = 255) {
   const PixelView d = ViewOf(dst), s = ViewOf(source);
   if (!d) return 1;
   if (!s || s.format != d.format) return 2;
@@ -68,7 +68,7 @@ int AddStretchAny(CDirectDrawSurface& dst, int x, int y, int w, int h, CDirectDr
   if (!ClipRect(x, y, w, h, d.width, d.height, c)) return 3;
   const uint32_t stepX = static_cast<uint32_t>((static_cast<uint64_t>(s.width) << 16) / static_cast<uint32_t>(w));
   const uint32_t stepY = static_cast<uint32_t>((static_cast<uint64_t>(s.height) << 16) / static_cast<uint32_t>(h));
-  WithAddOp(d.format, [&](auto op) { StretchRows<decltype(op)>(d, s, c, stepX, stepY, mask); });
+  WithAddOp(d.format, [&](auto op) { StretchRows<decltype(op)>(d, s, c, stepX, stepY, mask, protectFrom); });
   return 0;
 }
 
@@ -79,8 +79,8 @@ int AddStretch(CDirectDrawSurface& dst, int x, int y, int w, int h, CDirectDrawS
 }
 
 int AddStretchMasked(CDirectDrawSurface& dst, int x, int y, int w, int h, CDirectDrawSurface& source,
-                     const AlphaPlane& mask) {
-  return AddStretchAny(dst, x, y, w, h, source, &mask);
+                     const AlphaPlane& mask, int protectFrom) {
+  return AddStretchAny(dst, x, y, w, h, source, &mask, protectFrom);
 }
 
 int AddValue(CDirectDrawSurface& dst, CDirectDrawSurface& source, int value) {

@@ -36,9 +36,8 @@ int CDIB::AllocatePixels(int width, int height) {
   size_t pitch = bmp::RowBytes(static_cast<size_t>(width));
   // Two spare rows below the picture, and slack for vector reads past the last row.
   size_t bytes = pitch * static_cast<size_t>(height + 2) + 32;
-  m_pixelStore.reset(new (std::nothrow) uint8_t[bytes]);
+  m_pixelStore = platform::MakeZeroed<uint8_t>(bytes);
   if (!m_pixelStore) return 1;
-  std::memset(m_pixelStore.get(), 0, bytes);
   m_bits = m_pixelStore.get();
   m_pitch = static_cast<int>(pitch);
   m_width = width;

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/zeroed_memory.h"
+
 #include "app/named_object.h"
 #include "graphics/alpha_plane.h"
 
@@ -69,5 +71,5 @@ class CDIB : public CNamedObject {
 
  private:
   int AllocatePixels(int width, int height);
-  std::unique_ptr<uint8_t[]> m_pixelStore;
+  platform::ZeroedBlock<uint8_t> m_pixelStore;
 };

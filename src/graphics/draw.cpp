@@ -8,6 +8,7 @@
 #include "app/nva_window.h"
 #include "graphics/direct_draw_manager.h"
 #include "graphics/screenshot.h"
+#include "platform/modal_frame.h"
 #include "platform/display.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
@@ -23,6 +24,8 @@ constexpr uint32_t kWmQueryNewPalette = 0x030F;
 constexpr uint32_t kWmPaletteIsChanging = 0x0310;
 constexpr uint32_t kWmPaletteChanged = 0x0311;
 
+}  // namespace
+
 const char* DisplayMessageName(uint32_t m) {
   switch (m) {
     case kWmSysColorChange: return "WM_SYSCOLORCHANGE";
@@ -34,6 +37,8 @@ const char* DisplayMessageName(uint32_t m) {
     default: return nullptr;
   }
 }
+
+namespace {
 
 void Register(platform::Window* window, CNamedObject* handler) {
   if (!window) return;
@@ -103,6 +108,21 @@ uint8_t CDraw::Flip() {
   return 0;
 }
 
+void CDraw::ShowInWindow(CDirectDrawSurface* picture, bool changed) {
+  if (!picture) {
+    if (m_windowPicture) m_backBuffer.AddDirtyRect(0, 0, m_backBuffer.GetWidth(), m_backBuffer.GetHeight());
+    m_windowPicture = nullptr;
+    return;
+  }
+  const bool fresh = changed || picture != m_windowPicture;
+  m_windowPicture = picture;
+  const int w = picture->GetWidth(), h = picture->GetHeight();
+  platform::FrameView view{picture->Lock(), picture->GetPitch(), w, h, picture->PixelFormatCode()};
+  if (!view.pixels) return;
+  const int result = platform::display().Present(view, fresh ? Rect{0, 0, w, h} : Rect{});
+  if (result != 0) Log("Flip %x", result);
+}
+
 void CDraw::AddScreenshot(uint64_t frame, std::string path) { m_shots.push_back({frame, std::move(path)}); }
 
 void CDraw::TakeDueScreenshots() {
@@ -110,7 +130,8 @@ void CDraw::TakeDueScreenshots() {
   uint64_t frame = m_frameSource ? m_frameSource() : platform::CurrentFrame();
   for (auto it = m_shots.begin(); it != m_shots.end();) {
     if (it->frame <= frame) {
-      if (!WriteSurfacePng(m_backBuffer, it->path)) std::fprintf(stderr, "tsumugi: cannot write screenshot %s\n", it->path.c_str());
+      CDirectDrawSurface& shown = m_windowPicture ? *m_windowPicture : m_backBuffer;
+      if (!WriteSurfacePng(shown, it->path, platform::DrawOpenDialogsOver)) std::fprintf(stderr, "tsumugi: cannot write screenshot %s\n", it->path.c_str());
       it = m_shots.erase(it);
     } else {
       ++it;

@@ -12,6 +12,10 @@
 #include "graphics/frame_timer.h"
 #include "graphics/surface.h"
 
+// The name of a display-change or palette message ("WM_DISPLAYCHANGE" ...), after which
+// surfaces are rebuilt; null for any other message.
+const char* DisplayMessageName(uint32_t message);
+
 class CDraw : public CTask, public CDisplayMode {
  public:
   CDraw();
@@ -31,6 +35,12 @@ class CDraw : public CTask, public CDisplayMode {
   void SetPresentSuppressed(int on) { m_presentSuppressed = on; }
   int PresentSuppressed() const { return m_presentSuppressed; }
 
+  // Shows `picture` (800×600, the back buffer's format) in the window in place of the back
+  // buffer, as a movie draws into the window itself; `changed` says whether its pixels are new.
+  // Screenshots then take what the window shows. Null gives the window back to the back buffer,
+  // shown whole at the next present.
+  void ShowInWindow(CDirectDrawSurface* picture, bool changed = true);
+
   CDirectDrawSurface& PrimarySurface() { return m_primary; }
   CDirectDrawSurface& BackBuffer() { return m_backBuffer; }
   CDIB& BackupDib() { return m_backup; }
@@ -40,9 +50,10 @@ class CDraw : public CTask, public CDisplayMode {
   // Where the frame number comes from; by default the platform's frame counter (frames are
   // numbered from 0 by the run loop).
   void SetFrameSource(std::function<uint64_t()> source) { m_frameSource = std::move(source); }
+  // Writes the screenshots whose frame has come (with any open dialog drawn over them).
+  void TakeDueScreenshots();
 
  private:
-  void TakeDueScreenshots();
 
   int m_presentSuppressed = 0;
   FrameTimer m_timer;
@@ -54,5 +65,6 @@ class CDraw : public CTask, public CDisplayMode {
     std::string path;
   };
   std::vector<PendingShot> m_shots;
+  CDirectDrawSurface* m_windowPicture = nullptr;  // what the window shows instead of the back buffer
   std::function<uint64_t()> m_frameSource;
 };

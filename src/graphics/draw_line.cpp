@@ -75,7 +75,8 @@ void Lighten(uint8_t* p, int v) {
 
 // The Bresenham walk over a clipped line, lightening each pixel the guard does not protect.
 template <typename F>
-void WalkLine(const PixelView& d, int x0, int y0, int x1, int y1, int v, const AlphaPlane& guard) {
+void WalkLine(const PixelView& d, int x0, int y0, int x1, int y1, int v, const AlphaPlane& guard,
+              const AlphaPlane* second) {
   // Display-format surfaces spare pixels with a non-zero guard byte, DIBs those at 255.
   const int protectFrom = F::kCode == kFormatDib ? 255 : 1;
   const bool steep = std::abs(y1 - y0) > std::abs(x1 - x0);
@@ -86,7 +87,8 @@ void WalkLine(const PixelView& d, int x0, int y0, int x1, int y1, int v, const A
   int error = -majorLen;
   for (int i = 0; i <= majorLen; ++i) {
     const int x = steep ? minor0 : major0, y = steep ? major0 : minor0;
-    if (PlaneByte(guard, x, y) < protectFrom) Lighten<F>(d.at(x, y), v);
+    if (PlaneByte(guard, x, y) < protectFrom && (!second || PlaneByte(*second, x, y) < protectFrom))
+      Lighten<F>(d.at(x, y), v);
     error += 2 * minorLen;
     if (error >= 0) {
       minor0 += minorStep;
@@ -96,12 +98,13 @@ void WalkLine(const PixelView& d, int x0, int y0, int x1, int y1, int v, const A
   }
 }
 
-int DrawLineAny(CDirectDrawSurface& dst, int x0, int y0, int x1, int y1, int value, const AlphaPlane& guard) {
+int DrawLineAny(CDirectDrawSurface& dst, int x0, int y0, int x1, int y1, int value, const AlphaPlane& guard,
+                const AlphaPlane* second = nullptr) {
   const PixelView d = ViewOf(dst);
   if (!d) return 1;
   if (!ClipLine(x0, y0, x1, y1, d.width - 1, d.height - 1)) return 0;
   const int v = ClampByte(value);
-  WithFormat(d.format, [&](auto traits) { WalkLine<decltype(traits)>(d, x0, y0, x1, y1, v, guard); });
+  WithFormat(d.format, [&](auto traits) { WalkLine<decltype(traits)>(d, x0, y0, x1, y1, v, guard, second); });
   return 0;
 }
 
@@ -124,4 +127,8 @@ int DrawLine(CDirectDrawSurface& dst, int x0, int y0, int x1, int y1, int value)
 
 int DrawLineMasked(CDirectDrawSurface& dst, int x0, int y0, int x1, int y1, int value, const AlphaPlane& mask) {
   return DrawLineAny(dst, x0, y0, x1, y1, value, mask);
+}
+
+int DrawLineAlsoMasked(CDirectDrawSurface& dst, int x0, int y0, int x1, int y1, int value, const AlphaPlane& mask) {
+  return DrawLineAny(dst, x0, y0, x1, y1, value, dst.Alpha(), &mask);
 }

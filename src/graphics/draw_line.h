@@ -9,6 +9,9 @@
 int DrawLine(CDirectDrawSurface& dst, int x0, int y0, int x1, int y1, int value);
 // The same with the protecting plane given (destination coordinates).
 int DrawLineMasked(CDirectDrawSurface& dst, int x0, int y0, int x1, int y1, int value, const AlphaPlane& mask);
+// The DrawLine of the surface's own plane that also spares the pixels `mask` protects (both
+// planes read by the same rule).
+int DrawLineAlsoMasked(CDirectDrawSurface& dst, int x0, int y0, int x1, int y1, int value, const AlphaPlane& mask);
 
 // The outcode clip to (0, 0)–(right, bottom): false when nothing is left to draw.
 bool ClipLine(int& x0, int& y0, int& x1, int& y1, int right, int bottom);

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "graphics/pixel_format.h"
+#include "platform/zeroed_memory.h"
 
 std::unique_ptr<PixelBuffer> PixelBuffer::Create(int width, int height, int formatCode) {
   int bpp = BytesPerPixel(formatCode);
@@ -15,15 +16,13 @@ std::unique_ptr<PixelBuffer> PixelBuffer::Create(int width, int height, int form
   // Rounded up for aligned_alloc, and one vector of slack so kernels may read a little past a
   // row end without leaving the block.
   size_t total = (bytes + 64 + 31) & ~static_cast<size_t>(31);
-  void* p = std::aligned_alloc(32, total);
-  if (!p) return nullptr;
-  std::memset(p, 0, total);
+  // Zero pages from the system: a surface costs no clearing and no memory until drawn into.
+  platform::ZeroedBlock<uint8_t> block = platform::MakeZeroed<uint8_t>(total, 32);
+  if (!block) return nullptr;
   std::unique_ptr<PixelBuffer> b(new (std::nothrow) PixelBuffer());
-  if (!b) {
-    std::free(p);
-    return nullptr;
-  }
-  b->m_bits = static_cast<uint8_t*>(p);
+  if (!b) return nullptr;
+  b->m_bits = block.get();
+  b->m_block = std::move(block);
   b->m_width = width;
   b->m_height = height;
   b->m_pitch = pitch;
@@ -31,4 +30,4 @@ std::unique_ptr<PixelBuffer> PixelBuffer::Create(int width, int height, int form
   return b;
 }
 
-PixelBuffer::~PixelBuffer() { std::free(m_bits); }
+PixelBuffer::~PixelBuffer() = default;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/zeroed_memory.h"
+
 // A block of rows in one of the display formats, 32-byte aligned, rows padded to 16 bytes.
 // Surfaces own one; the movie player makes its own and hands it to WrapSurface.
 class PixelBuffer {
@@ -23,6 +25,7 @@ class PixelBuffer {
 
  private:
   PixelBuffer() = default;
+  platform::ZeroedBlock<uint8_t> m_block;
   uint8_t* m_bits = nullptr;
   int m_width = 0;
   int m_height = 0;

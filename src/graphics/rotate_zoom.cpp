@@ -13,7 +13,7 @@ namespace {
 
 template <typename F>
 void RotateZoomPixels(const PixelView& d, const PixelView& s, int sx, int sy, int w, int h, const ClipResult& area,
-                      const RotateWalk& walk, const AlphaPlane* mask) {
+                      const RotateWalk& walk, const AlphaPlane* mask, int protectFrom) {
   // Positions inside the rectangle that also lie inside the source.
   // (In 64 bits: the rectangle may start anywhere in the int range.)
   const int64_t uMin = std::max<int64_t>(0, -int64_t{sx}) * 65536;
@@ -27,7 +27,7 @@ void RotateZoomPixels(const PixelView& d, const PixelView& s, int sx, int sy, in
     const uint8_t* maskRow = mask ? mask->RowTable(Y) : nullptr;
     for (int X = area.x; X < area.x + area.w; ++X, u += walk.uStepX, v += walk.vStepX, out += F::kBytes) {
       if (u < uMin || u >= uMax || v < vMin || v >= vMax) continue;
-      if (maskRow && X < mask->Width() && maskRow[X] == 255) continue;
+      if (maskRow && X < mask->Width() && maskRow[X] >= protectFrom) continue;
       const uint8_t* in = s.at(sx + static_cast<int>(u >> 16), sy + static_cast<int>(v >> 16));
       if (F::IsKey(in)) continue;
       std::memcpy(out, in, F::kBytes);
@@ -36,7 +36,7 @@ void RotateZoomPixels(const PixelView& d, const PixelView& s, int sx, int sy, in
 }
 
 int RotateZoomAny(CDirectDrawSurface& dst, int x, int y, CDirectDrawSurface& source, int sx, int sy, int w, int h,
-                  int angle, float zoom, const AlphaPlane* mask) {
+                  int angle, float zoom, const AlphaPlane* mask, int protectFrom = 255) {
   if (zoom < 4) return 1;
   const PixelView d = ViewOf(dst), s = ViewOf(source);
   if (!d || !s || d.format != s.format || w <= 0 || h <= 0) return 2;
@@ -61,7 +61,7 @@ int RotateZoomAny(CDirectDrawSurface& dst, int x, int y, CDirectDrawSurface& sou
   RotateWalk walk;
   if (!walk.Init(x, y, w / 2, h / 2, angle, zoom)) return 2;
   WithFormat(d.format, [&](auto traits) {
-    RotateZoomPixels<decltype(traits)>(d, s, sx, sy, w, h, area, walk, mask);
+    RotateZoomPixels<decltype(traits)>(d, s, sx, sy, w, h, area, walk, mask, protectFrom);
   });
   return 0;
 }
@@ -74,6 +74,6 @@ int RotateZoom(CDirectDrawSurface& dst, int x, int y, CDirectDrawSurface& source
 }
 
 int RotateZoomMasked(CDirectDrawSurface& dst, int x, int y, CDirectDrawSurface& source, int sx, int sy, int w, int h,
-                     int angle, float zoom, const AlphaPlane& mask) {
-  return RotateZoomAny(dst, x, y, source, sx, sy, w, h, angle, zoom, &mask);
+                     int angle, float zoom, const AlphaPlane& mask, int protectFrom) {
+  return RotateZoomAny(dst, x, y, source, sx, sy, w, h, angle, zoom, &mask, protectFrom);
 }

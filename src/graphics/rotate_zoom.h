@@ -11,6 +11,6 @@ int RotateZoom(CDirectDrawSurface& dst, int x, int y, CDirectDrawSurface& source
                int angle, float zoom);
 
 // As RotateZoom, also leaving every destination pixel whose mask byte (destination
-// coordinates) is 255.
+// coordinates) is 255 (or at least `protectFrom`: 1 spares every set byte).
 int RotateZoomMasked(CDirectDrawSurface& dst, int x, int y, CDirectDrawSurface& source, int sx, int sy, int w, int h,
-                     int angle, float zoom, const AlphaPlane& mask);
+                     int angle, float zoom, const AlphaPlane& mask, int protectFrom = 255);

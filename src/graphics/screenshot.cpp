@@ -6,7 +6,7 @@
 #include "graphics/surface.h"
 #include "platform/png_writer.h"
 
-bool WriteSurfacePng(CDirectDrawSurface& surface, const std::filesystem::path& path) {
+bool WriteSurfacePng(CDirectDrawSurface& surface, const std::filesystem::path& path, ScreenshotOverlay drawOver) {
   const uint8_t* pixels = surface.Lock();
   int code = surface.PixelFormatCode();
   int bpp = BytesPerPixel(code);
@@ -23,5 +23,6 @@ bool WriteSurfacePng(CDirectDrawSurface& surface, const std::filesystem::path& p
       d[3 * x + 2] = c.b;
     }
   }
+  if (drawOver) drawOver(rgb.data(), w, h, static_cast<size_t>(w) * 3);
   return platform::writePngRgb(path, w, h, rgb.data(), static_cast<size_t>(w) * 3);
 }

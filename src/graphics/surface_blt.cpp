@@ -8,13 +8,6 @@
 namespace {
 
 template <typename T>
-void KeyRow(uint8_t* d, const uint8_t* s, int w) {
-  for (int x = 0; x < w; ++x, d += T::kBytes, s += T::kBytes) {
-    if (!T::IsKey(s)) std::memcpy(d, s, T::kBytes);
-  }
-}
-
-template <typename T>
 void FillRows(uint8_t* base, int pitch, int x, int y, int w, int h, uint32_t pixel) {
   for (int row = 0; row < h; ++row) {
     uint8_t* d = base + static_cast<size_t>(y + row) * pitch + static_cast<size_t>(x) * T::kBytes;
@@ -60,7 +53,7 @@ int CDirectDrawSurface::Blt(int dx, int dy, int w, int h, CDirectDrawSurface* so
         case kFormat555: ActiveBlendKernels().key16(d, s, static_cast<uint16_t>(Format555::kKey), w); break;
         case kFormat565: ActiveBlendKernels().key16(d, s, static_cast<uint16_t>(Format565::kKey), w); break;
         case kFormat8888: ActiveBlendKernels().key32(d, s, w); break;
-        default: KeyRow<Format888>(d, s, w); break;  // 888 and the DIB form: bytes 0, 255, 0
+        default: ActiveBlendKernels().key24(d, s, w); break;  // 888 and the DIB form: bytes 0, 255, 0
       }
     }
   }

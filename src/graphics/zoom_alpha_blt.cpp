@@ -30,7 +30,9 @@ int ZoomAlphaBlt(CDirectDrawSurface& dst, int x, int y, CDirectDrawSurface& sour
     case kFormat555: ZoomRows<ZoomKernel555>(d, dstPlane, s, srcPlane, c, stepX, stepY); break;
     case kFormat565: ZoomRows<ZoomKernel565>(d, dstPlane, s, srcPlane, c, stepX, stepY); break;
     default:  // 888, 8888 and the DIB form
-      if (ActiveSimdLevel() >= SimdLevel::kSse2) {
+      if (d.bytes == 4 && ActiveSimdLevel() >= SimdLevel::kAvx2) {
+        ZoomRows8888Avx2(d, dstPlane, s, srcPlane, c, stepX, stepY);
+      } else if (ActiveSimdLevel() >= SimdLevel::kSse2) {
         ZoomRowsBytesSse2(d.bytes, d, dstPlane, s, srcPlane, c, stepX, stepY);
       } else {
         ZoomRowsBytes(d.bytes, d, dstPlane, s, srcPlane, c, stepX, stepY);

@@ -55,3 +55,7 @@ inline void ZoomRowsBytes(int bytes, const PixelView& d, AlphaPlane* dstPlane, c
 // The SSE2 form of the 888 / 8888 / DIB kernel (same results as ZoomKernelBytes); bytes is 3 or 4.
 void ZoomRowsBytesSse2(int bytes, const PixelView& d, AlphaPlane* dstPlane, const PixelView& s,
                        const AlphaPlane& srcPlane, const ClipResult& c, uint32_t stepX, uint32_t stepY);
+
+// The AVX2 form of the 8888 kernel, four pixels a step (same results as ZoomKernelBytes<4>).
+void ZoomRows8888Avx2(const PixelView& d, AlphaPlane* dstPlane, const PixelView& s, const AlphaPlane& srcPlane,
+                      const ClipResult& c, uint32_t stepX, uint32_t stepY);

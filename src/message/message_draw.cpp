@@ -122,9 +122,13 @@ void DrawWindowText(MessageWindowContext& ctx, CDirectDrawSurface* picture, int3
                     int32_t offsetY, bool readColour) {
   if (!picture || !picture->HasPixels() || !ctx.data || window < 0 || window >= SaveImage::kWindows) return;
   ClearPicture(picture);
-  if (!ctx.renderer) return;
+  DrawPageText(ctx, picture, ctx.data->saveImage.windows[window], offsetX, offsetY, readColour);
+}
+
+void DrawPageText(MessageWindowContext& ctx, CDirectDrawSurface* picture, const WindowText& page, int32_t offsetX,
+                  int32_t offsetY, bool readColour) {
+  if (!picture || !picture->HasPixels() || !ctx.data || !ctx.renderer) return;
   const SystemData& s = ctx.data->systemData;
-  const WindowText& page = ctx.data->saveImage.windows[window];
   CTextRenderer& renderer = *ctx.renderer;
   SetFont(renderer, s);
   const int pw = picture->GetWidth(), ph = picture->GetHeight();
@@ -159,8 +163,12 @@ void DrawWindowText(MessageWindowContext& ctx, CDirectDrawSurface* picture, int3
 }
 
 int DrawNamePlate(MessageWindowContext& ctx, CDirectDrawSurface* picture, int32_t window, int32_t x, int32_t y) {
-  if (!picture || !ctx.data || !ctx.namePlates || !ctx.syswin || window < 0 || window >= SaveImage::kWindows) return 0;
-  const WindowText& page = ctx.data->saveImage.windows[window];
+  if (!ctx.data || window < 0 || window >= SaveImage::kWindows) return 0;
+  return DrawNamePlate(ctx, picture, ctx.data->saveImage.windows[window], x, y);
+}
+
+int DrawNamePlate(MessageWindowContext& ctx, CDirectDrawSurface* picture, const WindowText& page, int32_t x, int32_t y) {
+  if (!picture || !ctx.namePlates || !ctx.syswin) return 0;
   std::string_view name(page.speaker, strnlen(page.speaker, sizeof page.speaker));
   if (name.empty()) return 0;
   int32_t sx = 0, sy = 0;

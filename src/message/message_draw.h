@@ -5,6 +5,7 @@
 #include "message/message_context.h"
 
 class CDirectDrawSurface;
+struct WindowText;
 
 // The offset of the page inside a window's text picture.
 inline constexpr int32_t kTextOffsetX = 30;
@@ -24,9 +25,14 @@ void ClearPicture(CDirectDrawSurface* picture);
 void DrawWindowText(MessageWindowContext& ctx, CDirectDrawSurface* picture, int32_t window, int32_t offsetX,
                     int32_t offsetY, bool readColour);
 
+// The same for any page (a stored backlog page), drawn over what the picture holds.
+void DrawPageText(MessageWindowContext& ctx, CDirectDrawSurface* picture, const WindowText& page, int32_t offsetX,
+                  int32_t offsetY, bool readColour);
+
 // Copies the speaker's 114 × 26 plate from "syswin.bmp" (colour and alpha) to (x, y) of the
 // picture. 1 when a plate was drawn, 0 when the speaker has none.
 int DrawNamePlate(MessageWindowContext& ctx, CDirectDrawSurface* picture, int32_t window, int32_t x, int32_t y);
+int DrawNamePlate(MessageWindowContext& ctx, CDirectDrawSurface* picture, const WindowText& page, int32_t x, int32_t y);
 
 // The speaker-name picture (window layer 7): the name at (2, 2) in the character's colour, or
 // cleared when the window has no speaker.

@@ -27,6 +27,8 @@ SdlDisplay* g_active = nullptr;
 class SdlDisplay final : public Display {
  public:
   explicit SdlDisplay(SDL_Renderer* r) : m_renderer(r) {
+    SDL_RendererInfo info;
+    m_software = SDL_GetRendererInfo(r, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
     g_active = this;
     sdl::SetDrawLastFrame(&SdlDisplay::DrawLastFrameHook);
     SDL_AddEventWatch(&SdlDisplay::WatchEvents, this);
@@ -64,13 +66,41 @@ class SdlDisplay final : public Display {
           f.pixels + static_cast<size_t>(r.top) * f.pitch + static_cast<size_t>(r.left) * BytesOf(f.formatCode);
       if (SDL_UpdateTexture(m_texture, &sr, start, f.pitch) != 0) return 1;
     }
+    ++m_count;
+    if (!whole && !redraw && PresentPart(r)) return 0;
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
     DrawLastFrame();
     drawDisplayOverlay();
     SDL_RenderPresent(m_renderer);
-    ++m_count;
+    m_fullViewport = sdl::PictureViewport();
+    SDL_GetWindowSize(sdl::MainSdlWindow(), &m_fullWindowW, &m_fullWindowH);
     return 0;
+  }
+
+  // The software renderer draws into the window surface, which keeps what the last present
+  // left there: when the picture is shown 1:1 where the last whole present put it, and nothing
+  // lies over it, only the changed rectangle is copied and pushed to the window (a blinking
+  // page icon then costs its own few pixels, not the whole window). False when it cannot.
+  bool PresentPart(const Rect& r) {
+    if (!m_software || fullScreenMenuShown()) return false;
+    SDL_Window* window = sdl::MainSdlWindow();
+    const Rect vp = sdl::PictureViewport();
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    if (ww != m_fullWindowW || wh != m_fullWindowH || vp.left != m_fullViewport.left || vp.top != m_fullViewport.top ||
+        vp.width() != m_fullViewport.width() || vp.height() != m_fullViewport.height() || vp.width() != m_w ||
+        vp.height() != m_h) {
+      return false;
+    }
+    // The renderer's output is the window surface in window pixels at 1:1 (no high-DPI scaling).
+    int ow = 0, oh = 0;
+    if (SDL_GetRendererOutputSize(m_renderer, &ow, &oh) != 0 || ow != ww || oh != wh) return false;
+    SDL_Rect src{r.left, r.top, r.width(), r.height()};
+    SDL_Rect dst{vp.left + r.left, vp.top + r.top, r.width(), r.height()};
+    if (SDL_RenderCopy(m_renderer, m_texture, &src, &dst) != 0) return false;
+    SDL_RenderFlush(m_renderer);
+    return SDL_UpdateWindowSurfaceRects(window, &dst, 1) == 0;
   }
 
   void DrawLastFrame() override {
@@ -116,6 +146,9 @@ class SdlDisplay final : public Display {
   }
 
   SDL_Renderer* m_renderer;
+  bool m_software = false;    // SDL's software renderer, drawing into the window surface
+  Rect m_fullViewport{};      // where the last whole present put the picture
+  int m_fullWindowW = 0, m_fullWindowH = 0;
   SDL_Texture* m_texture = nullptr;
   uint32_t m_format = 0;
   int32_t m_w = 0, m_h = 0;

@@ -31,6 +31,16 @@ uint32_t KeyCodeByName(const std::string& raw) {
   return 0;
 }
 
+const char* DialogEventName(ScriptedEvent::Kind kind) {
+  switch (kind) {
+    case ScriptedEvent::Kind::DialogControl: return "control";
+    case ScriptedEvent::Kind::DialogSelect: return "select";
+    case ScriptedEvent::Kind::DialogSet: return "set";
+    case ScriptedEvent::Kind::DialogCheck: return "check";
+    default: return "";
+  }
+}
+
 bool ParseInputScript(const std::string& text, std::vector<ScriptedEvent>& out, std::string& error) {
   std::istringstream lines(text);
   std::string line;
@@ -94,6 +104,29 @@ bool ParseInputScript(const std::string& text, std::vector<ScriptedEvent>& out, 
       out.push_back(e);
     } else if (verb == "close") {
       push(WM_SYSCOMMAND, SC_CLOSE, 0);
+    } else if (verb == "command") {
+      int32_t id;
+      if (!(in >> id) || id < 0 || id > 0xFFFF) return fail("command needs a command id (0-65535)");
+      push(WM_COMMAND, static_cast<WParam>(id), 0);
+    } else if (verb == "control" || verb == "check") {
+      int32_t n;
+      if (!(in >> n)) return fail(verb + (verb == "control" ? " needs a control id" : " needs a row number"));
+      e.kind = verb == "control" ? ScriptedEvent::Kind::DialogControl : ScriptedEvent::Kind::DialogCheck;
+      e.id = n;
+      out.push_back(e);
+    } else if (verb == "select") {
+      e.kind = ScriptedEvent::Kind::DialogSelect;
+      int32_t row;
+      while (in >> row) e.rows.push_back(row);
+      if (e.rows.empty() || !in.eof()) return fail("select needs row numbers");
+      out.push_back(e);
+    } else if (verb == "set") {
+      e.kind = ScriptedEvent::Kind::DialogSet;
+      if (!(in >> e.id)) return fail("set needs a control id and a value");
+      std::getline(in, e.value);
+      size_t start = e.value.find_first_not_of(" \t");
+      e.value = start == std::string::npos ? std::string() : e.value.substr(start);
+      out.push_back(e);
     } else {
       return fail("unknown event \"" + verb + "\"");
     }

@@ -1,10 +1,11 @@
-// Message boxes as ImGui modal windows, or logged and answered without a window.
+// Message boxes: a small dialog of the dialog framework in a window, or logged and answered
+// without one.
 #include "platform/message_box.h"
 
-#include <imgui.h>
-
+#include <algorithm>
 #include <cstdio>
 
+#include "platform/dialog.h"
 #include "platform/platform.h"
 #include "platform/sdl_context.h"
 #include "platform/text_codec.h"
@@ -27,61 +28,74 @@ int32_t Logged(const std::string& text, const std::string& caption, uint32_t fla
   return answer;
 }
 
-const char* IconMark(uint32_t flags) {
-  switch (flags & 0xF0) {
-    case MB_ICONERROR: return "(×) ";
-    case MB_ICONWARNING: return "(!) ";
-    case MB_ICONQUESTION: return "(?) ";
-    case MB_ICONINFORMATION: return "(i) ";
-    default: return "";
+class BoxHandler final : public DialogHandler {
+ public:
+  explicit BoxHandler(bool okCancel) : m_okCancel(okCancel) {}
+  void OnCommand(DialogModel& d, int32_t id) override {
+    // A box with only OK answers OK to Escape and to its close box too.
+    if (id == IDOK || id == IDCANCEL) d.End(m_okCancel ? id : IDOK);
   }
+
+ private:
+  bool m_okCancel;
+};
+
+// The box laid out around its text: icon at the left, buttons at the bottom right.
+DialogModel BoxModel(const std::string& text, const std::string& caption, uint32_t flags) {
+  bool okCancel = (flags & 0x0F) == MB_OKCANCEL;
+  bool icon = (flags & 0xF0) != 0;
+  float tw = 0, th = 0;
+  ui::MeasureText(cp932ToUtf8(text), 460, tw, th);
+  int32_t textW = static_cast<int32_t>(tw) + 4, textH = std::max(static_cast<int32_t>(th), 16);
+  constexpr int32_t kMargin = 16, kIcon = 32, kButtonW = 88, kButtonH = 24;
+  int32_t textX = kMargin + (icon ? kIcon + 12 : 0);
+  int32_t bodyH = std::max(textH, icon ? kIcon : 0);
+  int32_t buttons = okCancel ? 2 : 1;
+  DialogModel d;
+  d.name = "messagebox";
+  d.caption = caption;
+  d.width = std::max({textX + textW + kMargin, buttons * (kButtonW + 8) + 2 * kMargin, 220});
+  d.height = kMargin + bodyH + 20 + kButtonH + 12;
+  d.defaultButton = DefaultAnswer(flags);
+  if (icon) {
+    DialogControl c;
+    c.kind = ControlKind::Icon;
+    c.value = static_cast<int32_t>(flags & 0xF0);
+    c.rect = Rect::fromSize(kMargin, kMargin, kIcon, kIcon);
+    d.Add(c);
+  }
+  DialogControl t;
+  t.kind = ControlKind::Static;
+  t.text = text;
+  t.rect = Rect::fromSize(textX, kMargin + (bodyH - textH) / 2, textW, textH);
+  d.Add(t);
+  int32_t y = d.height - 12 - kButtonH;
+  int32_t x = d.width - kMargin - buttons * kButtonW - (buttons - 1) * 8;
+  DialogControl ok;
+  ok.id = IDOK;
+  ok.kind = ControlKind::Button;
+  ok.text = "OK";
+  ok.rect = Rect::fromSize(x, y, kButtonW, kButtonH);
+  d.Add(ok);
+  if (okCancel) {
+    DialogControl cancel = ok;
+    cancel.id = IDCANCEL;
+    cancel.text = sjis("キャンセル");
+    cancel.rect = Rect::fromSize(x + kButtonW + 8, y, kButtonW, kButtonH);
+    d.Add(cancel);
+  }
+  return d;
 }
 
 }  // namespace
 
-int32_t MessageBox(Window*, const std::string& text, const std::string& caption, uint32_t flags) {
+int32_t MessageBox(Window* owner, const std::string& text, const std::string& caption, uint32_t flags) {
   // A scripted answer whose frame has come answers at once, in a window too (tests).
   int32_t scripted = TakeScriptedAnswer();
   if (scripted || IsHeadless() || !sdl::MainRenderer() || !ui::Ensure()) return Logged(text, caption, flags, scripted);
-  std::string t = cp932ToUtf8(text), c = cp932ToUtf8(caption);
-  std::string title = c + "##messagebox";
-  bool okCancel = (flags & 0x0F) == MB_OKCANCEL;
-  const char* okLabel = "OK";
-  const char* cancelLabel = "キャンセル";
-  ui::NeedGlyphs(t);
-  ui::NeedGlyphs(c);
-  ui::NeedGlyphs(IconMark(flags));
-  ui::NeedGlyphs(cancelLabel);
-  int32_t answer = 0;
-  bool opened = false;
-  int32_t def = DefaultAnswer(flags);
-  ui::RunModal(
-      [&] {
-        if (!opened) {
-          ImGui::OpenPopup(title.c_str());
-          opened = true;
-        }
-        ImGuiIO& io = ImGui::GetIO();
-        ImGui::SetNextWindowPos(ImVec2(io.DisplaySize.x * 0.5f, io.DisplaySize.y * 0.5f), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
-        if (ImGui::BeginPopupModal(title.c_str(), nullptr, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoMove)) {
-          ImGui::Text("%s%s", IconMark(flags), t.c_str());
-          ImGui::Spacing();
-          if (def == IDOK) ImGui::SetItemDefaultFocus();
-          if (ImGui::Button(okLabel, ImVec2(110, 0))) answer = IDOK;
-          if (okCancel) {
-            ImGui::SameLine();
-            if (def == IDCANCEL) ImGui::SetItemDefaultFocus();
-            if (ImGui::Button(cancelLabel, ImVec2(110, 0))) answer = IDCANCEL;
-          }
-          if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter))) answer = def;
-          if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape))) answer = okCancel ? IDCANCEL : IDOK;
-          if (answer) ImGui::CloseCurrentPopup();
-          ImGui::EndPopup();
-        }
-        return answer == 0;
-      },
-      [&] { answer = okCancel ? IDCANCEL : IDOK; });
-  return answer;
+  DialogModel d = BoxModel(text, caption, flags);
+  BoxHandler handler((flags & 0x0F) == MB_OKCANCEL);
+  return RunModalDialog(d, handler, owner);
 }
 
 }  // namespace platform

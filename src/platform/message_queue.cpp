@@ -58,4 +58,21 @@ void DropMessagesFor(Window* window) {
   for (auto it = q.begin(); it != q.end();) it = it->window == window ? q.erase(it) : it + 1;
 }
 
+std::vector<Message> TakeInputMessages() {
+  std::vector<Message> taken;
+  auto& q = queue();
+  for (auto it = q.begin(); it != q.end();) {
+    uint32_t m = it->message;
+    bool input = (m >= WM_KEYDOWN && m <= WM_SYSKEYUP) || (m >= WM_MOUSEMOVE && m <= WM_MOUSEWHEEL) ||
+                 (m == WM_SYSCOMMAND && it->wParam == SC_CLOSE);
+    if (input) {
+      taken.push_back(*it);
+      it = q.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  return taken;
+}
+
 }  // namespace platform

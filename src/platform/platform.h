@@ -3,11 +3,14 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/renderer_choice.h"
+
 namespace platform {
 
 struct PlatformOptions {
   bool headless = false;       // no window, no sound device, virtual clock
   std::string inputScript;     // headless: scripted input (see input_script.h)
+  RendererChoice renderer = RendererChoice::kAuto;  // which renderer presents a real window
 };
 
 // Brings up the clock (virtual when headless), the video system and the input source.

@@ -3,6 +3,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <vector>
+
 #include "platform/geometry.h"
 
 namespace platform::sdl {
@@ -22,6 +24,15 @@ int32_t PictureHeight();
 using DrawLastFrameFn = void (*)();
 void SetDrawLastFrame(DrawLastFrameFn fn);
 void DrawLastFrame();
+
+// Window pixels → picture coordinates (fractions kept), through the letterboxed viewport.
+void WindowToPicture(int32_t windowX, int32_t windowY, float& x, float& y);
+// The engine's virtual-key code of an SDL key, 0 for keys the engine does not know.
+uint32_t VirtualKeyOf(SDL_Keycode key);
+// Keys and mouse buttons (SDL_BUTTON masks) pressed inside a modal dialog and not yet let go:
+// their releases (and key repeats) are not translated into messages, so the game never sees
+// a release whose press it did not see.
+void DropReleasesOf(const std::vector<SDL_Scancode>& keys, uint32_t buttons);
 
 // Turns an SDL event into engine messages on the queue (mouse positions mapped into the
 // picture). Returns false for events that are not the main window's.

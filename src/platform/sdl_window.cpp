@@ -2,6 +2,7 @@
 // SDL events into engine messages.
 #include <cmath>
 #include <cstdio>
+#include <set>
 
 #include "platform/message_queue_internal.h"
 #include "platform/sdl_context.h"
@@ -21,6 +22,10 @@ struct SdlState {
   int32_t pictureH = 600;
   sdl::DrawLastFrameFn drawLastFrame = nullptr;
   bool captured = false;
+  std::set<SDL_Scancode> droppedKeys;  // held when a dialog closed: their releases are dropped
+  uint32_t droppedButtons = 0;         // SDL_BUTTON masks, likewise
+  bool returnAsSystemKey = false;      // Return went down with Alt: its release is a system key
+  RendererChoice rendererChoice = RendererChoice::kAuto;
 };
 
 SdlState& st() {
@@ -118,15 +123,9 @@ uint32_t VirtualKey(SDL_Keycode k) {
 // Window pixels → picture coordinates; points outside the picture come out negative or past
 // its size, and travel as 16-bit words as the original's messages do.
 LParam PicturePoint(int32_t wx, int32_t wy) {
-  SdlState& s = st();
-  int ww, wh, ow, oh;
-  SDL_GetWindowSize(s.window, &ww, &wh);
-  SDL_GetRendererOutputSize(s.renderer, &ow, &oh);
-  double ox = ww ? wx * static_cast<double>(ow) / ww : wx, oy = wh ? wy * static_cast<double>(oh) / wh : wy;
-  Rect vp = sdl::PictureViewport();
-  int32_t x = vp.width() ? static_cast<int32_t>(std::floor((ox - vp.left) * s.pictureW / vp.width())) : 0;
-  int32_t y = vp.height() ? static_cast<int32_t>(std::floor((oy - vp.top) * s.pictureH / vp.height())) : 0;
-  return makePointParam(x, y);
+  float x = 0, y = 0;
+  sdl::WindowToPicture(wx, wy, x, y);
+  return makePointParam(static_cast<int32_t>(std::floor(x)), static_cast<int32_t>(std::floor(y)));
 }
 
 WParam ButtonState() {
@@ -139,7 +138,8 @@ WParam ButtonState() {
 
 }  // namespace
 
-bool InitSdlVideo() {
+bool InitSdlVideo(RendererChoice renderer) {
+  st().rendererChoice = renderer;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -160,8 +160,7 @@ Window* CreateSdlWindow(const WindowDesc& desc) {
   SDL_Window* w = SDL_CreateWindow(cp932ToUtf8(desc.title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    desc.width, desc.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!w) return nullptr;
-  SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED);
-  if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+  SDL_Renderer* r = sdl::CreatePresentRenderer(w, s.rendererChoice);
   if (!r) {
     SDL_DestroyWindow(w);
     return nullptr;
@@ -210,6 +209,28 @@ Rect PictureViewport() {
   return Rect{x, y, x + w, y + h};
 }
 
+void WindowToPicture(int32_t wx, int32_t wy, float& x, float& y) {
+  SdlState& s = st();
+  x = static_cast<float>(wx);
+  y = static_cast<float>(wy);
+  if (!s.window || !s.renderer) return;
+  int ww, wh, ow, oh;
+  SDL_GetWindowSize(s.window, &ww, &wh);
+  SDL_GetRendererOutputSize(s.renderer, &ow, &oh);
+  double ox = ww ? wx * static_cast<double>(ow) / ww : wx, oy = wh ? wy * static_cast<double>(oh) / wh : wy;
+  Rect vp = PictureViewport();
+  x = vp.width() ? static_cast<float>((ox - vp.left) * s.pictureW / vp.width()) : 0.0f;
+  y = vp.height() ? static_cast<float>((oy - vp.top) * s.pictureH / vp.height()) : 0.0f;
+}
+
+uint32_t VirtualKeyOf(SDL_Keycode key) { return VirtualKey(key); }
+
+void DropReleasesOf(const std::vector<SDL_Scancode>& keys, uint32_t buttons) {
+  SdlState& s = st();
+  s.droppedKeys.insert(keys.begin(), keys.end());
+  s.droppedButtons |= buttons;
+}
+
 void SetDrawLastFrame(DrawLastFrameFn fn) { st().drawLastFrame = fn; }
 void DrawLastFrame() {
   if (st().drawLastFrame) st().drawLastFrame();
@@ -239,6 +260,11 @@ bool TranslateEvent(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      uint32_t mask = SDL_BUTTON(e.button.button);
+      if (s.droppedButtons & mask) {
+        s.droppedButtons &= ~mask;
+        if (!down) return true;
+      }
       uint32_t msg;
       if (e.button.button == SDL_BUTTON_LEFT) msg = down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
       else if (e.button.button == SDL_BUTTON_RIGHT) msg = down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
@@ -255,10 +281,22 @@ bool TranslateEvent(const SDL_Event& e) {
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
+      bool down = e.type == SDL_KEYDOWN;
+      if (s.droppedKeys.count(e.key.keysym.scancode)) {
+        if (!down) s.droppedKeys.erase(e.key.keysym.scancode);
+        if (!down || e.key.repeat) return true;
+        s.droppedKeys.erase(e.key.keysym.scancode);
+      }
       uint32_t vk = VirtualKey(e.key.keysym.sym);
       if (vk == 0) return true;
-      bool down = e.type == SDL_KEYDOWN;
       bool alt = (e.key.keysym.mod & KMOD_ALT) != 0 && vk != VK_MENU;
+      // Return pressed with Alt is the screen-mode key: press and release both reach the engine
+      // as system keys, whichever of the two keys is let go first.
+      if (vk == VK_RETURN) {
+        if (down && !e.key.repeat) s.returnAsSystemKey = alt;
+        alt = alt || s.returnAsSystemKey;
+        if (!down) s.returnAsSystemKey = false;
+      }
       uint32_t msg = alt ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
       LParam lp = down ? (e.key.repeat ? 0x40000001 : 1) : static_cast<LParam>(0xC0000001u);
       QueueMessage(Message{w, msg, vk, lp});

@@ -1,27 +1,49 @@
-// Dear ImGui on the main SDL renderer, with a Japanese UI font whose glyphs grow on demand.
+// Dear ImGui on the main SDL renderer or in software, with a Japanese UI font whose glyphs
+// grow on demand and a light desktop look. Input is fed by the modal loops, never read from
+// SDL behind their back, so every loop starts with a clean keyboard and mouse.
 #include "platform/ui_context.h"
 
 #include <imgui.h>
-#include <imgui_impl_sdl.h>
 #include <imgui_impl_sdlrenderer.h>
 
+#include <cfloat>
+#include <deque>
 #include <set>
-#include <string>
 #include <vector>
 
 #include "platform/font_face_map.h"
 #include "platform/sdl_context.h"
 #include "platform/text_codec.h"
+#include "platform/ui_raster.h"
+#include "platform/ui_style.h"
 
 namespace platform::ui {
 namespace {
 
+constexpr float kFontSize = 14.0f;
+constexpr float kPictureW = 800.0f, kPictureH = 600.0f;
+
+struct InputEvent {
+  enum class Kind { Move, Button, Wheel, Key, Text } kind;
+  float x = 0, y = 0;
+  int code = 0;
+  bool down = false;
+  std::string text;
+};
+
 struct UiState {
   bool ready = false;
+  bool window = false;
   std::set<ImWchar> glyphs;
   bool dirty = true;
   std::string fontPath;
   std::vector<ImWchar> ranges;
+  SoftTexture fontTexture;
+  std::deque<InputEvent> input;
+  std::deque<SoftTexture> softTextures;
+  std::deque<std::vector<uint8_t>> softPixels;
+  std::vector<SDL_Texture*> sdlTextures;
+  uint32_t lastTicks = 0;
 };
 
 UiState& st() {
@@ -39,30 +61,89 @@ void BuildFont() {
   ImVector<ImWchar> built;
   b.BuildRanges(&built);
   s.ranges.assign(built.begin(), built.end());
-  if (!s.fontPath.empty()) {
-    io.Fonts->AddFontFromFileTTF(s.fontPath.c_str(), 16.0f, nullptr, s.ranges.data());
-  } else {
+  ImFontConfig config;
+  config.OversampleH = 1;
+  config.OversampleV = 1;
+  config.PixelSnapH = true;
+  if (s.fontPath.empty() || !io.Fonts->AddFontFromFileTTF(s.fontPath.c_str(), kFontSize, &config, s.ranges.data()))
     io.Fonts->AddFontDefault();
-  }
   io.Fonts->Build();
-  ImGui_ImplSDLRenderer_DestroyFontsTexture();
-  ImGui_ImplSDLRenderer_CreateFontsTexture();
+  if (s.window) {
+    ImGui_ImplSDLRenderer_DestroyFontsTexture();
+    ImGui_ImplSDLRenderer_CreateFontsTexture();
+  } else {
+    unsigned char* pixels = nullptr;
+    int w = 0, h = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+    s.fontTexture = SoftTexture{w, h, 4, pixels};
+    io.Fonts->SetTexID(&s.fontTexture);
+  }
   s.dirty = false;
 }
 
-void Frame(const std::function<bool()>& body, bool& keepGoing) {
-  if (st().dirty) BuildFont();
-  ImGui_ImplSDLRenderer_NewFrame();
-  ImGui_ImplSDL2_NewFrame();
-  ImGui::NewFrame();
-  keepGoing = body();
-  ImGui::Render();
-  SDL_Renderer* r = sdl::MainRenderer();
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-  SDL_RenderClear(r);
-  sdl::DrawLastFrame();
-  ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
-  SDL_RenderPresent(r);
+void MapKeys(ImGuiIO& io) {
+  const std::pair<ImGuiKey, int> keys[] = {
+      {ImGuiKey_Tab, 9},         {ImGuiKey_LeftArrow, 37}, {ImGuiKey_RightArrow, 39}, {ImGuiKey_UpArrow, 38},
+      {ImGuiKey_DownArrow, 40},  {ImGuiKey_PageUp, 33},    {ImGuiKey_PageDown, 34},   {ImGuiKey_Home, 36},
+      {ImGuiKey_End, 35},        {ImGuiKey_Insert, 45},    {ImGuiKey_Delete, 46},     {ImGuiKey_Backspace, 8},
+      {ImGuiKey_Space, 32},      {ImGuiKey_Enter, 13},     {ImGuiKey_Escape, 27},     {ImGuiKey_KeyPadEnter, 13},
+      {ImGuiKey_A, 'A'},         {ImGuiKey_C, 'C'},        {ImGuiKey_V, 'V'},         {ImGuiKey_X, 'X'},
+      {ImGuiKey_Y, 'Y'},         {ImGuiKey_Z, 'Z'},
+  };
+  for (const auto& [key, vk] : keys) io.KeyMap[key] = vk;
+}
+
+// Applies queued input up to the second change of any one key or button.
+void ApplyInput() {
+  UiState& s = st();
+  ImGuiIO& io = ImGui::GetIO();
+  io.MouseWheel = 0;
+  std::set<int> changed;
+  while (!s.input.empty()) {
+    const InputEvent& e = s.input.front();
+    if (e.kind == InputEvent::Kind::Button || e.kind == InputEvent::Kind::Key) {
+      int code = e.kind == InputEvent::Kind::Button ? -1 - e.code : e.code;
+      if (!changed.insert(code).second) break;
+    }
+    switch (e.kind) {
+      case InputEvent::Kind::Move: io.MousePos = ImVec2(e.x, e.y); break;
+      case InputEvent::Kind::Button: io.MouseDown[e.code] = e.down; break;
+      case InputEvent::Kind::Wheel: io.MouseWheel += e.x; break;
+      case InputEvent::Kind::Key: io.KeysDown[e.code] = e.down; break;
+      case InputEvent::Kind::Text: io.AddInputCharactersUTF8(e.text.c_str()); break;
+    }
+    s.input.pop_front();
+  }
+  io.KeyCtrl = io.KeysDown[17];
+  io.KeyShift = io.KeysDown[16];
+  io.KeyAlt = io.KeysDown[18];
+}
+
+void ReleaseFrameTextures() {
+  UiState& s = st();
+  for (SDL_Texture* t : s.sdlTextures) SDL_DestroyTexture(t);
+  s.sdlTextures.clear();
+  s.softTextures.clear();
+  s.softPixels.clear();
+}
+
+// The UI is laid out on the 800 × 600 picture; the window shows the picture scaled into its
+// viewport, so the draw lists are moved there before the renderer draws them.
+void FitToViewport(ImDrawData* d) {
+  Rect vp = sdl::PictureViewport();
+  float sx = vp.width() / kPictureW, sy = vp.height() / kPictureH;
+  float ox = static_cast<float>(vp.left), oy = static_cast<float>(vp.top);
+  for (int n = 0; n < d->CmdListsCount; ++n) {
+    ImDrawList* list = d->CmdLists[n];
+    for (ImDrawVert& v : list->VtxBuffer) v.pos = ImVec2(v.pos.x * sx + ox, v.pos.y * sy + oy);
+    for (ImDrawCmd& c : list->CmdBuffer)
+      c.ClipRect = ImVec4(c.ClipRect.x * sx + ox, c.ClipRect.y * sy + oy, c.ClipRect.z * sx + ox, c.ClipRect.w * sy + oy);
+  }
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(sdl::MainRenderer(), &ow, &oh);
+  d->DisplayPos = ImVec2(0, 0);
+  d->DisplaySize = ImVec2(static_cast<float>(ow), static_cast<float>(oh));
+  d->FramebufferScale = ImVec2(1, 1);
 }
 
 }  // namespace
@@ -70,27 +151,35 @@ void Frame(const std::function<bool()>& body, bool& keepGoing) {
 bool Ensure() {
   UiState& s = st();
   if (s.ready) return true;
-  if (!sdl::MainRenderer()) return false;
+  s.window = sdl::MainRenderer() != nullptr;
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
-  ImGui::GetIO().IniFilename = nullptr;
-  ImGui::StyleColorsDark();
-  ImGui_ImplSDL2_InitForSDLRenderer(sdl::MainSdlWindow());
-  ImGui_ImplSDLRenderer_Init(sdl::MainRenderer());
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.LogFilename = nullptr;
+  io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
+  io.DisplaySize = ImVec2(kPictureW, kPictureH);
+  io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
+  MapKeys(io);
+  ApplyDesktopStyle();
+  if (s.window) ImGui_ImplSDLRenderer_Init(sdl::MainRenderer());
   s.fontPath = resolveFace(sjis("ＭＳ ゴシック")).path;
   s.ready = true;
   s.dirty = true;
+  s.lastTicks = 0;
   return true;
 }
 
 void Shutdown() {
   UiState& s = st();
   if (!s.ready) return;
-  ImGui_ImplSDLRenderer_Shutdown();
-  ImGui_ImplSDL2_Shutdown();
+  ReleaseFrameTextures();
+  if (s.window) ImGui_ImplSDLRenderer_Shutdown();
   ImGui::DestroyContext();
   s = UiState{};
 }
+
+bool OnWindow() { return st().ready && st().window; }
 
 void NeedGlyphs(std::string_view utf8) {
   UiState& s = st();
@@ -105,19 +194,95 @@ void NeedGlyphs(std::string_view utf8) {
   }
 }
 
-void RunModal(const std::function<bool()>& body, const std::function<void()>& onClose) {
+void MeasureText(std::string_view utf8, float wrapWidth, float& width, float& height) {
+  width = height = 0;
   if (!Ensure()) return;
-  bool keepGoing = true;
-  while (keepGoing) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-      ImGui_ImplSDL2_ProcessEvent(&e);
-      bool close = e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE);
-      if (close && onClose) onClose();
-    }
-    Frame(body, keepGoing);
-    SDL_Delay(10);
+  NeedGlyphs(utf8);
+  if (st().dirty) BuildFont();
+  ImFont* f = ImGui::GetIO().Fonts->Fonts[0];
+  ImVec2 size = f->CalcTextSizeA(f->FontSize, FLT_MAX, wrapWidth, utf8.data(), utf8.data() + utf8.size());
+  width = size.x;
+  height = size.y;
+}
+
+float FontSize() { return kFontSize; }
+
+void QueueMouseMove(float x, float y) { st().input.push_back({InputEvent::Kind::Move, x, y, 0, false, {}}); }
+void QueueMouseButton(int button, bool down) {
+  if (button == 0 || button == 1) st().input.push_back({InputEvent::Kind::Button, 0, 0, button, down, {}});
+}
+void QueueWheel(float steps) { st().input.push_back({InputEvent::Kind::Wheel, steps, 0, 0, false, {}}); }
+void QueueKey(uint32_t vk, bool down) {
+  if (vk > 0 && vk < 512) st().input.push_back({InputEvent::Kind::Key, 0, 0, static_cast<int>(vk), down, {}});
+}
+void QueueText(const std::string& utf8) {
+  NeedGlyphs(utf8);
+  st().input.push_back({InputEvent::Kind::Text, 0, 0, 0, false, utf8});
+}
+
+void ResetInput() {
+  UiState& s = st();
+  s.input.clear();
+  if (!s.ready) return;
+  ImGuiIO& io = ImGui::GetIO();
+  for (bool& k : io.KeysDown) k = false;
+  for (bool& b : io.MouseDown) b = false;
+  io.KeyCtrl = io.KeyShift = io.KeyAlt = false;
+  io.ClearInputCharacters();
+}
+
+void Frame(const std::function<void()>& body) {
+  if (!Ensure()) return;
+  UiState& s = st();
+  if (s.dirty) BuildFont();
+  ImGuiIO& io = ImGui::GetIO();
+  ReleaseFrameTextures();
+  ApplyInput();
+  io.DisplaySize = ImVec2(kPictureW, kPictureH);
+  if (s.window) {
+    // Real time between the frames of a window, a fixed step in headless runs.
+    uint32_t now = SDL_GetTicks();
+    io.DeltaTime = s.lastTicks && now > s.lastTicks ? std::min((now - s.lastTicks) / 1000.0f, 0.1f) : 1.0f / 30;
+    s.lastTicks = now;
+    ImGui_ImplSDLRenderer_NewFrame();
+  } else {
+    io.DeltaTime = 1.0f / 30;
   }
+  ImGui::NewFrame();
+  body();
+  ImGui::Render();
+  if (!s.window) return;
+  SDL_Renderer* r = sdl::MainRenderer();
+  if (!r) return;
+  ImDrawData* d = ImGui::GetDrawData();
+  FitToViewport(d);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderClear(r);
+  sdl::DrawLastFrame();
+  ImGui_ImplSDLRenderer_RenderDrawData(d);
+  SDL_RenderPresent(r);
+}
+
+void DrawOver(uint8_t* rgb, int32_t width, int32_t height, size_t stride) {
+  if (!st().ready || st().window) return;
+  ImDrawData* d = ImGui::GetDrawData();
+  if (d && d->Valid) RasteriseDrawData(*d, rgb, width, height, stride);
+}
+
+void* FrameTexture(int32_t width, int32_t height, const uint8_t* rgb) {
+  UiState& s = st();
+  if (width <= 0 || height <= 0 || !rgb) return nullptr;
+  size_t bytes = static_cast<size_t>(width) * height * 3;
+  if (s.window) {
+    SDL_Texture* t = SDL_CreateTexture(sdl::MainRenderer(), SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!t) return nullptr;
+    SDL_UpdateTexture(t, nullptr, rgb, width * 3);
+    s.sdlTextures.push_back(t);
+    return t;
+  }
+  s.softPixels.emplace_back(rgb, rgb + bytes);
+  s.softTextures.push_back(SoftTexture{width, height, 3, s.softPixels.back().data()});
+  return &s.softTextures.back();
 }
 
 }  // namespace platform::ui

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/dialog_script.h"
 #include "platform/input_script.h"
 #include "platform/message_queue_internal.h"
 #include "platform/platform.h"
@@ -39,7 +40,7 @@ bool Init(const PlatformOptions& options) {
   if (options.headless) {
     setClock(makeVirtualClock());
   } else {
-    if (!InitSdlVideo()) return false;
+    if (!InitSdlVideo(options.renderer)) return false;
     s.sdlVideo = true;
   }
   if (!options.inputScript.empty()) {
@@ -76,6 +77,9 @@ void BeginFrame(uint64_t frame) {
     const ScriptedEvent& e = s.script[s.next++];
     if (e.kind == ScriptedEvent::Kind::Answer) {
       if (e.answer != 0) s.answers.push_back(e.answer);
+    } else if (e.kind != ScriptedEvent::Kind::Message) {
+      ScriptedEvent event = e;  // the dialog may run a nested modal loop that reads on
+      DeliverDialogEvent(event);
     } else {
       QueueMessage(Message{s.mainWindow, e.message, e.wParam, e.lParam});
     }

@@ -46,6 +46,24 @@ void CGameMain::SetServices(GameMainServices services) {
     if (!m_services.data || layer < 0 || layer >= SaveImage::kWindowLayers) return -1;
     return SetLayerColour(m_services.data->saveImage.windowLayers[layer], m_pictures, w, h, r, g, b, alpha);
   };
+  // The backlog viewer runs over the scene's screen with its pictures and message tables.
+  HistoryServices hs;
+  hs.tasks = m_services.tasks;
+  hs.handlers = m_services.handlers;
+  hs.backBuffer = m_services.backBuffer;
+  hs.systemPicture = &m_surfaces[2];
+  hs.message = &m_messageContext;
+  hs.voiceArchives[0] = m_services.voiceArchives[0];
+  hs.voiceArchives[1] = m_services.voiceArchives[1];
+  hs.scene = this;
+  hs.drawer = m_services.drawer;
+  hs.performActions = [this] {
+    if (!m_actionPending) return;
+    m_actionPending = 0;
+    PerformAction(m_action);
+  };
+  hs.weather = m_services.weather;
+  m_history.SetServices(std::move(hs));
 }
 
 uint32_t CGameMain::Now() const { return timeGetTime(); }
@@ -62,6 +80,17 @@ bool CGameMain::EffectsRun() const {
 void CGameMain::RequestAction(int32_t code) {
   m_action = code;
   m_actionPending = 1;
+}
+
+void CGameMain::AddToBacklog(int32_t window) {
+  if (!m_services.data || window < 0 || window >= SaveImage::kWindows) return;
+  const SaveImage& image = m_services.data->saveImage;
+  m_backlog.Add(image.windows[window], image.fonts[window], window);
+}
+
+void CGameMain::ClearBacklog() {
+  m_history.Close();
+  m_backlog.Clear();
 }
 
 void CGameMain::SetSceneMode(int32_t mode, int32_t number) {
@@ -183,7 +212,8 @@ void CGameMain::WaitForTransition(int32_t state) {
 void CGameMain::ReleaseScene() {
   for (CDirectDrawSurface& s : m_surfaces) s.ReleaseSurface();
   m_pictures.Clear();
-  // Rain, snow and leaves stop with their objects (their own part); the records stay as saved.
+  // Rain, snow and leaves stop; the records stay as saved.
+  StopWeather(m_services.weather);
   m_endRequested = m_redraw = m_waiting = m_clickPending = m_hidePending = 0;
   m_textState = 0;
   m_choiceStep = m_backlogRequested = m_action = m_actionPending = 0;
@@ -200,6 +230,9 @@ void CGameMain::ReleaseScene() {
 
 void CGameMain::EndGame() {
   const bool toTitleMenu = m_action == 11;
+  // A return to the title from the backlog's menu: the viewer and its voice end with the story.
+  m_history.Close();
+  m_history.VoiceChannel().ReleaseChannel();
   // 1. The task and its handler leave; the scene stays paused until then.
   killed = 1;
   SetRemoved(1);

@@ -11,8 +11,11 @@
 #include "app/task.h"
 #include "app/task_list.h"
 #include "app/wait_link.h"
+#include "effects/weather_objects.h"
 #include "graphics/picture_table.h"
 #include "graphics/surface.h"
+#include "message/backlog.h"
+#include "message/history.h"
 #include "message/message_context.h"
 #include "script/character_parts.h"
 #include "script/choice_select.h"
@@ -50,6 +53,7 @@ struct GameMainServices {
   CTextRenderer* renderer = nullptr;
   CMesWinDraw* drawer = nullptr;
   TransitionObjects transitions;
+  WeatherObjects weather;
   // The eight script sound channels (null: the story runs silent).
   CScriptSound* sound = nullptr;
   // Frame pacing: 30 per second, or 0 for unlimited (skip).
@@ -63,11 +67,15 @@ struct GameMainServices {
   // The menu's auto-page check mark and scene mode.
   std::function<void(bool on)> setAutoPageMark;
   std::function<void(int32_t mode)> setMenuMode;
+  // Starts the movie (a file of Movie/) that signals `link` at its end; false when none plays
+  // (movies switched off in the settings, or the file could not be started).
+  std::function<bool(const char* name, CWaitLink& link)> playMovie;
   // Action screens that later parts provide; unset ones do nothing.
   std::function<void()> openSave;
   std::function<void()> openLoad;
   std::function<void(int32_t page)> openOptions;
-  std::function<void()> openBacklog;
+  // Voice0.arc and Voice1.arc: the backlog replays the pages' voices from them.
+  CArchive* voiceArchives[2] = {nullptr, nullptr};
 };
 
 class CGameMain : public CTask, public CNamedObject {
@@ -99,6 +107,14 @@ class CGameMain : public CTask, public CNamedObject {
 
   // Ends auto page, or skip and fast skip; 1 when neither was on (the input may act).
   int32_t StopSkipAndAuto();
+
+  // The backlog: a window's page is stored at each page wait and when a choice list is shown;
+  // it is emptied when a play-through starts and when a save is loaded (the viewer closes).
+  void AddToBacklog(int32_t window);
+  void ClearBacklog();
+  const Backlog& StoredPages() const { return m_backlog; }
+  CHistory& History() { return m_history; }
+  bool HistoryOpen() const { return m_history.IsOpen(); }
 
   // Whether the scene runs (in the task list).
   bool Running() const;
@@ -153,6 +169,8 @@ class CGameMain : public CTask, public CNamedObject {
   void HideWindows();
   void StartSkip(bool fast);
   void StopVoices();
+  // A voice (channels 5–7) is playing.
+  bool VoicePlaying();
   bool CurrentWindowHasText() const;
   void DrawSkipPulse();
   void ComposeScreenWithWindows(CDirectDrawSurface& target);
@@ -167,6 +185,8 @@ class CGameMain : public CTask, public CNamedObject {
   PictureTable m_pictures;
   CharacterPartTable m_parts;
   CSelect m_select;
+  Backlog m_backlog;
+  CHistory m_history;
   CWaitLink m_link;
   SceneTimer m_waitTimer;
   SceneTimer m_autoTimer;

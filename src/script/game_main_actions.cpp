@@ -72,7 +72,7 @@ void CGameMain::PerformAction(int32_t code) {
       StartSkip(true);
       break;
     case 9:
-      m_backlogRequested = 1;
+      if (!m_history.IsOpen()) m_backlogRequested = 1;
       break;
     case 10:
       data.systemData.autoPage = data.systemData.autoPage ? 0 : 1;

@@ -42,6 +42,8 @@ void CGameMain::RunTextChoice() {
   if (window < 0 || window >= SaveImage::kWindows) window = 0;
   ClearPage(image.windows[window]);
   image.textChoiceCount = m_select.LayoutTextChoices(image, window, &data.tables.icons);
+  // The list is a page of the backlog (a list with nothing shown is no page).
+  if (image.textChoiceCount > 0) AddToBacklog(window);
   m_hoveredChoice = -1;
   m_choiceStep = 0;
   int32_t first = m_select.FirstSelectable();

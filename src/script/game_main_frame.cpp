@@ -3,7 +3,9 @@
 #include "graphics/compose.h"
 #include "message/mes_win_draw.h"
 #include "message/page_typing.h"
+#include "message/typing_table.h"
 #include "message/window_pictures.h"
+#include "script/sound_commands.h"
 #include "state/game_data.h"
 #include "script/game_main.h"
 #include "script/transition_names.h"
@@ -36,10 +38,10 @@ uint8_t CGameMain::EventProc() {
     UpdateDrawer();
     return 0;
   }
-  // 4. The backlog.
+  // 4. The backlog viewer (nothing while no page is stored).
   if (m_backlogRequested) {
     m_backlogRequested = 0;
-    if (m_services.openBacklog) m_services.openBacklog();
+    m_history.Open(m_backlog);
     return 0;
   }
   // 5. The BGM is lowered while an effect or a voice plays.
@@ -103,6 +105,14 @@ void CGameMain::HandleClick(bool* frameEnds) {
   }
 }
 
+bool CGameMain::VoicePlaying() {
+  if (!m_services.sound) return false;
+  for (int32_t ch = kVoiceFirst; ch <= kVoiceLast; ++ch) {
+    if (m_services.sound->Channels().IsPlaying(ch)) return true;
+  }
+  return false;
+}
+
 void CGameMain::StopVoices() {
   if (!m_services.data) return;
   for (int32_t ch = kVoiceFirst; ch <= kVoiceLast; ++ch) m_services.data->Host().StopChannel(*m_services.data, ch);
@@ -131,7 +141,10 @@ void CGameMain::WaitStep() {
     return;
   }
   const bool autoOn = settings.autoPage != 0;
-  if (autoOn && m_textState <= 0 && m_autoTimer.Expired(now)) m_clickPending = 1;
+  // Auto page waits for the voice: no click while one plays, and the delay with voice runs
+  // from its end (below, once the page's end has been handled).
+  const bool voice = VoicePlaying();
+  if (autoOn && m_textState <= 0 && !voice && m_autoTimer.Expired(now)) m_clickPending = 1;
   if (m_skip) {
     // Skipping completes the page and handles its end again, which clicks it through.
     if (m_textState > 0 && m_services.drawer) m_services.drawer->CompleteTyping();
@@ -144,17 +157,18 @@ void CGameMain::WaitStep() {
   }
   if (m_textState < 0) {
     if (m_autoTimer.active) return;
-    if (autoOn && !m_waitTimer.active && !choiceShown) {
-      m_autoTimer.Start(now, 500u + 500u * static_cast<uint32_t>(settings.autoSpeedVoice));
-    }
+    if (autoOn && !m_waitTimer.active && !choiceShown && !voice) m_autoTimer.Start(now, AutoPageDelay(settings, true));
     return;
   }
-  // Typing has just ended.
+  // Typing has just ended. With a voice still playing the page's timer (started at the page
+  // wait) is dropped: the delay with voice starts when the voice has ended.
   FinishPage(m_messageContext, data.CurrentWindow(), true);
   m_redraw = 1;
   if (m_skip) m_clickPending = 1;
-  if (autoOn && !m_waitTimer.active && !choiceShown) {
-    m_autoTimer.Start(now, 500u + 500u * static_cast<uint32_t>(settings.autoSpeed));
+  if (voice) {
+    m_autoTimer.Stop();
+  } else if (autoOn && !m_waitTimer.active && !choiceShown) {
+    m_autoTimer.Start(now, AutoPageDelay(settings, false));
   }
   if (m_timedWait > 0) {
     m_waitTimer.Start(now, static_cast<uint32_t>(m_timedWait));

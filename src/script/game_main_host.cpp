@@ -10,6 +10,10 @@ int32_t GameMainHost::AppendText(CGameData& data, int32_t window, const char* te
   return ::AppendText(data.saveImage, window, text, &data.tables.icons);
 }
 
+void GameMainHost::AddToBacklog(CGameData&, int32_t window) { m_scene.AddToBacklog(window); }
+
+void GameMainHost::ClearBacklog(CGameData&) { m_scene.ClearBacklog(); }
+
 bool GameMainHost::IsSkipping(CGameData&) { return m_scene.Skipping(); }
 
 void GameMainHost::ShowError(CGameData&, const char* text, bool) {

@@ -11,6 +11,8 @@ class GameMainHost : public WithScriptSound<ScriptHost> {
   explicit GameMainHost(CGameMain& scene) : m_scene(scene) {}
 
   int32_t AppendText(CGameData& data, int32_t window, const char* text) override;
+  void AddToBacklog(CGameData& data, int32_t window) override;
+  void ClearBacklog(CGameData& data) override;
   bool IsSkipping(CGameData& data) override;
   void ShowError(CGameData& data, const char* text, bool ownedByMainWindow) override;
 

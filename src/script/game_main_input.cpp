@@ -27,7 +27,7 @@ int32_t CGameMain::StopSkipAndAuto() {
 }
 
 int32_t CGameMain::WndProc(platform::Window*, uint32_t message, WParam wParam, LParam lParam) {
-  if (!Running() || m_link.IsBusy()) return 0;
+  if (!Running() || paused || m_link.IsBusy()) return 0;
   switch (message) {
     case WM_KEYUP:
       switch (wParam) {

@@ -137,8 +137,9 @@ void CGameMain::ExecuteStatement(ParseClass) {
     return;
   }
   if (strcasecmp(name, "MoviePlay") == 0) {
-    // Movies come with their player; until then nothing plays and the script does not wait.
+    // The scene waits for the movie's end, unless none could be started.
     StopSkipAndAuto();
+    if (m_services.playMovie && m_services.playMovie(data.command.Arg(0), m_link)) WaitForTransition(0);
     return;
   }
   if (m_services.sound && (strcasecmp(name, "SndPlay") == 0 || strcasecmp(name, "SndStop") == 0)) {

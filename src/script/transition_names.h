@@ -3,22 +3,11 @@
 #pragma once
 #include <cstdint>
 
+#include "effects/transition_objects.h"
+
 class CDirectDrawSurface;
 class CGameData;
-class CTransitionCross;
-class CTransitionCross2;
-class CTransitionNoiseC;
-class CTransitionScroll;
 class CWaitLink;
-
-// The transition and effect objects the application owns (null: not built, the name does
-// nothing). Later transitions add their pointers here.
-struct TransitionObjects {
-  CTransitionCross* cross = nullptr;
-  CTransitionCross2* cross2 = nullptr;
-  CTransitionNoiseC* noiseC = nullptr;
-  CTransitionScroll* scroll = nullptr;  // UpDate prepares its canvas when it is built
-};
 
 // What an UpDate or Effect hands to the object it starts. The command's arguments are those of
 // the parsed command record: 0 the name, 1..5 a1..a5.

@@ -18,7 +18,7 @@ class ScriptHost {
   virtual int32_t AppendText(CGameData& data, int32_t window, const char* text);
   // Copies a window's page into the backlog.
   virtual void AddToBacklog(CGameData& data, int32_t window);
-  // Empties the backlog (new game).
+  // Empties the backlog (a new play-through, a load).
   virtual void ClearBacklog(CGameData& data);
 
   // Read-text flags: a script was loaded (look up its file number and the position of its

@@ -35,7 +35,7 @@ TEST(CommandLine, HeadlessOptions) {
   CommandLine cl;
   std::string e;
   ASSERT_EQ(Parse({"--headless", "--frames", "30", "--screenshot", "10:a.png", "--screenshot=20:b.png",
-                   "--pixel-format", "565", "--autoplay=7", "--start", "main.txt:label", "game"},
+                   "--pixel-format", "565", "--autoplay=7", "--start", "main.txt:label", "--renderer", "software", "game"},
                   cl, e),
             ParseResult::Ok)
       << e;
@@ -49,11 +49,12 @@ TEST(CommandLine, HeadlessOptions) {
   EXPECT_EQ(cl.autoplaySeed, 7u);
   EXPECT_EQ(cl.start, "main.txt:label");
   EXPECT_EQ(cl.gameDir, "game");
+  EXPECT_EQ(cl.renderer, platform::RendererChoice::kSoftware);
 }
 
 TEST(CommandLine, BadUsageIsAnError) {
   for (std::vector<const char*> args : std::vector<std::vector<const char*>>{
-           {"--bogus"}, {"--frames"}, {"--frames", "x"}, {"--pixel-format", "24"}, {"--screenshot", "nope"}, {"a", "b"}}) {
+           {"--bogus"}, {"--frames"}, {"--frames", "x"}, {"--pixel-format", "24"}, {"--renderer", "opengl"}, {"--screenshot", "nope"}, {"a", "b"}}) {
     CommandLine cl;
     std::string e;
     EXPECT_EQ(Parse(args, cl, e), ParseResult::Error) << args[0];

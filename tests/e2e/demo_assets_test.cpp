@@ -123,12 +123,12 @@ TEST_F(DemoGame, PicturesTheEngineNamesHaveTheirSizes) {
       {"syswin.bmp", 768, 252, true, false},        {"system.bmp", 60, 168, true, false},
       {"namechip.bmp", 114, 26, true, false},       {"WIN1.BMP", 768, 200, true, false},
       {"yuki.bmp", 8, 8, true, false},
-      // The leaf sheets: frame width × frame count by frame height.
-      {"sakura00.bmp", 48 * 6, 48, true, true},     {"sakura01.bmp", 48 * 8, 48, true, true},
-      {"sakura02.bmp", 48 * 8, 48, true, true},     {"midoriha00.bmp", 80 * 6, 64, true, true},
-      {"midoriha01.bmp", 80 * 8, 80, true, true},   {"midoriha02.bmp", 112 * 8, 48, true, true},
-      {"chaha00.bmp", 80 * 6, 64, true, true},      {"chaha01.bmp", 80 * 8, 80, true, true},
-      {"chaha02.bmp", 112 * 8, 48, true, true},
+      // The leaf sheets: frame width × frame count by frame height, colour-keyed (below).
+      {"sakura00.bmp", 48 * 6, 48, false, true},     {"sakura01.bmp", 48 * 8, 48, false, true},
+      {"sakura02.bmp", 48 * 8, 48, false, true},     {"midoriha00.bmp", 80 * 6, 64, false, true},
+      {"midoriha01.bmp", 80 * 8, 80, false, true},   {"midoriha02.bmp", 112 * 8, 48, false, true},
+      {"chaha00.bmp", 80 * 6, 64, false, true},      {"chaha01.bmp", 80 * 8, 80, false, true},
+      {"chaha02.bmp", 112 * 8, 48, false, true},
       {"b01.bmp", 800, 600, false, true},           {"b07.bmp", 800, 600, false, true},
   };
   for (const Case& c : cases) {
@@ -142,6 +142,29 @@ TEST_F(DemoGame, PicturesTheEngineNamesHaveTheirSizes) {
       EXPECT_GE(b.height, c.minHeight) << c.name;
     }
     EXPECT_EQ(b.alpha, c.alpha) << c.name;
+  }
+}
+
+// The falling leaves are drawn turned with the colour key: each frame's corner is pure green
+// (B, G, R bytes 0, 255, 0) and its centre a leaf.
+TEST_F(DemoGame, LeafSheetsAreColourKeyedRoundEachLeaf) {
+  struct Case {
+    const char* name;
+    int frameWidth, frameHeight, frames;
+  };
+  const Case cases[] = {{"sakura00.bmp", 48, 48, 6},   {"midoriha01.bmp", 80, 80, 8}, {"chaha02.bmp", 112, 48, 8}};
+  for (const Case& c : cases) {
+    Bmp b;
+    ASSERT_TRUE(b.load(member("Pict", c.name))) << c.name;
+    for (int f = 0; f < c.frames; ++f) {
+      const int x0 = f * c.frameWidth;
+      EXPECT_EQ(b.channel(x0, 0, 0), 0) << c.name << " frame " << f;
+      EXPECT_EQ(b.channel(x0, 0, 1), 255) << c.name << " frame " << f;
+      EXPECT_EQ(b.channel(x0, 0, 2), 0) << c.name << " frame " << f;
+      const int cx = x0 + c.frameWidth / 2, cy = c.frameHeight / 2;
+      EXPECT_FALSE(b.channel(cx, cy, 0) == 0 && b.channel(cx, cy, 1) == 255 && b.channel(cx, cy, 2) == 0)
+          << c.name << " frame " << f;
+    }
   }
 }
 

@@ -139,3 +139,89 @@ TEST(DemoPlay, ChapterPicturesShowInEveryPixelFormat) {
 }
 
 }  // namespace
+
+namespace {
+
+// The share of sampled points above the message window that differ by more than a few levels.
+double Differing(const Png& a, const Png& b) {
+  int differ = 0, all = 0;
+  for (int y = 4; y < 380; y += 12) {
+    for (int x = 4; x < 800; x += 12) {
+      ++all;
+      const uint8_t *p = a.at(x, y), *q = b.at(x, y);
+      if (std::abs(p[0] - q[0]) > 12 || std::abs(p[1] - q[1]) > 12 || std::abs(p[2] - q[2]) > 12) ++differ;
+    }
+  }
+  return double(differ) / all;
+}
+
+TEST(DemoPlay, TheDemosTransitionsAndEffectsShowFramesBetweenTheirPictures) {
+  // One of each kind, started at the demo's labels: a geometric transition (Zoom) followed, once
+  // its page is read, by an effect (Rotate), a distorting one (Whirl) and a mask-driven one
+  // (Circle). Every frame of the run is shot; some frame must differ from both the picture before
+  // the run and the one it settles on.
+  struct Case {
+    const char* label;
+    const char* what;
+    int first, last;  // frames: before the run starts, after it has settled
+    const char* input;
+    bool effect;  // ends on the picture it started from
+  };
+  for (const Case& c : {Case{"main.txt:go_shrine", "Zoom", 1, 41, "", false},
+                        Case{"main.txt:go_shrine", "Rotate", 42, 94, "36 click 400 300\n40 click 400 300\n", true},
+                        Case{"main.txt:go_sea", "Whirl", 1, 49, "", false},
+                        Case{"night.txt:night_start", "Circle", 1, 73, "", false}}) {
+    DemoRun run;
+    std::vector<std::string> args{"--start", c.label, "--frames", std::to_string(c.last + 1)};
+    if (c.input[0]) {
+      std::ofstream(run.dir.file("input.txt")) << c.input;
+      args.insert(args.end(), {"--input", run.dir.file("input.txt")});
+    }
+    // Every fourth frame: a run of 18 frames or more shows several.
+    for (int f = c.first; f <= c.last; f += 4) {
+      args.push_back("--screenshot");
+      args.push_back(std::to_string(f) + ":" + run.dir.file(std::to_string(f) + ".png"));
+    }
+    run.play(args);
+    run.expectClean();
+    Png before, after;
+    ASSERT_TRUE(before.load(run.dir.file(std::to_string(c.first) + ".png"))) << c.what;
+    ASSERT_TRUE(after.load(run.dir.file(std::to_string(c.last) + ".png"))) << c.what;
+    if (!c.effect) EXPECT_GT(Differing(before, after), 0.05) << c.what << ": the run changed nothing";
+    double best = 0;
+    for (int f = c.first + 4; f < c.last; f += 4) {
+      Png shot;
+      ASSERT_TRUE(shot.load(run.dir.file(std::to_string(f) + ".png"))) << c.what << " frame " << f;
+      best = std::max(best, std::min(Differing(shot, before), Differing(shot, after)));
+    }
+    EXPECT_GT(best, 0.05) << c.what << ": no frame between the pictures";
+  }
+}
+
+TEST(DemoPlay, TheEndingMoviePlaysToItsEnd) {
+  // Autoplay does not click while the scene waits for the movie: it runs its four seconds,
+  // which SyncStart/SyncEnd measure around MoviePlay.
+  DemoRun run;
+  std::vector<std::string> args{"--start", "main.txt:ending_merge", "--autoplay", "--frames", "500", "--dump-vars",
+                                run.dir.file("vars.txt")};
+  for (int f = 20; f < 500; f += 20) args.insert(args.end(), {"--screenshot", std::to_string(f) + ":" + run.dir.file(std::to_string(f) + ".png")});
+  run.play(args);
+  run.expectClean();
+  auto v = run.vars();
+  EXPECT_NEAR(std::stoi(v["sync_ms"]), 4000, 200);
+  EXPECT_EQ(v["G_clear"], "1");
+  // Frames of the movie: the night sky at the top left and the moon, for the four seconds
+  // (shots 20 frames apart: five or six of them) and not before or after.
+  int movieShots = 0;
+  for (int f = 20; f < 500; f += 20) {
+    Png shot;
+    if (!shot.load(run.dir.file(std::to_string(f) + ".png"))) break;  // the story was over
+    const uint8_t* sky = shot.at(20, 20);
+    const uint8_t* moon = shot.at(160, 118);
+    if (sky[0] + sky[1] + sky[2] < 150 && sky[2] > sky[0] && moon[0] + moon[1] + moon[2] > 550) ++movieShots;
+  }
+  EXPECT_GE(movieShots, 5);
+  EXPECT_LE(movieShots, 7);
+}
+
+}  // namespace

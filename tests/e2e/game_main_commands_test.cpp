@@ -1,4 +1,4 @@
-// More graphics commands end to end: Scroll landing at its end point at once, ChrSetEx with the
+// More graphics commands end to end: Scroll panning and landing on its end point, ChrSetEx with the
 // character-part table, the reversal filter, and variables with Japanese names in --dump-vars.
 #include <gtest/gtest.h>
 
@@ -32,10 +32,18 @@ Picture Shoot(TestGame& g, int frame, const std::vector<std::string>& extra = {}
 
 void AddWindow(TestGame& g) { g.AddSolidPicture("win.bmp", 800, 150, Colour{40, 40, 40}); }
 
-TEST(GameMainCommands, ScrollWithoutARunningScrollShowsItsEndPointAtOnce) {
-  // A background twice the screen's height: red above, blue below. Scrolling to (0, 600) shows
-  // the blue half in the frame of the UpDate, with skip on as well as without.
-  for (bool skip : {false, true}) {
+TEST(GameMainCommands, ScrollPansOverTheBackgroundAndSkippingLandsOnItsEndPoint) {
+  // A background twice the screen's height: red above, blue below. Scrolling from (0, 0) to
+  // (0, 600) over 4 s moves one pixel per 6 ms: a few frames in, the screen's top is still red
+  // and its bottom already blue. While skipping, the UpDate shows the end point at once; a
+  // click during the pan ends it on the end point.
+  struct Case {
+    const char* input;
+    int frame;
+    Colour top, bottom;
+  };
+  for (const Case& c : {Case{"10 click 400 300\n", 25, kRed, kBlue}, Case{"10 key ctrl\n", 25, kBlue, kBlue},
+                        Case{"10 click 400 300\n30 click 400 300\n", 40, kBlue, kBlue}}) {
     TestGame g;
     AddWindow(g);
     g.AddPicture("tall.bmp", 800, 1200, [](int, int y) { return y < 600 ? kRed : kBlue; });
@@ -44,10 +52,10 @@ TEST(GameMainCommands, ScrollWithoutARunningScrollShowsItsEndPointAtOnce) {
                 "<WinImage win.bmp>\n<BgSet red.bmp>\n<UpDate Normal>\nOne.<KW>\n<BgSet tall.bmp>\n"
                 "<UpDate Scroll,0,0,0,600,4000>\nTwo.<KW>\n#\n");
     ASSERT_EQ(g.Build(), "");
-    std::string input = skip ? "10 key ctrl\n" : "10 click 400 300\n";
-    std::ofstream(g.File("input.txt")) << input;
-    Picture p = Shoot(g, 25, {"--input", g.File("input.txt")});
-    EXPECT_TRUE(Is(p.At(400, 300), kBlue)) << "skip " << skip;
+    std::ofstream(g.File("input.txt")) << c.input;
+    Picture p = Shoot(g, c.frame, {"--input", g.File("input.txt")});
+    EXPECT_TRUE(Is(p.At(400, 5), c.top)) << c.input;
+    EXPECT_TRUE(Is(p.At(400, 595), c.bottom)) << c.input;
   }
 }
 

@@ -4,63 +4,25 @@
 
 #include <memory>
 
-#include "app/handler_list.h"
-#include "app/mouse.h"
-#include "app/task_list.h"
-#include "effects/transition_cross.h"
-#include "graphics/direct_draw_manager.h"
-#include "graphics/pixel_format.h"
-#include "message/mes_win_draw.h"
-#include "platform/clock.h"
-#include "resources/archive.h"
-#include "state/game_data.h"
-#include "script/game_main.h"
-#include "support/test_game.h"
+#include "game_main_fixture.h"
 
 namespace {
 
 using testsupport::Colour;
 using testsupport::TestGame;
 
-class GameMainScene : public ::testing::Test {
+class GameMainScene : public GameMainFixture {
  protected:
   void SetUp() override {
-    platform::setClock(platform::makeVirtualClock(1000));
-    DirectDrawManager().SetPixelFormatCode(kFormat8888);
+    GameMainFixture::SetUp();
     game.AddSolidPicture("red.bmp", 800, 600, Colour{255, 0, 0});
     game.AddSolidPicture("win.bmp", 800, 150, Colour{40, 40, 40});
     game.AddSolidPicture("syswin.bmp", 800, 100, Colour{0, 0, 0});
   }
-  void TearDown() override {
-    tasks.UnlinkAll();
-    platform::setClock(platform::makeRealClock());
-  }
 
   // Builds the game with main.txt and starts the scene on it.
   void Start(const std::string& script) {
-    game.AddScript("main.txt", script);
-    ASSERT_EQ(game.Build(), "");
-    for (CArchive* a : {&scriptArc, &pictArc}) a->SetKey("TSMG");
-    ASSERT_TRUE(scriptArc.Open(game.Folder() + "/Script.arc"));
-    ASSERT_TRUE(pictArc.Open(game.Folder() + "/Pict.arc"));
-    DirectDrawManager().SetArchive(&pictArc);
-    data.scriptArchive = &scriptArc;
-    data.variables.Define("page", 0, 0, 1000000);
-    data.systemData.textSpeed = 0;
-    back.CreateSurface(800, 600);
-    TransitionContext tc;
-    tc.tasks = &tasks;
-    tc.handlers = &handlers;
-    cross = std::make_unique<CTransitionCross>(tc);
-
-    GameMainServices s;
-    s.data = &data;
-    s.tasks = &tasks;
-    s.handlers = &handlers;
-    s.backBuffer = &back;
-    s.pictArchive = &pictArc;
-    s.drawer = &drawer;
-    s.transitions.cross = cross.get();
+    GameMainServices s = BuildGame(script);
     s.setFrameRate = [this](uint32_t fps) { frameRate = fps; };
     s.startTitle = [this](bool menu) { titleStarts.push_back(menu); };
     s.setAutoPageMark = [this](bool on) { autoMark = on; };
@@ -69,35 +31,14 @@ class GameMainScene : public ::testing::Test {
     ASSERT_EQ(scene.StartGame("main.txt"), 1);
   }
 
-  void Frames(int n, uint32_t ms = 33) {
-    for (int i = 0; i < n; ++i) {
-      tasks.RunFrame();
-      Sleep(ms);
-    }
-  }
-  void Send(uint32_t message, WParam w = 0, LParam l = 0) {
-    theMouse().WndProc(nullptr, message, w, l);
-    handlers.Dispatch(nullptr, message, w, l);
-  }
   void ClickAt(int x, int y) {
-    LParam p = static_cast<LParam>((y << 16) | x);
-    Send(WM_MOUSEMOVE, 0, p);
-    Send(WM_LBUTTONUP, 0, p);
+    Send(WM_MOUSEMOVE, 0, At(x, y));
+    Send(WM_LBUTTONUP, 0, At(x, y));
   }
-  int Page() { return data.variables.Get("page"); }
   Rgb8 BackPixel(int x, int y) {
     return UnpackColour(back.PixelFormatCode(), back.Lock() + y * back.GetPitch() + x * 4);
   }
 
-  TestGame game;
-  CArchive scriptArc, pictArc;
-  CGameData data;
-  CTaskList tasks;
-  CHandlerList handlers;
-  CDirectDrawSurface back;
-  CMesWinDraw drawer;
-  std::unique_ptr<CTransitionCross> cross;
-  CGameMain scene;
   uint32_t frameRate = 30;
   std::vector<bool> titleStarts;
   bool autoMark = false;

@@ -52,7 +52,7 @@ TEST(BlendKernels, VectorFormsEqualScalarReference) {
   std::mt19937 rng(1234);
   for (const Tier& tier : VectorTiers()) {
     SCOPED_TRACE(tier.name);
-    for (int n = 0; n <= 70; ++n) {
+    for (int n = 0; n <= 140; ++n) {
       for (int kind = 0; kind < 3; ++kind) {
         SCOPED_TRACE(testing::Message() << "pixels " << n << " kind " << kind);
         auto a = AlphaRow(rng, n, kind);
@@ -94,6 +94,19 @@ TEST(BlendKernels, VectorFormsEqualScalarReference) {
           keyed32[4 * p + 2] = 0x00;  // the fourth byte keeps its random value
         }
         run([&](const BlendRowKernels& k, uint8_t* o) { k.key32(o, keyed32.data(), n); }, n4);
+        // 24-bit keys, with runs of keys long enough to fill whole vector steps, and near-keys
+        // (green 255 with another byte set) that must be copied.
+        auto keyed24 = s;
+        for (int p = 0; p < n; ++p) {
+          if (a[p] != 0 && (p / 32) % 3 != 1) {
+            if (p % 7 == 3 && kind == 2) keyed24[3 * p + 1] = 0xFF;
+            continue;
+          }
+          keyed24[3 * p] = 0x00;
+          keyed24[3 * p + 1] = 0xFF;
+          keyed24[3 * p + 2] = 0x00;
+        }
+        run([&](const BlendRowKernels& k, uint8_t* o) { k.key24(o, keyed24.data(), n); }, n3);
       }
     }
   }

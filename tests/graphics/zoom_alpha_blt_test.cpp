@@ -142,9 +142,13 @@ TEST_P(ZoomFormats, VectorFormMatchesTheScalarReference) {
   const PixelView sv = ViewOf(*src);
   for (int y = 0; y < 23; ++y) {
     for (int x = 0; x < 37 * sv.bytes; ++x) sv.row(y)[x] = static_cast<uint8_t>(rng());
+    // Random alphas with holes, and an opaque block (where the vector forms take their shortcut).
     for (int x = 0; x < 37; ++x) Plane(*src, x, y) = static_cast<uint8_t>(rng() % 3 == 0 ? 0 : rng());
+    if (y >= 4 && y < 18) std::fill(&Plane(*src, 8, y), &Plane(*src, 8, y) + 20, uint8_t{255});
   }
+  const SimdLevel levels[] = {SimdLevel::kScalar, SimdLevel::kSse2, DetectedSimdLevel()};
   for (int scale : {1024, 700, 1536, 2048, 3000}) {
+   for (int level = 1; level < 3; ++level) {
     std::unique_ptr<CDirectDrawSurface> out[2];
     for (int pass = 0; pass < 2; ++pass) {
       out[pass] = Make(GetParam(), 50, 40);
@@ -152,7 +156,7 @@ TEST_P(ZoomFormats, VectorFormMatchesTheScalarReference) {
       const PixelView dv = ViewOf(*out[pass]);
       for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 50 * dv.bytes; ++x) dv.row(y)[x] = static_cast<uint8_t>(fill());
-      SetSimdLevel(pass == 0 ? SimdLevel::kScalar : DetectedSimdLevel());
+      SetSimdLevel(levels[pass == 0 ? 0 : level]);
       ZoomAlphaBlt(*out[pass], -3, 2, *src, scale);
     }
     SetSimdLevel(DetectedSimdLevel());
@@ -162,6 +166,7 @@ TEST_P(ZoomFormats, VectorFormMatchesTheScalarReference) {
         ASSERT_EQ(Plane(*out[0], x, y), Plane(*out[1], x, y)) << scale << " " << x << "," << y;
       }
     }
+   }
   }
 }
 

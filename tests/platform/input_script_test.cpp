@@ -22,6 +22,33 @@ TEST(InputScript, ClicksAndKeysBecomeMessageSequences) {
   EXPECT_EQ(static_cast<int16_t>(ev[6].wParam >> 16), 120);
 }
 
+TEST(InputScript, MenuAndDialogEvents) {
+  std::vector<platform::ScriptedEvent> ev;
+  std::string err;
+  ASSERT_TRUE(platform::ParseInputScript("1 command 40011\n2 control 1067\n3 select 0 4 9\n4 set 1059 旅の 記録\n"
+                                         "5 check 3\n6 set 0 ff8000\n7 set 1059\n",
+                                         ev, err))
+      << err;
+  using K = platform::ScriptedEvent::Kind;
+  ASSERT_EQ(ev.size(), 7u);
+  EXPECT_EQ(ev[0].kind, K::Message);
+  EXPECT_EQ(ev[0].message, WM_COMMAND);
+  EXPECT_EQ(ev[0].wParam, 40011u);
+  EXPECT_EQ(ev[1].kind, K::DialogControl);
+  EXPECT_EQ(ev[1].id, 1067);
+  EXPECT_EQ(ev[2].kind, K::DialogSelect);
+  EXPECT_EQ(ev[2].rows, (std::vector<int32_t>{0, 4, 9}));
+  EXPECT_EQ(ev[3].kind, K::DialogSet);
+  EXPECT_EQ(ev[3].id, 1059);
+  EXPECT_EQ(ev[3].value, "旅の 記録");  // the rest of the line, spaces kept
+  EXPECT_EQ(ev[4].kind, K::DialogCheck);
+  EXPECT_EQ(ev[4].id, 3);
+  EXPECT_EQ(ev[5].value, "ff8000");
+  EXPECT_EQ(ev[6].value, "");  // an empty edit text
+  for (const char* bad : {"1 command\n", "1 command x\n", "1 control\n", "1 select\n", "1 select 1 x\n", "1 set\n", "1 check\n"})
+    EXPECT_FALSE(platform::ParseInputScript(bad, ev, err)) << bad;
+}
+
 TEST(InputScript, BadLinesNameTheirLine) {
   std::vector<platform::ScriptedEvent> ev;
   std::string err;

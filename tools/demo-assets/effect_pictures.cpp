@@ -48,6 +48,13 @@ Canvas leafSheet(LeafShape shape, int fw, int fh, int frames, Color light, Color
     float turn = std::cos(float(M_PI) * 2 * f / frames);
     leaf(c, shape, fw * f + fw / 2.0f, fh / 2.0f, fw * 0.6f, fh * 0.8f, turn, light, dark);
   }
+  // Leaves are drawn turned with the colour key: pixels less than half covered become pure
+  // green (transparent), the rest solid.
+  for (int y = 0; y < c.height(); ++y)
+    for (int x = 0; x < c.width(); ++x) {
+      Color& p = c.at(x, y);
+      p = p.a < 0.5f ? Color{0, 1, 0, 1} : Color{p.r, p.g, p.b, 1};
+    }
   return c;
 }
 
@@ -149,7 +156,7 @@ void addEffectPictures(Recipes& out) {
       {"midoriha00.bmp", LeafShape::Leaf, 80, 64, 6, greenL, greenD}, {"midoriha01.bmp", LeafShape::Leaf, 80, 80, 8, greenL, greenD},
       {"midoriha02.bmp", LeafShape::Leaf, 112, 48, 8, greenL, greenD}, {"chaha00.bmp", LeafShape::Maple, 80, 64, 6, brownL, brownD},
       {"chaha01.bmp", LeafShape::Maple, 80, 80, 8, brownL, brownD},   {"chaha02.bmp", LeafShape::Maple, 112, 48, 8, brownL, brownD}};
-  for (const Sheet& s : sheets) out.push_back({s.name, true, [s] { return leafSheet(s.shape, s.w, s.h, s.frames, s.light, s.dark); }});
+  for (const Sheet& s : sheets) out.push_back({s.name, false, [s] { return leafSheet(s.shape, s.w, s.h, s.frames, s.light, s.dark); }});
   out.push_back({"mask_star.bmp", false, starMask});
   out.push_back({"mask_heart.bmp", false, heartMask});
   out.push_back({"mask_swirl.bmp", false, swirlMask});

@@ -1,0 +1,11 @@
+// Internal to the platform layer: the input script's dialog events reach the open dialog.
+#pragma once
+#include "platform/input_script.h"
+
+namespace platform {
+
+// Applies a dialog event (control, select, set, check) to the open dialog; logs and ignores
+// it when no dialog is open or the dialog lacks the control.
+void DeliverDialogEvent(const ScriptedEvent& event);
+
+}  // namespace platform
