@@ -1,4 +1,4 @@
-// CMp3: parsing the image, the PCM ring of 32 chunks, Fill, CopyPcm and Reset.
+// CMp3: parsing the image, the PCM ring of up to 32 chunks, Fill, CopyPcm and Reset.
 #include "audio/mp3_stream.h"
 
 #include <algorithm>
@@ -30,8 +30,11 @@ int32_t CMp3::Open(const uint8_t* data, uint32_t size) {
     return r;
   }
   CriticalSectionLock lock(m_lock);
-  const uint64_t capacity = uint64_t{32} * m_chunkDestination;
-  if (m_dataSize < capacity || capacity > 0x7FFFFFFF) {
+  // Up to 32 chunks of decoded PCM; a sound shorter than that gets a ring of its own length,
+  // so short effects and voices stream like long ones.
+  const uint64_t chunks = std::clamp<uint64_t>((uint64_t{m_dataSize} + m_chunk - 1) / m_chunk, 1, kRingChunks);
+  const uint64_t capacity = chunks * m_chunkDestination;
+  if (capacity == 0 || capacity > 0x7FFFFFFF) {
     Close();
     return 1;
   }

@@ -11,9 +11,12 @@ class CMp3 : public CAcm {
   CMp3() = default;
   ~CMp3() override { Close(); }
 
+  // The ring holds this many chunks of decoded PCM, or the whole sound when it is shorter.
+  static constexpr uint32_t kRingChunks = 32;
+
   // Copies and parses the image (RIFF WAVE of any convertible format, else raw MP3) and
-  // pre-fills the ring: 0; 1 refused, or smaller than the ring; 2 no block; 4 no "fmt ";
-  // 5 no "data"; or the converter's code.
+  // pre-fills the ring: 0; 1 refused; 2 no block; 4 no "fmt "; 5 no "data"; or the
+  // converter's code.
   int32_t Open(const uint8_t* data, uint32_t size) override;
   // Delivers `bytes` PCM bytes: 0 or 2 (ring refilled or full), 3 (a chunk gave nothing),
   // 1 not open, 99 the data has ended and the rest of dst is zeroed.

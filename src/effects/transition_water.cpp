@@ -6,8 +6,13 @@
 
 #include "effects/transition_pixels.h"
 
-CTransitionWater::CTransitionWater(TransitionContext context)
-    : CTransition("CTransitionWater", std::move(context)), m_wave(256 * 256), m_level(1024) {
+CTransitionWater::CTransitionWater(TransitionContext context) : CTransition("CTransitionWater", std::move(context)) {}
+
+// The tables are built on the first ripple, not at start-up: most games never ripple.
+void CTransitionWater::BuildTables() const {
+  if (!m_distance.empty()) return;
+  m_wave.resize(256 * 256);
+  m_level.resize(1024);
   for (int k = 0; k < 256; ++k) {
     for (int c = 0; c < 256; ++c) m_wave[static_cast<size_t>(k) * 256 + c] = c * (k - 128) / 255;
   }
@@ -23,6 +28,7 @@ CTransitionWater::CTransitionWater(TransitionContext context)
 
 void CTransitionWater::Start(uint32_t durationMs, CDirectDrawSurface* destination, CDirectDrawSurface* from,
                              CDirectDrawSurface* to, int32_t signal) {
+  BuildTables();
   m_effect = 0;
   m_destination = destination;
   m_from = from;
@@ -38,6 +44,7 @@ void CTransitionWater::Start(uint32_t durationMs, CDirectDrawSurface* destinatio
 
 void CTransitionWater::StartEffect(uint32_t durationMs, int32_t amplitude, CDirectDrawSurface* destination,
                                    CDirectDrawSurface* picture, int32_t signal) {
+  BuildTables();
   m_effect = 1;
   m_destination = destination;
   m_from = picture;
@@ -54,6 +61,7 @@ int32_t CTransitionWater::PhaseAt(uint32_t elapsedMs) { return static_cast<int32
 int CTransitionWater::AmplitudeAt(int v) { return std::min(255, v < 128 ? 2 * v : 2 * (255 - v)); }
 
 int CTransitionWater::OffsetOf(int x, int y, int amplitude, int32_t phase) const {
+  if (m_distance.empty()) BuildTables();
   const int k = m_level[(m_distance[static_cast<size_t>(y) * Width() + x] + phase) & 1023];
   return m_wave[static_cast<size_t>(k) * 256 + amplitude];
 }
@@ -81,6 +89,7 @@ void CTransitionWater::RippleRows(uint8_t* out, int outPitch, const uint8_t* in,
 void CTransitionWater::Ripple(CDirectDrawSurface& destination, CDirectDrawSurface& source, int amplitude,
                               int32_t phase) const {
   if (!transition_pixels::SameScreen(destination, source, Width(), Height())) return;
+  BuildTables();
   const int a = std::clamp(amplitude, 0, 255);
   uint8_t* out = destination.Lock();
   const uint8_t* in = source.Lock();

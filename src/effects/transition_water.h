@@ -41,9 +41,11 @@ class CTransitionWater : public CTransition {
   template <int kBytes>
   void RippleRows(uint8_t* out, int outPitch, const uint8_t* in, int inPitch, int amplitude, int32_t phase) const;
 
-  std::vector<int32_t> m_wave;      // V: 256 × 256, [k × 256 + c] = trunc(c × (k − 128) / 255)
-  std::vector<int32_t> m_level;     // S: 1024, trunc((sin(2πi / 1024) + 1) × 127)
-  std::vector<int32_t> m_distance;  // R: W × H, trunc(hypot(y − H/2, W/2 − x) × 0.5) × 32
+  void BuildTables() const;
+  // Built on first use.
+  mutable std::vector<int32_t> m_wave;      // V: 256 × 256, [k × 256 + c] = trunc(c × (k − 128) / 255)
+  mutable std::vector<int32_t> m_level;     // S: 1024, trunc((sin(2πi / 1024) + 1) × 127)
+  mutable std::vector<int32_t> m_distance;  // R: W × H, trunc(hypot(y − H/2, W/2 − x) × 0.5) × 32
   CDirectDrawSurface m_work;
   CDirectDrawSurface* m_destination = nullptr;
   CDirectDrawSurface* m_from = nullptr;

@@ -6,8 +6,13 @@
 
 #include "effects/transition_pixels.h"
 
-CTransitionWhirl::CTransitionWhirl(TransitionContext context)
-    : CTransition("CTransitionWhirl", std::move(context)), m_sine(1024), m_cosine(1024) {
+CTransitionWhirl::CTransitionWhirl(TransitionContext context) : CTransition("CTransitionWhirl", std::move(context)) {}
+
+// The tables are built on the first twist, not at start-up: most games never twist.
+void CTransitionWhirl::BuildTables() const {
+  if (!m_distance.empty()) return;
+  m_sine.resize(1024);
+  m_cosine.resize(1024);
   for (int i = 0; i < 1024; ++i) {
     m_sine[i] = static_cast<int32_t>(1024 * std::sin(2 * M_PI * i / 1024));
     m_cosine[i] = static_cast<int32_t>(1024 * std::cos(2 * M_PI * i / 1024));
@@ -23,6 +28,7 @@ CTransitionWhirl::CTransitionWhirl(TransitionContext context)
 
 void CTransitionWhirl::Start(uint32_t durationMs, CDirectDrawSurface* destination, CDirectDrawSurface* from,
                              CDirectDrawSurface* to, int32_t signal) {
+  BuildTables();
   m_destination = destination;
   m_from = from;
   m_to = to;
@@ -35,6 +41,7 @@ void CTransitionWhirl::Start(uint32_t durationMs, CDirectDrawSurface* destinatio
 }
 
 void CTransitionWhirl::SourceOf(int x, int y, uint32_t b, int& u, int& v) const {
+  if (m_distance.empty()) BuildTables();
   const int w = Width(), h = Height();
   const int X = x - w / 2, Y = y - h / 2;
   const uint32_t theta = (b * static_cast<uint32_t>(m_distance[static_cast<size_t>(y) * w + x]) / 256) & 1023;
@@ -71,6 +78,7 @@ void CTransitionWhirl::TwistRows(uint8_t* out, int outPitch, const uint8_t* in, 
 
 void CTransitionWhirl::Twist(CDirectDrawSurface& destination, CDirectDrawSurface& source, uint32_t b) const {
   if (!transition_pixels::SameScreen(destination, source, Width(), Height())) return;
+  BuildTables();
   uint8_t* out = destination.Lock();
   const uint8_t* in = source.Lock();
   const int op = destination.GetPitch(), ip = source.GetPitch();

@@ -29,9 +29,11 @@ class CTransitionWhirl : public CTransition {
   template <int kBytes>
   void TwistRows(uint8_t* out, int outPitch, const uint8_t* in, int inPitch, uint32_t b) const;
 
-  std::vector<int32_t> m_sine;      // 1024: trunc(1024 × sin(2πi / 1024))
-  std::vector<int32_t> m_cosine;    // 1024
-  std::vector<int32_t> m_distance;  // W × H: trunc(hypot(W/2 − x, y − H/2))
+  void BuildTables() const;
+  // Built on first use.
+  mutable std::vector<int32_t> m_sine;      // 1024: trunc(1024 × sin(2πi / 1024))
+  mutable std::vector<int32_t> m_cosine;    // 1024
+  mutable std::vector<int32_t> m_distance;  // W × H: trunc(hypot(W/2 − x, y − H/2))
   CDirectDrawSurface m_work;
   CDirectDrawSurface* m_destination = nullptr;
   CDirectDrawSurface* m_from = nullptr;

@@ -13,7 +13,6 @@
 #include "audio/movie_mci_player.h"
 #include "audio/movie_stream_player.h"
 #include "effects/transition_objects.h"
-#include "effects/transition_tables.h"
 #include "game/autoplay.h"
 #include "effects/leaf_effect.h"
 #include "effects/rain_effect.h"
@@ -96,7 +95,6 @@ bool CGameApp::InitDevices(int32_t surfaceMemory, int32_t useDib) {
   m_draw = std::make_unique<CDraw>();
   m_draw->Init(m_window.Handle(), m_screenWidth, m_screenHeight, 0, surfaceMemory, useDib);
   m_draw->SetFrameSource([this] { return FrameNumber(); });
-  transitionTables();  // the transitions' shared tables, computed once before any of them runs
   for (const auto& shot : commandLine().screenshots) m_draw->AddScreenshot(shot.frame, shot.path);
   m_movieStream->SetDraw(m_draw.get());
   m_movieMci->SetDraw(m_draw.get());

@@ -1,4 +1,5 @@
 // Blt (copy, colour key, alpha) and FillRect for every pixel format.
+#include <algorithm>
 #include <cstring>
 
 #include "graphics/blend_rows.h"
@@ -9,18 +10,18 @@ namespace {
 
 template <typename T>
 void FillRows(uint8_t* base, int pitch, int x, int y, int w, int h, uint32_t pixel) {
-  for (int row = 0; row < h; ++row) {
-    uint8_t* d = base + static_cast<size_t>(y + row) * pitch + static_cast<size_t>(x) * T::kBytes;
-    if constexpr (T::k16Bit) {
-      // Two pixels per 32-bit store, one more for an odd width.
-      uint32_t pair = pixel | pixel << 16;
-      int x2 = 0;
-      for (; x2 + 2 <= w; x2 += 2) std::memcpy(d + 2 * x2, &pair, 4);
-      if (x2 < w) T::Store(d + 2 * x2, pixel);
-    } else {
-      for (int i = 0; i < w; ++i) T::Store(d + i * T::kBytes, pixel);
-    }
+  if (w <= 0 || h <= 0) return;
+  uint8_t* first = base + static_cast<size_t>(y) * pitch + static_cast<size_t>(x) * T::kBytes;
+  if constexpr (T::kBytes == 4) {
+    std::fill_n(reinterpret_cast<uint32_t*>(first), w, pixel);
+  } else if constexpr (T::k16Bit) {
+    std::fill_n(reinterpret_cast<uint16_t*>(first), w, static_cast<uint16_t>(pixel));
+  } else {
+    for (int i = 0; i < w; ++i) T::Store(first + i * T::kBytes, pixel);
   }
+  // Every other row is a copy of the first.
+  const size_t bytes = static_cast<size_t>(w) * T::kBytes;
+  for (int row = 1; row < h; ++row) std::memcpy(first + static_cast<size_t>(row) * pitch, first, bytes);
 }
 
 }  // namespace

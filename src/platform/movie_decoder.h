@@ -1,6 +1,7 @@
 // Movie decoding: the video of a movie file as pictures in the engine's pixel formats, and its
 // sound as 44,100 Hz 16-bit stereo. Any container and codec the decoding libraries read plays;
-// a damaged or unreadable file is refused at Open or ends early, never crashes or blocks.
+// a damaged or unreadable file is refused at Open or ends early, never crashes or blocks. The
+// decoding libraries are loaded when the first movie opens; without them every Open fails.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -25,7 +26,8 @@ struct MovieBytes {
   size_t size = 0;
 };
 
-struct MovieDemuxer;  // one open container with one decoded stream
+class MovieVideoBackend;
+class MovieAudioBackend;
 
 // The first video stream of a movie. Times are milliseconds from the movie's start.
 class MovieVideo {
@@ -56,12 +58,8 @@ class MovieVideo {
   bool Seek(int64_t ms);
 
  private:
-  explicit MovieVideo(std::unique_ptr<MovieDemuxer> demuxer);
-  // The opened container, unless its picture size is not sane.
-  static std::unique_ptr<MovieVideo> Checked(std::unique_ptr<MovieDemuxer> demuxer);
-  struct Frames;
-  std::unique_ptr<MovieDemuxer> m_demuxer;
-  std::unique_ptr<Frames> m_frames;
+  explicit MovieVideo(std::unique_ptr<MovieVideoBackend> backend);
+  std::unique_ptr<MovieVideoBackend> m_backend;
 };
 
 // The first audio stream of a movie, converted to 44,100 Hz 16-bit stereo on a timeline that
@@ -84,10 +82,8 @@ class MovieAudio {
   bool Seek(int64_t ms);
 
  private:
-  explicit MovieAudio(std::unique_ptr<MovieDemuxer> demuxer);
-  struct Samples;
-  std::unique_ptr<MovieDemuxer> m_demuxer;
-  std::unique_ptr<Samples> m_samples;
+  explicit MovieAudio(std::unique_ptr<MovieAudioBackend> backend);
+  std::unique_ptr<MovieAudioBackend> m_backend;
 };
 
 }  // namespace platform

@@ -167,6 +167,8 @@ class CGameMain : public CTask, public CNamedObject {
   void WaitStep();
   void ShowWindowsAgain();
   void HideWindows();
+  // Cross-fades the back buffer to `next` in 100 ms and makes `next` the shown screen.
+  void FadeShownScreenTo(CDirectDrawSurface& next);
   void StartSkip(bool fast);
   void StopVoices();
   // A voice (channels 5–7) is playing.
@@ -212,4 +214,5 @@ class CGameMain : public CTask, public CNamedObject {
   int32_t m_sceneReplay = 0;
   int32_t m_skipLevel = 0;        // grey level of the fast-skip text
   int32_t m_skipLevelStep = 5;
+  int32_t m_statementBudgetLogged = 0;  // the log told once that a frame ran out of statements
 };

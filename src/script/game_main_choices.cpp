@@ -78,9 +78,11 @@ void CGameMain::ChoiceFrame() {
   // The mouse position is read as the signed picture point it stands for.
   int32_t mx = static_cast<int16_t>(theMouse().X()), my = static_cast<int16_t>(theMouse().Y());
   int32_t hovered = m_select.HitTest(mx - frame.x, my - frame.y);
+  // The highlight bar lies over the hovered line and is shown only while there is one.
+  Layer& bar = image.windowLayers[kHighlightLayer];
+  bar.shown = hovered >= 0 ? 1 : 0;
   if (hovered >= 0) {
     const Rect& r = m_select.RectOf(hovered).rect;
-    Layer& bar = image.windowLayers[kHighlightLayer];
     bar.x = frame.x + r.left;
     bar.y = frame.y + r.top;
   }
@@ -98,6 +100,7 @@ bool CGameMain::ChoiceClick() {
     if (m_hoveredChoice < 0 || m_hoveredChoice >= CSelect::kTextChoices) return false;
     label = FieldText(image.textChoices[m_hoveredChoice].label, sizeof image.textChoices[0].label);
     m_hoveredChoice = -1;
+    image.windowLayers[kHighlightLayer].shown = 0;
     int32_t window = data.CurrentWindow();
     if (window >= 0 && window < SaveImage::kWindows) ClearPage(image.windows[window]);
     ExecuteWinClear(m_messageContext);

@@ -188,31 +188,33 @@ void CGameMain::ComposeScreenWithWindows(CDirectDrawSurface& target) {
   DrawWindowLayers(target, windows, m_pictures);
 }
 
+void CGameMain::FadeShownScreenTo(CDirectDrawSurface& next) {
+  // The fade starts from the screen as the player sees it (a copy: surface 4 is scratch between
+  // scene changes) and ends on `next`, which becomes the shown screen at once, so whatever
+  // redraws the screen from it during or after the fade (weather, the page-wait icon) draws the
+  // new state and not the old one.
+  CDirectDrawSurface* back = m_services.backBuffer;
+  CTransitionCross* cross = m_services.transitions.cross;
+  if (cross && back) {
+    m_surfaces[4].Blt(0, 0, 800, 600, back, 0, 0, 0);
+    cross->Start(100, back, &m_surfaces[4], &next, 1);
+    cross->WaitWith(m_link);
+    m_transitionState = 3;
+  } else if (back) {
+    back->Blt(0, 0, 800, 600, &next, 0, 0, 0);
+  }
+  if (&next != &m_surfaces[6]) m_surfaces[6].Blt(0, 0, 800, 600, &next, 0, 0, 0);
+}
+
 void CGameMain::HideWindows() {
   // The screen without the windows, faded to in 100 ms.
   if (m_services.drawer) m_services.drawer->enabled = 0;
   m_surfaces[5].Blt(0, 0, 800, 600, &m_surfaces[0], 0, 0, 0);
-  CTransitionCross* cross = m_services.transitions.cross;
-  if (cross && m_services.backBuffer) {
-    cross->Start(100, m_services.backBuffer, &m_surfaces[6], &m_surfaces[5], 1);
-    cross->WaitWith(m_link);
-    m_transitionState = 3;
-  } else if (m_services.backBuffer) {
-    m_services.backBuffer->Blt(0, 0, 800, 600, &m_surfaces[5], 0, 0, 0);
-  }
+  FadeShownScreenTo(m_surfaces[5]);
 }
 
 void CGameMain::ShowWindowsAgain() {
   ComposeScreenWithWindows(m_surfaces[5]);
-  CTransitionCross* cross = m_services.transitions.cross;
-  if (cross && m_services.backBuffer) {
-    // The fade reads the screen as it is from a copy (surface 4 is scratch between scene changes).
-    m_surfaces[4].Blt(0, 0, 800, 600, m_services.backBuffer, 0, 0, 0);
-    cross->Start(100, m_services.backBuffer, &m_surfaces[4], &m_surfaces[5], 1);
-    cross->WaitWith(m_link);
-    m_transitionState = 3;
-  }
-  m_surfaces[6].Blt(0, 0, 800, 600, &m_surfaces[5], 0, 0, 0);
+  FadeShownScreenTo(m_surfaces[5]);
   if (m_services.drawer) m_services.drawer->enabled = 1;
-  if (!cross) m_redraw = 1;
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/error_log.h"
 #include "graphics/layer_edit.h"
 #include "message/mes_win_draw.h"
 #include "message/page_typing.h"
@@ -13,11 +14,29 @@
 #include "script/game_main.h"
 #include "script/graphics_commands.h"
 #include "script/interpreter.h"
+#include "script/parse_internal.h"
+
+namespace {
+// Statements run in one frame before the frame ends anyway: a loop without a command that ends
+// the frame would otherwise hold the whole program in one frame.
+constexpr int32_t kStatementsPerFrame = 100000;
+}  // namespace
 
 void CGameMain::RunScript() {
   CGameData& data = *m_services.data;
   ParseClass cls = kParseUnknown;
+  int32_t statements = 0;
   for (bool more = true; more;) {
+    if (++statements > kStatementsPerFrame) {
+      if (!m_statementBudgetLogged) {
+        Log("CGameMain::RunScript: %d statements in one frame without a command that ends it; the frame ends "
+            "and the script goes on in the next",
+            kStatementsPerFrame);
+        m_statementBudgetLogged = 1;
+      }
+      cls = kParseUnknown;
+      break;
+    }
     cls = ParseStatement(data);
     switch (cls) {
       case kParseDone:
@@ -117,6 +136,10 @@ void CGameMain::ExecuteStatement(ParseClass) {
         return;
       case Command::SltMaskRun:
         RunPictureChoice();
+        return;
+      case Command::SystemIcon:
+        // Kept with the play-through (saves carry it); nothing draws it.
+        data.saveImage.systemIcon = script_parse::IsOn(data.command.Arg(0)) ? 1 : 0;
         return;
       case Command::SltMaskSet: {
         const SaveImage& image = data.saveImage;

@@ -149,12 +149,44 @@ TEST_F(Mp3Fixture, Id3TagsAroundTheFramesChangeNothing) {
   EXPECT_EQ(a, b);
 }
 
-TEST_F(Mp3Fixture, StreamSmallerThanTheRingIsRefused) {
+TEST_F(Mp3Fixture, StreamShorterThanTheRingPlaysWhole) {
+  // One second is far less than 32 chunks of PCM: the ring takes the sound's own length and
+  // streams exactly what the one-call conversion gives.
+  CAcm whole;
+  ASSERT_EQ(whole.Open(shortMp3->data(), static_cast<uint32_t>(shortMp3->size())), 0);
+  std::vector<uint8_t> expected(whole.GetDestinationSize() + 4096);
+  ASSERT_EQ(whole.ConvertAll(expected.data()), 0);
+  expected.resize(whole.GetConvertedBytes());
+
   CMp3 mp3;
-  EXPECT_EQ(mp3.Open(shortMp3->data(), static_cast<uint32_t>(shortMp3->size())), 1);
-  EXPECT_FALSE(mp3.IsOpen());
-  uint8_t out[16];
-  EXPECT_EQ(mp3.CopyPcm(out, sizeof out, 0), 1);
+  ASSERT_EQ(mp3.Open(shortMp3->data(), static_cast<uint32_t>(shortMp3->size())), 0);
+  EXPECT_TRUE(mp3.IsOpen());
+  EXPECT_LT(mp3.RingCapacity(), CMp3::kRingChunks * 10u * 1152 * 4);
+  EXPECT_GE(mp3.RingCapacity(), expected.size());
+  std::vector<uint8_t> streamed;
+  std::vector<uint8_t> piece(22050);
+  int32_t r = 0;
+  for (int i = 0; i < 20 && r != 99; ++i) {
+    r = mp3.CopyPcm(piece.data(), static_cast<uint32_t>(piece.size()), 0);
+    streamed.insert(streamed.end(), piece.begin(), piece.end());
+  }
+  EXPECT_EQ(r, 99);
+  EXPECT_TRUE(mp3.AtEnd());
+  ASSERT_GE(streamed.size(), expected.size());
+  EXPECT_EQ(0, std::memcmp(streamed.data(), expected.data(), expected.size()));
+  for (size_t i = expected.size(); i < streamed.size(); ++i) ASSERT_EQ(streamed[i], 0) << i;
+
+  // Looping, the short sound starts over instead of ending, and Reset rewinds it.
+  ASSERT_EQ(mp3.Open(shortMp3->data(), static_cast<uint32_t>(shortMp3->size())), 0);
+  std::vector<uint8_t> first(88200), buf(88200);
+  ASSERT_NE(mp3.CopyPcm(first.data(), 88200, 1), 99);
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_NE(mp3.CopyPcm(buf.data(), 88200, 1), 99);
+    EXPECT_GT(fixtures::rms(reinterpret_cast<int16_t*>(buf.data()), 44100), 5000) << "second " << i + 2;
+  }
+  mp3.Reset();
+  ASSERT_NE(mp3.CopyPcm(buf.data(), 88200, 0), 99);
+  EXPECT_EQ(first, buf);
 }
 
 TEST_F(Mp3Fixture, StreamDeliversThenEndsWith99) {

@@ -191,9 +191,12 @@ TEST_F(SoundBufferTest, StaticCreationCodes) {
   }
   CSoundBuffer b;
   EXPECT_EQ(m_manager.CreateBuffer(&b, junk.data(), 1000, 2), 1);
-  EXPECT_EQ(m_manager.CreateBuffer(&b, mp3.data(), static_cast<uint32_t>(mp3.size()), 2), 1);  // < 32 chunks
-  EXPECT_EQ(m_manager.CreateBuffer(&b, mp3.data(), static_cast<uint32_t>(mp3.size()), 0), 0);
-  EXPECT_FALSE(b.HasBuffer());
+  // A sound shorter than the stream ring streams as well (0.3 s of MP3).
+  EXPECT_EQ(m_manager.CreateBuffer(&b, mp3.data(), static_cast<uint32_t>(mp3.size()), 2), 0);
+  EXPECT_EQ(b.GetKind(), CSoundBuffer::kStream);
+  CSoundBuffer neither;
+  EXPECT_EQ(m_manager.CreateBuffer(&neither, mp3.data(), static_cast<uint32_t>(mp3.size()), 0), 0);
+  EXPECT_FALSE(neither.HasBuffer());
 }
 
 TEST_F(SoundBufferTest, StaticBufferPlaysOnceOrLoops) {

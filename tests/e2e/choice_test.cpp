@@ -63,6 +63,54 @@ TEST(Choices, KeyboardStepsOverSelectableLinesAndWraps) {
   }
 }
 
+TEST(Choices, HighlightBarFollowsThePointerAndTheKeys) {
+  TestGame g;
+  BuildTextChoice(g);
+  // The window stands at (0, 0): line k of the choice (20-pixel font, 13 pixels apart) has its
+  // rectangle's top at 40 + 13 + 33k, and the 600 × 24 bar starts at x 30.
+  const auto lineTop = [](int k) { return 53 + 33 * k; };
+  const Colour bg{90, 90, 160};
+  // (0, 128, 255) at alpha 128 over the background.
+  const Colour bar{45, 109, 207};
+  struct Case {
+    const char* input;
+    int lit;  // the line under the bar, -1 none
+    bool realWindow = false;  // the pointer really moved, in a window on a virtual X server
+  } cases[] = {
+      {"", 1},                          // the pointer glides onto the first line that can be picked
+      {"25 move 300 125", 2},           // the pointer on line 2
+      {"25 move 300 65", -1},           // line 0 has no label: never highlighted
+      {"25 move 700 300", -1},          // off every line
+      {"25 key down", 2},               // a step from line 1
+      {"25 key down\n35 key down", 1},  // and round past the last line
+      {"25 move 700 300\n35 key up", 1},  // nothing hovered: a key lands on the first line to pick
+      {"", 1, true},
+      {"25 key down", 2, true},
+  };
+  const bool windows = TestGame::CanOpenWindows();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.input) + (c.realWindow ? " (real window)" : ""));
+    if (c.realWindow && !windows) continue;  // no virtual X server here
+    std::ofstream(g.File("input.txt")) << c.input << "\n";
+    const std::string shot = g.File("bar.png");
+    const std::vector<std::string> args{"--start", "main.txt", "--frames", "50", "--input", g.File("input.txt"),
+                                        "--screenshot", "48:" + shot};
+    auto r = c.realWindow ? g.RunInWindow(args) : g.Run(args);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    testsupport::Picture p;
+    ASSERT_TRUE(testsupport::ReadPng(shot, p));
+    for (int k = 0; k < 3; ++k) {
+      // Right of the text, inside the bar's width; the bar's first and last rows too.
+      for (int y : {lineTop(k), lineTop(k) + 12, lineTop(k) + 23}) {
+        const Colour got = p.At(600, y);
+        EXPECT_TRUE(testsupport::Near(got, k == c.lit ? bar : bg))
+            << "line " << k << " row " << y << ": " << int(got.r) << "," << int(got.g) << "," << int(got.b);
+      }
+    }
+    EXPECT_TRUE(testsupport::Near(p.At(631, lineTop(c.lit < 0 ? 1 : c.lit) + 12), bg)) << "the bar is 600 wide";
+  }
+}
+
 TEST(Choices, AClickWithNothingHoveredPicksNothing) {
   TestGame g;
   BuildTextChoice(g);

@@ -138,6 +138,32 @@ TEST(DemoPlay, ChapterPicturesShowInEveryPixelFormat) {
   }
 }
 
+TEST(DemoPlay, TheLetterIsWrittenOnItsPaper) {
+  // Once the letter has typed, its brown text stands on the paper picture at the window's place
+  // (the paper is drawn with a little transparency over the scene).
+  DemoRun run;
+  run.play({"--start", "night.txt:letter", "--frames", "130", "--screenshot", "120:" + run.dir.file("letter.png")});
+  run.expectClean();
+  Png shot;
+  ASSERT_TRUE(shot.load(run.dir.file("letter.png")));
+  const int paperX = 14, paperY = 386;
+  for (auto [x, y] : {std::pair{300, 560}, {600, 540}, {740, 420}, {60, 400}}) {
+    auto want = pictureColour("WIN1.BMP", x - paperX, y - paperY);
+    const uint8_t* got = shot.at(x, y);
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(got[k], want[k], 30) << "paper at (" << x << ", " << y << ") channel " << k;
+  }
+  // The three lines of the letter in its ink colour (80, 50, 30).
+  for (int line = 0; line < 3; ++line) {
+    int ink = 0;
+    for (int y = paperY + 53 + 33 * line; y < paperY + 73 + 33 * line; ++y)
+      for (int x = 40; x < 600; ++x) {
+        const uint8_t* p = shot.at(x, y);
+        ink += std::abs(p[0] - 80) < 20 && std::abs(p[1] - 50) < 20 && std::abs(p[2] - 30) < 20;
+      }
+    EXPECT_GT(ink, 40) << "line " << line;
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -30,9 +30,10 @@ struct Outcome {
   std::map<int, Picture> shots;
 };
 
-// Runs the game from main.txt for `frames` frames with scripted input and screenshots.
+// Runs the game from main.txt for `frames` frames with scripted input and screenshots; headless,
+// or in a real window under a virtual X server.
 Outcome Play(TestGame& g, int frames, const std::string& input, const std::vector<int>& shotFrames,
-         int format = 8888) {
+         int format = 8888, bool realWindow = false) {
   std::vector<std::string> args{"--verbose", "--pixel-format", std::to_string(format), "--start", "main.txt",
                                 "--frames", std::to_string(frames), "--dump-vars", g.File("vars.txt")};
   if (!input.empty()) {
@@ -41,7 +42,7 @@ Outcome Play(TestGame& g, int frames, const std::string& input, const std::vecto
   }
   for (int f : shotFrames) args.insert(args.end(), {"--screenshot", std::to_string(f) + ":" + g.File(std::to_string(f) + ".png")});
   Outcome r;
-  r.result = g.Run(args);
+  r.result = realWindow ? g.RunInWindow(args) : g.Run(args);
   r.vars = ReadVariables(g.File("vars.txt"));
   for (int f : shotFrames) ReadPng(g.File(std::to_string(f) + ".png"), r.shots[f]);
   return r;
@@ -61,6 +62,29 @@ TEST(GameMainPlay, AThousandMovsRunInOneFrame) {
   EXPECT_EQ(r.vars["page"], 1);
 }
 
+TEST(GameMainPlay, ALoopWithoutAFrameEndGoesOnInTheNextFrames) {
+  // 250,000 passes of two statements: more than one frame's budget, so the loop spreads over a
+  // few frames instead of holding the program in one.
+  TestGame g;
+  AddCommon(g);
+  g.AddScript("main.txt", "<WinImage win.bmp>\n[spin]\n<Inc n>\n<If spin,n<250000>\n<Mov page,1>\nDone.<KW>\n#\n");
+  ASSERT_EQ(g.Build(), "");
+  Outcome early = Play(g, 3, "", {});
+  ASSERT_EQ(early.result.exitCode, 0) << early.result.err;
+  EXPECT_GT(early.vars["n"], 0);
+  EXPECT_LT(early.vars["n"], 250000) << "the loop ran in one frame";
+  EXPECT_EQ(early.vars["page"], 0);
+  Outcome done = Play(g, 12, "", {});
+  ASSERT_EQ(done.result.exitCode, 0) << done.result.err;
+  EXPECT_EQ(done.vars["n"], 250000);
+  EXPECT_EQ(done.vars["page"], 1);
+  // Said once, not in every frame the loop took.
+  const std::string& log = done.result.err;
+  const size_t first = log.find("statements in one frame");
+  ASSERT_NE(first, std::string::npos) << log;
+  EXPECT_EQ(log.find("statements in one frame", first + 1), std::string::npos) << log;
+}
+
 TEST(GameMainPlay, AHashLineEndsTheStory) {
   TestGame g;
   AddCommon(g);
@@ -72,38 +96,56 @@ TEST(GameMainPlay, AHashLineEndsTheStory) {
   EXPECT_NE(r.result.err.find("CGameMain::EndGame"), std::string::npos) << r.result.err;
 }
 
-TEST(GameMainPlay, RightClickHidesTheWindowAndALeftClickBringsItBackWithoutAdvancing) {
-  TestGame g;
-  AddCommon(g);
-  g.AddScript("main.txt",
-              "<WinImage win.bmp>\n<WinFrame on>\n<BgSet red.bmp>\n<UpDate Normal>\n<Mov page,1>\n"
-              "Hello.<KW>\n<Mov page,2>\nAgain.<KW>\n#\n");
-  ASSERT_EQ(g.Build(), "");
-  Outcome shown = Play(g, 21, "", {20});
-  ASSERT_EQ(shown.result.exitCode, 0) << shown.result.err;
-  const Picture& before = shown.shots[20];
-  // Find a pixel the window covers: it differs from the red background.
-  int wx = -1, wy = -1;
-  for (int y = 0; y < 600 && wx < 0; y += 10) {
-    for (int x = 0; x < 800; x += 10) {
-      Colour c = before.At(x, y);
-      if (!(c.r == 255 && c.g == 0 && c.b == 0)) {
-        wx = x;
-        wy = y;
-        break;
-      }
-    }
-  }
-  ASSERT_GE(wx, 0) << "no window on the screen";
+// The share of `points` at which the picture is red.
+double RedShare(const Picture& p, const std::vector<std::pair<int, int>>& points) {
+  int red = 0;
+  for (auto [x, y] : points) red += p.At(x, y) == kRed;
+  return points.empty() ? 0 : double(red) / points.size();
+}
 
-  Outcome r = Play(g, 61, "25 rclick 10 10\n45 click 10 10\n", {40, 60});
-  ASSERT_EQ(r.result.exitCode, 0) << r.result.err;
-  Colour hidden = r.shots[40].At(wx, wy);
-  EXPECT_TRUE(hidden.r == 255 && hidden.g == 0 && hidden.b == 0) << "the window is still shown";
-  Colour back = r.shots[60].At(wx, wy);
-  Colour want = before.At(wx, wy);
-  EXPECT_TRUE(back.r == want.r && back.g == want.g && back.b == want.b) << "the window did not come back";
-  EXPECT_EQ(r.vars["page"], 1) << "a click that shows the window must not advance the text";
+TEST(GameMainPlay, HidingTheWindowsKeepsThemHiddenUntilAClickWithoutAdvancing) {
+  // Right-click or Delete fades the windows and their buttons out; they stay away, also while
+  // weather redraws the screen every frame, until a click brings them back.
+  struct Case {
+    const char* name;
+    const char* setup;
+    const char* hide;
+    bool realWindow = false;
+  } cases[] = {
+      {"right-click", "", "25 rclick 10 10"},
+      {"Delete", "", "25 key delete"},
+      {"right-click in the rain", "<RainPow 60>\n<Rain on>\n", "25 rclick 10 10"},
+      {"Delete in novel mode in the rain", "<WinMode Novel>\n<RainPow 60>\n<Rain on>\n", "25 key delete"},
+      {"right-click in the rain in a real window", "<RainPow 60>\n<Rain on>\n", "25 rclick 10 10", true},
+  };
+  const bool windows = TestGame::CanOpenWindows();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.realWindow && !windows) continue;  // no virtual X server here
+    TestGame g;
+    AddCommon(g);
+    // The buttons' pictures: an opaque light strip where they are cut from.
+    g.AddPicture("syswin.bmp", 800, 60, [](int, int) { return Colour{220, 220, 220}; }, [](int, int) { return 255; });
+    g.AddScript("main.txt", std::string("<WinImage win.bmp>\n<WinFrame on>\n<WinSetDsp on>\n") + c.setup +
+                                "<BgSet red.bmp>\n<UpDate Normal>\n<Mov page,1>\nHello.<KW>\n<Mov page,2>\nAgain.<KW>\n#\n");
+    ASSERT_EQ(g.Build(), "");
+    Outcome r = Play(g, 66, std::string(c.hide) + "\n50 click 10 10\n", {20, 40, 45, 65}, 8888, c.realWindow);
+    ASSERT_EQ(r.result.exitCode, 0) << r.result.err;
+    // What the windows cover: the window picture and its text, and the buttons at the right.
+    std::vector<std::pair<int, int>> window, buttons;
+    for (int y = 0; y < 600; y += 5)
+      for (int x = 0; x < 800; x += 5)
+        if (!(r.shots[20].At(x, y) == kRed)) (x >= 700 && y >= 380 ? buttons : window).emplace_back(x, y);
+    ASSERT_GT(window.size(), 200u) << "no window on the screen";
+    ASSERT_GT(buttons.size(), 20u) << "no window buttons on the screen";
+    for (int frame : {40, 45}) {
+      EXPECT_GT(RedShare(r.shots[frame], window), 0.95) << "frame " << frame << ": the window is still shown";
+      EXPECT_GT(RedShare(r.shots[frame], buttons), 0.95) << "frame " << frame << ": the buttons are still shown";
+    }
+    EXPECT_LT(RedShare(r.shots[65], window), 0.05) << "the window did not come back";
+    EXPECT_LT(RedShare(r.shots[65], buttons), 0.05) << "the buttons did not come back";
+    EXPECT_EQ(r.vars["page"], 1) << "a click that shows the window must not advance the text";
+  }
 }
 
 // A red screen, then an UpDate Cross of `ms` to blue; the fade starts in frame 5.

@@ -167,6 +167,19 @@ TEST_F(GameMainScene, TheSaveButtonDuringAutoPageOnlyStopsAutoPage) {
   EXPECT_EQ(Page(), 1) << "a button click does not advance the text";
 }
 
+TEST_F(GameMainScene, SystemIconStoresItsFlagAsTheOtherSwitchesDo) {
+  // "on" in any letter case and nothing after it switches it on; the flag goes with the save image.
+  Start("<WinImage win.bmp>\n<SystemIcon on>\n<Mov page,1>\nOne.<KW>\n<SystemIcon only>\n<Mov page,2>\nTwo.<KW>\n"
+        "<SystemIcon ON>\n<Mov page,3>\nThree.<KW>\n<SystemIcon off>\n<Mov page,4>\nFour.<KW>\n#\n");
+  const int32_t expected[] = {1, 0, 1, 0};
+  for (int page = 1; page <= 4; ++page) {
+    if (page > 1) ClickAt(400, 300);
+    Frames(4);
+    ASSERT_EQ(Page(), page);
+    EXPECT_EQ(data.saveImage.systemIcon, expected[page - 1]) << "page " << page;
+  }
+}
+
 TEST_F(GameMainScene, SysLockDropsActionsAndClicks) {
   Start("<WinImage win.bmp>\n<SysLock on>\n<Mov page,1>\nOne.<KW>\n<Mov page,2>\n#\n");
   Frames(6);

@@ -167,6 +167,35 @@ TEST(LintTool, CommandWithoutItsClosingBracketOnItsLine) {
             "next '>' (line 6), line break included\n");
 }
 
+TEST(LintTool, LoopsThatNeverEndAFrame) {
+  TempDir dir;
+  writeTables(dir);
+  writeFile(dir.file("script/main.txt"), "[top]\r\n<JumpR start, loops.txt>\r\n#\r\n");
+  writeFile(dir.file("script/loops.txt"),
+            "[spin]\r\nまだかな<Inc a>\r\n<Jump spin>\r\n"                     // 1: text and a jump back
+            "[paged]\r\n<Inc a>ページ<KW>\r\n<Jump paged>\r\n"                  // 4: a page wait in the loop
+            "[counted]\r\n<Inc b>\r\n<If counted, b<3>\r\n"                     // 7: an If back, even a short one
+            "[drawn]\r\n<Inc b><RenderUpdate><If drawn, b<6>\r\n"                 // 10: each pass ends its frame
+            "[outer]\r\n<Inc a>\r\n[inner]\r\n<Inc b>\r\n<If inner, b<9>\r\n<Jump outer>\r\n"  // 12, 14
+            "[self]\r\n<Jump self>\r\n"                                          // 18
+            "[sound]\r\n<SndPlay se01, se01.wav>\r\n<Jump sound>\r\n"           // 20: a sound ends the frame
+            "[away]\r\n<Inc a>\r\n<Jump top, main.txt>\r\n"                     // 23: into another file
+            "[call]\r\n<JumpR sub>\r\n<KW>\r\n<Jump call>\r\n[sub]\r\n<Inc a>\r\n<Return>\r\n"  // 26: a call to a page
+            "[start]\r\n<Jump spin>\r\n#\r\n"
+            "<If tail, (a>1)>\r\n<Jump tail>\r\n[tail]\r\n");                      // a label at the very end
+  packAll(dir);
+  auto r = RunProcess(kLint, {dir.file("game")});
+  EXPECT_EQ(r.exitCode, 1);
+  std::string expected;
+  for (auto [line, label] : {std::pair{1, "spin"}, {7, "counted"}, {12, "outer"}, {14, "inner"}, {18, "self"}}) {
+    expected += "loops.txt:" + std::to_string(line) + ": label '" + label +
+                "' is reached again by a loop that passes no command ending the frame (<KW>, <TW>, <UpDate>, "
+                "<RenderUpdate> ...): every pass runs in the same frame, and a long or endless loop holds the screen "
+                "still (the engine ends such a frame after 100000 statements)\n";
+  }
+  EXPECT_EQ(r.out, expected);
+}
+
 TEST(LintTool, ArchivesAndUsage) {
   TempDir dir;
   writeTables(dir);

@@ -79,6 +79,29 @@ TEST(SoundEndToEnd, FadesStopWaitsForTheFadeAndFallsSilent) {
   EXPECT_EQ(RmsBetween(out, 2300, 3900), 0);
 }
 
+TEST(SoundEndToEnd, ShortMp3EffectsAndVoicesAreHeardToTheirEnd) {
+  // Sounds far shorter than the stream ring's 32 chunks: each plays its whole length at full
+  // level (SE and voice volume 0) and then falls silent.
+  struct Case {
+    const char* channel;
+    const char* archive;
+    int seconds;
+  } cases[] = {{"se01", "se", 1}, {"se02", "se", 3}, {"voice01", "voice0", 1}, {"voice03", "voice1", 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.channel) + " " + std::to_string(c.seconds) + " s");
+    TestGame g;
+    g.AddMember(c.archive, "tone.mp3", fixtures::encodeMp3(fixtures::sine(44100, 2, 44100 * c.seconds, 440), 2, 44100));
+    MakeGame(g, std::string("<SndPlay ") + c.channel + ", tone.mp3>\n<KW>\n#\n");
+    const auto out = RunAndListen(g, 150);
+    const uint32_t endMs = 1000u * c.seconds;
+    // The tone's level, less the half decibel or so that the MP3 coding takes.
+    const double level = 12000 / std::sqrt(2.0);
+    EXPECT_NEAR(RmsBetween(out, 150, endMs - 150), level, level / 10);
+    EXPECT_NEAR(RmsBetween(out, endMs - 400, endMs - 150), level, level / 10) << "the tail is heard";
+    EXPECT_EQ(RmsBetween(out, endMs + 300, 4800), 0);
+  }
+}
+
 TEST(SoundEndToEnd, AVoiceIsNotPlayedDuringSkip) {
   TestGame g;
   MakeGame(g, "first page<KW>\n<SndPlay voice01, v001.ogg>\n<Mov done,1>\nsecond page<KW>\n#\n");

@@ -153,6 +153,18 @@ ProcessResult TestGame::Run(const std::vector<std::string>& args) const {
   return RunProcess(BuiltProgram("src/tsumugi"), all);
 }
 
+bool TestGame::CanOpenWindows() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+
+ProcessResult TestGame::RunInWindow(const std::vector<std::string>& args) const {
+  // The X client libraries keep allocations past exit, which a leak checker would blame on the engine.
+  std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
+  setenv("ASAN_OPTIONS", (asan.empty() ? asan : asan + ":").append("detect_leaks=0").c_str(), 1);
+  std::vector<std::string> all{"-a", "-s", "-screen 0 1024x768x24", BuiltProgram("src/tsumugi")};
+  all.insert(all.end(), args.begin(), args.end());
+  all.push_back(m_game);
+  return RunProcess("/usr/bin/xvfb-run", all, "", 120);
+}
+
 bool ReadPng(const std::string& path, Picture& out) {
   int32_t w = 0, h = 0;
   if (!platform::readPngRgb(path, w, h, out.rgb)) return false;

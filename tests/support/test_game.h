@@ -54,6 +54,10 @@ class TestGame {
 
   // tsumugi --headless [args...] GAMEDIR.
   ProcessResult Run(const std::vector<std::string>& args) const;
+  // tsumugi [args...] GAMEDIR in a real window on a virtual X server (xvfb-run), when
+  // CanOpenWindows() says one can be had.
+  ProcessResult RunInWindow(const std::vector<std::string>& args) const;
+  static bool CanOpenWindows();
 
   const std::string& Folder() const { return m_game; }
   std::string File(const std::string& name) const { return m_dir.file(name); }

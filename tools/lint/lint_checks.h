@@ -7,6 +7,8 @@
 
 // Every finding of one script file.
 void LintScript(const LintGame& game, const LintScriptFile& file, LintReport& report);
+// Labels that a loop reaches again without a command that ends the frame.
+void LintFrameLoops(const LintScriptFile& file, LintReport& report);
 // The CSV tables: missing files, rows past the capacities, over-long fields, the scripts,
 // pictures, music and variables they name.
 void LintTables(const LintGame& game, LintReport& report);

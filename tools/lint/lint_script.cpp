@@ -482,4 +482,5 @@ class ScriptLinter {
 
 void LintScript(const LintGame& game, const LintScriptFile& file, LintReport& report) {
   ScriptLinter(game, file, report).Run();
+  LintFrameLoops(file, report);
 }

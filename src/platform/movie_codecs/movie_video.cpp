@@ -1,9 +1,10 @@
-// MovieVideo: frames decoded by the movie's clock and converted into the engine's pixel formats.
+// The video side of the decoding module: frames decoded by the movie's clock and converted into
+// the engine's pixel formats.
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "platform/movie_demuxer.h"
+#include "platform/movie_codecs/ffmpeg_movie.h"
 
 extern "C" {
 #include <libavutil/imgutils.h>
@@ -28,7 +29,7 @@ AVPixelFormat TargetFormat(int32_t code, int* bytesPerPixel) {
 
 }  // namespace
 
-struct MovieVideo::Frames {
+struct FfmpegVideo::Frames {
   AVFrame* pending = av_frame_alloc();  // decoded, not yet due
   AVFrame* current = av_frame_alloc();  // the picture shown now
   bool havePending = false;
@@ -71,22 +72,15 @@ struct MovieVideo::Frames {
   }
 };
 
-std::unique_ptr<MovieVideo> MovieVideo::Open(const std::filesystem::path& path) {
-  return Checked(MovieDemuxer::Open(&path, {}, AVMEDIA_TYPE_VIDEO));
-}
-
-std::unique_ptr<MovieVideo> MovieVideo::Open(MovieBytes bytes) {
-  return Checked(MovieDemuxer::Open(nullptr, bytes, AVMEDIA_TYPE_VIDEO));
-}
-
-std::unique_ptr<MovieVideo> MovieVideo::Checked(std::unique_ptr<MovieDemuxer> d) {
+std::unique_ptr<MovieVideoBackend> FfmpegVideo::Open(const std::filesystem::path* path, MovieBytes bytes) {
+  auto d = MovieDemuxer::Open(path, bytes, AVMEDIA_TYPE_VIDEO);
   if (!d) return nullptr;
   const int w = d->codec->width, h = d->codec->height;
   if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return nullptr;
-  return std::unique_ptr<MovieVideo>(new MovieVideo(std::move(d)));
+  return std::unique_ptr<MovieVideoBackend>(new FfmpegVideo(std::move(d)));
 }
 
-MovieVideo::MovieVideo(std::unique_ptr<MovieDemuxer> demuxer)
+FfmpegVideo::FfmpegVideo(std::unique_ptr<MovieDemuxer> demuxer)
     : m_demuxer(std::move(demuxer)), m_frames(std::make_unique<Frames>()) {
   const AVRational rate = m_demuxer->stream->avg_frame_rate;
   if (rate.num > 0 && rate.den > 0) {
@@ -94,21 +88,21 @@ MovieVideo::MovieVideo(std::unique_ptr<MovieDemuxer> demuxer)
   }
 }
 
-MovieVideo::~MovieVideo() = default;
+FfmpegVideo::~FfmpegVideo() = default;
 
-int32_t MovieVideo::Width() const { return m_demuxer->codec->width; }
-int32_t MovieVideo::Height() const { return m_demuxer->codec->height; }
+int32_t FfmpegVideo::Width() const { return m_demuxer->codec->width; }
+int32_t FfmpegVideo::Height() const { return m_demuxer->codec->height; }
 
-int64_t MovieVideo::DurationMs() const {
+int64_t FfmpegVideo::DurationMs() const {
   const int64_t container = m_demuxer->ContainerDurationMs();
   const int64_t end = m_demuxer->EndMs();
   if (end >= 0) return container >= 0 ? std::min(container, end) : end;
   return container;
 }
 
-bool MovieVideo::AtEnd() const { return m_frames->ended && !m_frames->havePending; }
+bool FfmpegVideo::AtEnd() const { return m_frames->ended && !m_frames->havePending; }
 
-bool MovieVideo::Advance(int64_t ms, const MoviePicture& target) {
+bool FfmpegVideo::Advance(int64_t ms, const MoviePicture& target) {
   Frames& f = *m_frames;
   bool changed = false;
   for (;;) {
@@ -133,9 +127,9 @@ bool MovieVideo::Advance(int64_t ms, const MoviePicture& target) {
   return changed && f.Convert(target);
 }
 
-bool MovieVideo::Redraw(const MoviePicture& target) { return m_frames->haveCurrent && m_frames->Convert(target); }
+bool FfmpegVideo::Redraw(const MoviePicture& target) { return m_frames->haveCurrent && m_frames->Convert(target); }
 
-bool MovieVideo::Seek(int64_t ms) {
+bool FfmpegVideo::Seek(int64_t ms) {
   if (!m_demuxer->Seek(ms)) return false;
   Frames& f = *m_frames;
   av_frame_unref(f.pending);

@@ -1,9 +1,10 @@
-// MovieAudio: the movie's sound resampled to 44,100 Hz 16-bit stereo on the movie's timeline.
+// The sound side of the decoding module: the movie's sound resampled to 44,100 Hz 16-bit stereo
+// on the movie's timeline.
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "platform/movie_demuxer.h"
+#include "platform/movie_codecs/ffmpeg_movie.h"
 
 extern "C" {
 #include <libavutil/channel_layout.h>
@@ -13,11 +14,11 @@ extern "C" {
 namespace platform {
 namespace {
 
-constexpr int64_t kMaxLeadingSilence = 10 * MovieAudio::kRate;  // a late start past this is damage
+constexpr int64_t kMaxLeadingSilence = 10 * FfmpegAudio::kRate;  // a late start past this is damage
 
 }  // namespace
 
-struct MovieAudio::Samples {
+struct FfmpegAudio::Samples {
   AVFrame* frame = av_frame_alloc();
   SwrContext* swr = nullptr;
   AVChannelLayout inLayout{};
@@ -121,22 +122,17 @@ struct MovieAudio::Samples {
   }
 };
 
-std::unique_ptr<MovieAudio> MovieAudio::Open(const std::filesystem::path& path) {
-  auto d = MovieDemuxer::Open(&path, {}, AVMEDIA_TYPE_AUDIO);
-  return d ? std::unique_ptr<MovieAudio>(new MovieAudio(std::move(d))) : nullptr;
+std::unique_ptr<MovieAudioBackend> FfmpegAudio::Open(const std::filesystem::path* path, MovieBytes bytes) {
+  auto d = MovieDemuxer::Open(path, bytes, AVMEDIA_TYPE_AUDIO);
+  return d ? std::unique_ptr<MovieAudioBackend>(new FfmpegAudio(std::move(d))) : nullptr;
 }
 
-std::unique_ptr<MovieAudio> MovieAudio::Open(MovieBytes bytes) {
-  auto d = MovieDemuxer::Open(nullptr, bytes, AVMEDIA_TYPE_AUDIO);
-  return d ? std::unique_ptr<MovieAudio>(new MovieAudio(std::move(d))) : nullptr;
-}
-
-MovieAudio::MovieAudio(std::unique_ptr<MovieDemuxer> demuxer)
+FfmpegAudio::FfmpegAudio(std::unique_ptr<MovieDemuxer> demuxer)
     : m_demuxer(std::move(demuxer)), m_samples(std::make_unique<Samples>()) {}
 
-MovieAudio::~MovieAudio() = default;
+FfmpegAudio::~FfmpegAudio() = default;
 
-uint32_t MovieAudio::Read(int16_t* out, uint32_t frames) {
+uint32_t FfmpegAudio::Read(int16_t* out, uint32_t frames) {
   Samples& s = *m_samples;
   while (s.Available() < frames && s.Fill(*m_demuxer)) {
   }
@@ -146,7 +142,7 @@ uint32_t MovieAudio::Read(int16_t* out, uint32_t frames) {
   return n;
 }
 
-bool MovieAudio::Seek(int64_t ms) {
+bool FfmpegAudio::Seek(int64_t ms) {
   Samples& s = *m_samples;
   const int64_t target = std::max<int64_t>(ms, 0) * kRate / 1000;
   if (!m_demuxer->Seek(ms)) {

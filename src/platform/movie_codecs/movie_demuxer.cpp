@@ -1,5 +1,5 @@
 // Opening a movie container (file or memory), decoding one stream, timestamps and seeking.
-#include "platform/movie_demuxer.h"
+#include "platform/movie_codecs/movie_demuxer.h"
 
 extern "C" {
 #include <libavutil/log.h>
