@@ -16,11 +16,11 @@ seconds=${1:-60}
 shift || true
 jobs=${FUZZ_JOBS:-$(( $(nproc) < 8 ? $(nproc) : 8 ))}
 
-# The longest input each reader gets: whole archives, pictures and sounds up to 1 MB, text
+# The longest input each reader gets: whole archives, pictures, sounds and movies up to 1 MB, text
 # (scripts, tables, settings, input scripts, command lines) up to 256 KB.
 max_len_of() {
   case $1 in
-    archive|lzss|bmp|sound_image|riff|mp3_header|ogg_vorbis) echo $(( 1 << 20 )) ;;
+    archive|lzss|bmp|sound_image|riff|mp3_header|ogg_vorbis|movie_probe) echo $(( 1 << 20 )) ;;
     *) echo $(( 256 << 10 )) ;;
   esac
 }
