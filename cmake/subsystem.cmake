@@ -31,7 +31,9 @@ endfunction()
 # than half of its compile time; the engine code it tests keeps the build's optimisation.
 function(tsumugi_test_settings target)
   target_link_libraries(${target} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
-  target_compile_options(${target} PRIVATE -O1)
+  if(TSUMUGI_QUICK_TEST_COMPILE)
+    target_compile_options(${target} PRIVATE -O1)
+  endif()
   if(TSUMUGI_DEVELOPMENT)
     # The same switch the engine folders give their users, so that the shared header stays valid.
     target_compile_definitions(${target} PRIVATE TSUMUGI_DEVELOPMENT=1)
