@@ -55,6 +55,32 @@ std::string GameConfig::Get(std::string_view name, std::string_view builtIn) con
   return std::string(builtIn);
 }
 
+namespace {
+
+bool PrintableAscii(std::string_view s) {
+  for (char c : s) {
+    if (c < 0x20 || c > 0x7E) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string GameConfig::CheckPersistKeys() const {
+  const struct {
+    std::string_view name;
+    std::string value;
+    size_t length;
+  } keys[] = {{kSaveKeyName, SaveKey(), kSaveKeyLength}, {kReadFlagKeyName, ReadFlagKey(), kReadFlagKeyLength}};
+  for (const auto& k : keys) {
+    if (k.value.size() != k.length || !PrintableAscii(k.value)) {
+      return std::string(k.name) + "= in tsumugi.ini must be exactly " + std::to_string(k.length) +
+             " ASCII characters (it has " + std::to_string(k.value.size()) + " bytes)";
+    }
+  }
+  return {};
+}
+
 GameConfig& gameConfig() {
   static GameConfig config;
   return config;

@@ -10,6 +10,12 @@
 // same default.
 inline constexpr std::string_view kDefaultArchiveKey = "TSMG";
 
+// The save files' scramble key (8 ASCII bytes) and the read-flag file's name key (4 ASCII bytes).
+inline constexpr std::string_view kDefaultSaveKey = "TSMGSAVE";
+inline constexpr std::string_view kDefaultReadFlagKey = "TSRF";
+inline constexpr size_t kSaveKeyLength = 8;
+inline constexpr size_t kReadFlagKeyLength = 4;
+
 inline constexpr std::string_view kArchiveKeyName = "ArchiveKey";
 inline constexpr std::string_view kSaveKeyName = "SaveKey";
 inline constexpr std::string_view kReadFlagKeyName = "ReadFlagKey";
@@ -25,6 +31,11 @@ class GameConfig {
   // The value for a name: the command line's, else the file's, else the built-in default.
   std::string Get(std::string_view name, std::string_view builtIn) const;
   std::string ArchiveKey() const { return Get(kArchiveKeyName, kDefaultArchiveKey); }
+  std::string SaveKey() const { return Get(kSaveKeyName, kDefaultSaveKey); }
+  std::string ReadFlagKey() const { return Get(kReadFlagKeyName, kDefaultReadFlagKey); }
+  // Empty when SaveKey and ReadFlagKey have their lengths in printable ASCII; otherwise the
+  // start-up error naming the key ("SaveKey= in tsumugi.ini must be 8 ASCII characters …").
+  std::string CheckPersistKeys() const;
 
  private:
   std::map<std::string, std::string, std::less<>> m_file;

@@ -37,6 +37,7 @@
 #include "platform/platform.h"
 #include "platform/text_codec.h"
 #include "platform/window.h"
+#include "res/message_glosses.h"
 #include "res/string_table.h"
 
 CGameApp* theApp() { return static_cast<CGameApp*>(nvaApp()); }
@@ -52,7 +53,12 @@ class HeadlessModalFrames final : public platform::ModalFrameHost {
   bool EndModalFrame() override {
     if (m_app.Draw()) m_app.Draw()->TakeDueScreenshots();
     int64_t frames = commandLine().frames;
-    return frames < 0 || m_app.FrameNumber() < static_cast<uint64_t>(frames);
+    if (frames >= 0) return m_app.FrameNumber() < static_cast<uint64_t>(frames);
+    // Without a frame limit, a dialog that no scripted event can reach any more would wait
+    // for ever: it closes as cancelled.
+    if (platform::ScriptedInputPending()) return true;
+    std::fprintf(stderr, "dialog: the input script has no more events; the dialog closes as cancelled\n");
+    return false;
   }
 
  private:
@@ -62,6 +68,7 @@ class HeadlessModalFrames final : public platform::ModalFrameHost {
 }  // namespace
 
 CGameApp::CGameApp() {
+  platform::SetMessageGloss(&res::MessageGloss);
   SetGameTitle(res::kDefaultGameTitle);
   m_appSound.SetFramework(&m_tasks, &m_window);
   m_scriptChannels.SetFramework(&m_tasks, &m_window);
@@ -131,6 +138,7 @@ bool CGameApp::LoadGameComponents() {
   m_movieSkip = LoadSettingsFile(m_installPath);
   data.variables.Adopt(count);
   data.scriptArchive = m_archives[kScriptArchive].get();
+  if (!StartPersistence(lc.scriptsFromFiles)) return false;
   m_scriptChannels.SetArchives(m_archives[kBgmArchive].get(), m_archives[kSeArchive].get(),
                                m_archives[kVoice0Archive].get(), m_archives[kVoice1Archive].get());
   m_appSound.SetArchives(m_archives[kBgmArchive].get(), m_archives[kSeArchive].get());
@@ -162,6 +170,10 @@ bool CGameApp::LoadGameComponents() {
   };
   gs.startTitle = [this](bool menuState) { m_titleScene->Start(menuState); };
   gs.playMovie = [this](const char* name, CWaitLink& link) { return PlayMovie(name, link); };
+  gs.readFlags = &m_persistence.ReadFlags();
+  gs.writeSystemFiles = [this] { m_persistence.WriteSystemFiles(); };
+  gs.openSave = [this] { m_persistence.ShowSaveLoad(SaveDialogMode::kSave); };
+  gs.openLoad = [this] { m_persistence.ShowSaveLoad(SaveDialogMode::kLoad); };
   m_gameMain->SetServices(std::move(gs));
 
   GameTitleServices ts;
@@ -180,7 +192,37 @@ bool CGameApp::LoadGameComponents() {
     m_gameMain->StartGame("main.txt");
   };
   ts.confirmQuit = [this] { ConfirmQuit(); };
+  ts.openLoad = [this] { return m_persistence.ShowSaveLoad(SaveDialogMode::kLoad) == 1; };
+  ts.startLoadedGame = [this] {
+    m_gameMain->SetSceneMode(0, 0);
+    m_gameMain->ResetForLoad();
+    m_gameMain->RestoreAfterLoad();
+  };
   m_titleScene->SetServices(std::move(ts));
+  return true;
+}
+
+bool CGameApp::StartPersistence(bool looseFiles) {
+  const std::string problem = gameConfig().CheckPersistKeys();
+  if (!problem.empty()) {
+    Log("%s", problem.c_str());
+    platform::MessageBox(m_window.Handle(), problem, "ERROR", platform::MB_OK | platform::MB_ICONERROR);
+    return false;
+  }
+  CPersistence::Setup setup;
+  setup.data = m_gameData.get();
+  setup.scene = m_gameMain.get();
+  setup.scriptArchive = m_archives[kScriptArchive].get();
+  setup.pictArchive = m_archives[kPictArchive].get();
+  setup.installPath = m_installPath;
+  setup.saveKey = gameConfig().SaveKey();
+  setup.readFlagKey = gameConfig().ReadFlagKey();
+  setup.looseFiles = looseFiles;
+  setup.owner = m_window.Handle();
+  setup.setFrameRate = [this](uint32_t fps) {
+    if (m_draw) m_draw->SetFrameRate(fps);
+  };
+  m_persistence.Start(std::move(setup));
   return true;
 }
 
@@ -294,7 +336,7 @@ int32_t CGameApp::WndProc(platform::Window*, uint32_t message, WParam wParam, LP
       }
       return 0;
     case WM_COMMAND:
-      return 0;
+      return OnCommand(static_cast<uint32_t>(wParam & 0xFFFF));
     case WM_SYSCOMMAND:
       if (wParam == SC_CLOSE) {
         ConfirmQuit();
@@ -354,10 +396,23 @@ void CGameApp::Shutdown() {
   DumpVariables();
   if (m_movieStream->IsPlaying()) m_movieStream->Stop();
   m_movieMci->Close();
+  m_persistence.WriteSystemFiles();
   m_scriptChannels.StopAll();
   m_scriptChannels.ReleaseAll();
   m_appSound.Release();
   m_appMutex.Release();
+}
+
+int32_t CGameApp::OnCommand(uint32_t id) {
+  // Menu commands that reach the game scene as requests, carried out at its next safe point.
+  int32_t request = 0;
+  switch (id) {
+    case 40011: case 40102: request = 1; break;  // save
+    case 40012: case 40080: request = 2; break;  // load
+    default: return 0;
+  }
+  if (m_gameMain && m_gameMain->Running()) m_gameMain->RequestAction(request);
+  return 0;
 }
 
 SystemData& CGameApp::Settings() { return m_gameData->systemData; }

@@ -11,6 +11,7 @@
 #include "audio/script_channels.h"
 #include "script/sound_commands.h"
 #include "game/nva_app.h"
+#include "persist/persistence.h"
 #include "platform/instance_lock.h"
 
 class CArchive;
@@ -80,12 +81,18 @@ class CGameApp : public CNVAApp {
   CMovieStreamPlayer* MovieStreamPlayer() { return m_movieStream.get(); }
   CMovieMciPlayer* MovieMciPlayer() { return m_movieMci.get(); }
   CGameData* GameData() { return m_gameData.get(); }
+  // Saves, the save/load dialog, system data and read-text flags.
+  CPersistence& Persistence() { return m_persistence; }
 
  protected:
   bool InitDevices(int32_t surfaceMemory, int32_t useDib) override;
 
  private:
   void Shutdown();
+  // The key check, then the save and system folders, system.dat and the read-text flags.
+  bool StartPersistence(bool looseFiles);
+  // WM_COMMAND of a menu item.
+  int32_t OnCommand(uint32_t id);
   // Archives, tables, renderer and the scene's services; false when the data cannot be loaded.
   bool LoadGameComponents();
   // --start SCRIPT[:LABEL]: a new game there, as the title's start button would begin it.
@@ -120,6 +127,7 @@ class CGameApp : public CNVAApp {
   std::unique_ptr<CSnowEffect> m_snow;
   std::unique_ptr<CLeafEffect> m_leaf;
   std::unique_ptr<CArchive> m_archives[6];
+  CPersistence m_persistence;
 };
 
 // The application, reachable from every component.

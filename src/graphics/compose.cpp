@@ -51,7 +51,7 @@ bool WindowLayerDrawn(const WindowLayers& w, int index, const Layer& layer) {
 }  // namespace
 
 int Compose(CDirectDrawSurface& target, const LayerSet& set, PictureTable& table, CArchive* archive,
-            int32_t* sceneChanged) {
+            int32_t* sceneChanged, const LayerDrawn& afterLayer) {
   if (target.HasPixels()) target.FillRect(0, 0, target.GetWidth(), target.GetHeight(), 0, 0, 0);
   for (int i = 0; i < LayerSet::kLayers; ++i) {
     const int index = set.order[i];
@@ -61,6 +61,7 @@ int Compose(CDirectDrawSurface& target, const LayerSet& set, PictureTable& table
     CDirectDrawSurface* picture = table.Surface(layer.slot);
     if (!picture) continue;
     DrawLayer(target, layer, *picture, WrapSub(layer.x, set.scrollX), WrapSub(layer.y, set.scrollY));
+    if (afterLayer) afterLayer(target, layer);
   }
   if (set.overlay == 1) {
     char name[sizeof(set.overlayName)];

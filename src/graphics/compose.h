@@ -1,6 +1,7 @@
 // Compose: drawing a LayerSet into a scene surface; the window layers over it; the UpDate step of a scene change.
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "graphics/layer_set.h"
 #include "graphics/picture_table.h"
@@ -12,9 +13,11 @@ class CArchive;
 // (rate 100: Blt in the layer's mode; other rates: ZoomAlphaBlt for alpha layers whose picture
 // has its own plane, Rotate for copy layers), screen-blends the overlay picture and inverts
 // when the set says so, and sets *sceneChanged when given. Layers whose order entry or slot
-// is out of range, or whose slot holds no picture, are skipped. Returns 1.
+// is out of range, or whose slot holds no picture, are skipped. `afterLayer`, when given, runs
+// after each drawn layer (the save thumbnails whiten the highlight masks there). Returns 1.
+using LayerDrawn = std::function<void(CDirectDrawSurface& target, const Layer& layer)>;
 int Compose(CDirectDrawSurface& target, const LayerSet& set, PictureTable& table, CArchive* archive,
-            int32_t* sceneChanged = nullptr);
+            int32_t* sceneChanged = nullptr, const LayerDrawn& afterLayer = {});
 
 // The window layers as the save image keeps them, and the two conditions of the game scene.
 struct WindowLayers {

@@ -43,6 +43,25 @@ void SetUpNewGameWindows(MessageWindowContext& ctx) {
   image.windowLayers[kHighlightLayer].shown = 0;
 }
 
+void RestoreWindowPictures(MessageWindowContext& ctx) {
+  if (!ctx.data) return;
+  SaveImage& image = ctx.data->saveImage;
+  for (int32_t w = 0; w < SaveImage::kWindows; ++w) {
+    for (int32_t layer : {kFrameLayer + w, kTextLayer + w}) {
+      CDirectDrawSurface* s = WindowLayerPicture(ctx, layer);
+      // Only the colour pictures a new game made; a picture loaded from a file keeps its own.
+      if (!s || s->HasAlpha()) continue;
+      s->Alpha().Allocate(s->GetWidth(), s->GetHeight());
+      s->Alpha().FillAll(0);
+      image.windowLayers[layer].blendMode = 2;
+    }
+  }
+  if (CDirectDrawSurface* bar = WindowLayerPicture(ctx, kHighlightLayer); bar && !bar->HasAlpha()) {
+    bar->Alpha().Allocate(bar->GetWidth(), bar->GetHeight());
+    image.windowLayers[kHighlightLayer].blendMode = 2;
+  }
+}
+
 void DrawWindowFrame(MessageWindowContext& ctx, CDirectDrawSurface* frame) {
   if (!frame || !ctx.data) return;
   const SystemData& s = ctx.data->systemData;

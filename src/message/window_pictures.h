@@ -22,6 +22,12 @@ void RedrawWindows(MessageWindowContext& ctx);
 // layouts' places. RedrawWindows then draws them.
 void SetUpNewGameWindows(MessageWindowContext& ctx);
 
+// After a load: the window pictures rebuilt from their slot records are plain colour surfaces;
+// the frames, texts and the bar get their alpha planes back (transparent, alpha blending) as
+// a new game has them, so RedrawWindows lays frame and text over the scene instead of
+// covering it.
+void RestoreWindowPictures(MessageWindowContext& ctx);
+
 // The frame picture of one window as RedrawWindows makes it.
 void DrawWindowFrame(MessageWindowContext& ctx, CDirectDrawSurface* frame);
 

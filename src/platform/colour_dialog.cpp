@@ -50,15 +50,6 @@ class ColourHandler final : public DialogHandler {
   }
 };
 
-DialogControl Control(int32_t id, ControlKind kind, Rect rect, std::string text = {}) {
-  DialogControl c;
-  c.id = id;
-  c.kind = kind;
-  c.rect = rect;
-  c.text = std::move(text);
-  return c;
-}
-
 DialogModel ColourModel(const std::array<uint32_t, 16>& custom) {
   DialogModel d;
   d.id = 0;
@@ -66,25 +57,25 @@ DialogModel ColourModel(const std::array<uint32_t, 16>& custom) {
   d.caption = sjis("色の設定");
   d.width = 420;
   d.height = 300;
-  d.Add(Control(-1, ControlKind::Static, Rect::fromSize(12, 8, 200, 18), sjis("基本色")));
+  d.Add(MakeControl(-1, ControlKind::Static, Rect::fromSize(12, 8, 200, 18), sjis("基本色")));
   for (int i = 0; i < 48; ++i) {
-    DialogControl& c = d.Add(Control(kBasic + i, ControlKind::Swatch, Rect::fromSize(12 + (i % 8) * 26, 28 + (i / 8) * 22, 22, 18)));
+    DialogControl& c = d.Add(MakeControl(kBasic + i, ControlKind::Swatch, Rect::fromSize(12 + (i % 8) * 26, 28 + (i / 8) * 22, 22, 18)));
     c.colour = BasicColour(i);
   }
-  d.Add(Control(-2, ControlKind::Static, Rect::fromSize(12, 164, 200, 18), sjis("作成した色")));
+  d.Add(MakeControl(-2, ControlKind::Static, Rect::fromSize(12, 164, 200, 18), sjis("作成した色")));
   for (int i = 0; i < 16; ++i) {
-    DialogControl& c = d.Add(Control(kCustom + i, ControlKind::Swatch, Rect::fromSize(12 + (i % 8) * 26, 184 + (i / 8) * 22, 22, 18)));
+    DialogControl& c = d.Add(MakeControl(kCustom + i, ControlKind::Swatch, Rect::fromSize(12 + (i % 8) * 26, 184 + (i / 8) * 22, 22, 18)));
     c.colour = custom[static_cast<size_t>(i)];
   }
-  d.Add(Control(kChosen, ControlKind::Swatch, Rect::fromSize(236, 28, 170, 80)));
+  d.Add(MakeControl(kChosen, ControlKind::Swatch, Rect::fromSize(236, 28, 170, 80)));
   const char* names[] = {"赤", "緑", "青"};
   for (int k = 0; k < 3; ++k) {
-    d.Add(Control(-3 - k, ControlKind::Static, Rect::fromSize(236, 124 + k * 30, 24, 20), sjis(names[k])));
-    DialogControl& t = d.Add(Control(kRed + k, ControlKind::Trackbar, Rect::fromSize(262, 122 + k * 30, 144, 20)));
+    d.Add(MakeControl(-3 - k, ControlKind::Static, Rect::fromSize(236, 124 + k * 30, 24, 20), sjis(names[k])));
+    DialogControl& t = d.Add(MakeControl(kRed + k, ControlKind::Trackbar, Rect::fromSize(262, 122 + k * 30, 144, 20)));
     t.maximum = 255;
   }
-  d.Add(Control(kDialogOk, ControlKind::Button, Rect::fromSize(226, 262, 88, 24), "OK"));
-  d.Add(Control(kDialogCancel, ControlKind::Button, Rect::fromSize(320, 262, 88, 24), sjis("キャンセル")));
+  d.Add(MakeControl(kDialogOk, ControlKind::Button, Rect::fromSize(226, 262, 88, 24), "OK"));
+  d.Add(MakeControl(kDialogCancel, ControlKind::Button, Rect::fromSize(320, 262, 88, 24), sjis("キャンセル")));
   return d;
 }
 

@@ -131,6 +131,9 @@ bool SetControlValue(DialogModel& dialog, DialogHandler& handler, int32_t contro
 bool SelectRows(DialogModel& dialog, DialogHandler& handler, const std::vector<int32_t>& rows);
 bool ToggleRowCheck(DialogModel& dialog, DialogHandler& handler, int32_t row);
 
+// A control of the given kind, place and text (the other fields at their defaults).
+DialogControl MakeControl(int32_t id, ControlKind kind, Rect rect, std::string text = {});
+
 // The open modal dialog (innermost), or null.
 DialogModel* OpenDialog();
 

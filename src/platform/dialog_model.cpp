@@ -57,6 +57,15 @@ DialogControl* DialogModel::Find(int32_t controlId) {
   return nullptr;
 }
 
+DialogControl MakeControl(int32_t id, ControlKind kind, Rect rect, std::string text) {
+  DialogControl c;
+  c.id = id;
+  c.kind = kind;
+  c.rect = rect;
+  c.text = std::move(text);
+  return c;
+}
+
 DialogControl& DialogModel::Add(DialogControl control) {
   controls.push_back(std::move(control));
   return controls.back();

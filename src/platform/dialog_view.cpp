@@ -3,6 +3,7 @@
 #include "platform/dialog_view.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cstring>
@@ -17,8 +18,11 @@ namespace platform {
 namespace {
 
 struct ViewState {
-  bool focused = false;                // the keyboard was given on the first frame
+  bool opened = false;                 // drawn once: the keyboard was given then
+  int32_t focused = 0;                 // the control with the keyboard this frame, or 0
+  int32_t moveFocusTo = 0;             // the control Tab gives the keyboard in the next frame
   std::map<int32_t, int32_t> shownTab; // tab control id → tab the tab bar shows
+  std::map<int32_t, std::string> editShown;  // edit box id → the text ImGui's field holds (UTF-8)
 };
 
 std::map<const DialogModel*, ViewState>& views() {
@@ -57,6 +61,29 @@ DialogAction KeyAction(int32_t id, uint32_t key) {
 
 std::string U(const std::string& cp932) { return cp932ToUtf8(cp932); }
 
+struct ReplaceText {
+  const std::string* text;
+  bool pending;
+  static int Callback(ImGuiInputTextCallbackData* data) {
+    auto* self = static_cast<ReplaceText*>(data->UserData);
+    if (self->pending) {
+      data->DeleteChars(0, data->BufTextLen);
+      data->InsertChars(0, self->text->c_str());
+      self->pending = false;
+    }
+    return 0;
+  }
+};
+
+// The controls Tab visits: the swatches of a palette and the tab strip are left to the mouse.
+bool TakesKeyboard(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Button: case ControlKind::CheckBox: case ControlKind::Radio: case ControlKind::Edit:
+    case ControlKind::Trackbar: case ControlKind::ListView: case ControlKind::ComboBox: return true;
+    default: return false;
+  }
+}
+
 void Tooltip(const DialogControl& c) {
   if (!c.tooltip.empty() && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
     ImGui::SetTooltip("%s", U(c.tooltip).c_str());
@@ -85,7 +112,7 @@ void DrawIcon(ImDrawList* dl, ImVec2 p, float size, int32_t icon) {
   dl->AddText(ImVec2(c.x - ts.x / 2, c.y - ts.y / 2), 0xFFFFFFFF, mark);
 }
 
-void DrawListView(DialogControl& c, ImVec2 size, bool active, std::vector<DialogAction>& actions) {
+void DrawListView(DialogControl& c, ImVec2 size, bool active, ViewState& view, std::vector<DialogAction>& actions) {
   int columns = std::max<int>(1, static_cast<int>(c.columns.size()));
   ImGuiTableFlags flags = ImGuiTableFlags_Borders | ImGuiTableFlags_ScrollY | ImGuiTableFlags_SizingFixedFit |
                           ImGuiTableFlags_Resizable | ImGuiTableFlags_Reorderable;
@@ -136,7 +163,9 @@ void DrawListView(DialogControl& c, ImVec2 size, bool active, std::vector<Dialog
       ImGui::PopID();
     }
     // Arrow keys move the selection while the list has the keyboard; other keys go to the handler.
+    if (active && view.moveFocusTo == c.id) ImGui::SetWindowFocus();
     if (active && ImGui::IsWindowFocused()) {
+      view.focused = c.id;
       int first = -1;
       for (size_t k = 0; k < c.rows.size(); ++k)
         if (c.rows[k].selected) {
@@ -190,6 +219,9 @@ void DrawControl(DialogModel& d, DialogControl& c, ViewState& view, ImVec2 origi
         ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 2.0f);
       }
       if (ImGui::Button(text.c_str(), size)) actions.push_back(Action(DialogAction::Kind::Press, c.id));
+      // The default button has the keyboard when the dialog opens; Enter presses the button
+      // that has it (after Tab or a click), as on a desktop.
+      if (def) ImGui::SetItemDefaultFocus();
       if (def) {
         ImGui::PopStyleVar();
         ImGui::PopStyleColor();
@@ -218,10 +250,19 @@ void DrawControl(DialogModel& d, DialogControl& c, ViewState& view, ImVec2 origi
       break;
     }
     case ControlKind::Edit: {
+      // A field being typed in keeps its own copy of the text: when the handler changed the
+      // text since (a value put back into range, say), the field is given the new text.
       char buffer[1024];
       std::snprintf(buffer, sizeof buffer, "%s", text.c_str());
+      auto shown = view.editShown.find(c.id);
+      ReplaceText replace{&text, shown != view.editShown.end() && shown->second != text};
       ImGui::SetNextItemWidth(size.x);
-      if (ImGui::InputText("##edit", buffer, sizeof buffer)) actions.push_back(SetAction(c.id, buffer));
+      if (active && view.moveFocusTo == c.id) ImGui::SetKeyboardFocusHere();
+      bool changed = ImGui::InputText("##edit", buffer, sizeof buffer, ImGuiInputTextFlags_CallbackAlways,
+                                      &ReplaceText::Callback, &replace);
+      // Escape leaves the dialog; it does not take back what was typed (the field's own undo).
+      if (changed && !ImGui::IsKeyPressed(27, false)) actions.push_back(SetAction(c.id, buffer));
+      view.editShown[c.id] = buffer;
       break;
     }
     case ControlKind::Trackbar: {
@@ -231,7 +272,7 @@ void DrawControl(DialogModel& d, DialogControl& c, ViewState& view, ImVec2 origi
         actions.push_back(SetAction(c.id, std::to_string(v)));
       break;
     }
-    case ControlKind::ListView: DrawListView(c, size, active, actions); break;
+    case ControlKind::ListView: DrawListView(c, size, active, view, actions); break;
     case ControlKind::ListBox:
       if (ImGui::BeginListBox("##listbox", size)) {
         for (size_t i = 0; i < c.items.size(); ++i) {
@@ -243,7 +284,7 @@ void DrawControl(DialogModel& d, DialogControl& c, ViewState& view, ImVec2 origi
             else if (!selected)
               actions.push_back(SetAction(c.id, std::to_string(i)));
           }
-          if (selected && !view.focused) ImGui::SetScrollHereY();
+          if (selected && !view.opened) ImGui::SetScrollHereY();
         }
         ImGui::EndListBox();
       }
@@ -285,9 +326,40 @@ void DrawControl(DialogModel& d, DialogControl& c, ViewState& view, ImVec2 origi
       ImGui::Dummy(size);
       break;
   }
+  if (active && TakesKeyboard(c.kind) && c.kind != ControlKind::ListView) {
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    if (view.moveFocusTo == c.id && c.kind != ControlKind::Edit) {
+      ImGui::SetFocusID(g.LastItemData.ID, ImGui::GetCurrentWindow());
+      g.NavDisableHighlight = false;
+    }
+    if (ImGui::IsItemFocused() || ImGui::IsItemActive()) view.focused = c.id;
+    // A trackbar with the keyboard moves with the arrow keys.
+    if (c.kind == ControlKind::Trackbar && view.focused == c.id && !ImGui::IsItemActive()) {
+      int step = ImGui::IsKeyPressed(39) || ImGui::IsKeyPressed(38) ? 1 : ImGui::IsKeyPressed(37) || ImGui::IsKeyPressed(40) ? -1 : 0;
+      int v = std::clamp(c.value + step, c.minimum, c.maximum);
+      if (step && v != c.value) actions.push_back(SetAction(c.id, std::to_string(v)));
+    }
+  }
   Tooltip(c);
   ImGui::EndDisabled();
   ImGui::PopID();
+}
+
+bool FocusedButton(DialogModel& d, int32_t id) {
+  const DialogControl* c = id ? d.Find(id) : nullptr;
+  return c && c->kind == ControlKind::Button;
+}
+
+// The next control for Tab (or Shift+Tab) after `from`, among those that take the keyboard.
+int32_t NextFocus(const DialogModel& d, int32_t from, bool back) {
+  std::vector<int32_t> order;
+  for (const DialogControl& c : d.controls)
+    if (c.visible && c.enabled && TakesKeyboard(c.kind)) order.push_back(c.id);
+  if (order.empty()) return 0;
+  auto it = std::find(order.begin(), order.end(), from ? from : d.defaultButton);
+  if (it == order.end()) return order.front();
+  size_t i = static_cast<size_t>(it - order.begin());
+  return order[back ? (i + order.size() - 1) % order.size() : (i + 1) % order.size()];
 }
 
 void NeedItemGlyphs(const std::vector<std::string>& texts) {
@@ -314,7 +386,7 @@ void DrawDialog(DialogModel& d, bool active, int depth, std::vector<DialogAction
   ImVec2 size(std::min(static_cast<float>(d.width), display.x), std::min(d.height + title, display.y));
   ImGui::SetNextWindowPos(ImVec2(display.x / 2, display.y / 2), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
   ImGui::SetNextWindowSize(size, ImGuiCond_Always);
-  if (active && !view.focused) ImGui::SetNextWindowFocus();
+  if (active && !view.opened) ImGui::SetNextWindowFocus();
   ImGuiWindowFlags flags = ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoMove |
                            ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoScrollbar |
                            ImGuiWindowFlags_NoScrollWithMouse;
@@ -324,20 +396,33 @@ void DrawDialog(DialogModel& d, bool active, int depth, std::vector<DialogAction
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
   bool visible = ImGui::Begin(name.c_str(), active ? &open : nullptr, flags);
   ImGui::PopStyleVar();
+  view.focused = 0;
+  // Each opening starts with the keyboard on the default button, whatever an earlier dialog
+  // drawn in the same place had.
+  if (active && !view.opened) view.moveFocusTo = d.defaultButton;
   if (visible) {
     ImGui::BeginDisabled(!active);
+    ImGui::PushItemFlag(ImGuiItemFlags_NoTabStop, true);  // Tab is ours: it visits every control
     ImVec2 origin(ImGui::GetWindowPos().x, ImGui::GetWindowPos().y + title);
     for (size_t i = 0; i < d.controls.size(); ++i)
       if (d.controls[i].visible) DrawControl(d, d.controls[i], view, origin, active, actions);
+    ImGui::PopItemFlag();
     ImGui::EndDisabled();
+    view.moveFocusTo = 0;
+    if (active && ImGui::IsKeyPressed(9)) {
+      view.moveFocusTo = NextFocus(d, view.focused, ImGui::GetIO().KeyShift);
+      ImGui::ClearActiveID();  // an edit box being typed in lets go of the keyboard
+    }
     if (active && ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows) && !ImGui::IsAnyItemActive()) {
-      if (ImGui::IsKeyPressed(13, false)) actions.push_back(Action(DialogAction::Kind::Command, kDialogOk));
+      if (ImGui::IsKeyPressed(13, false))
+        actions.push_back(FocusedButton(d, view.focused) ? Action(DialogAction::Kind::Press, view.focused)
+                                                          : Action(DialogAction::Kind::Command, kDialogOk));
       if (ImGui::IsKeyPressed(27, false)) actions.push_back(Action(DialogAction::Kind::Command, kDialogCancel));
     }
   }
   ImGui::End();
   if (!open) actions.push_back(Action(DialogAction::Kind::Command, kDialogCancel));
-  if (active) view.focused = true;
+  if (active) view.opened = true;
 }
 
 void ApplyDialogAction(DialogModel& d, DialogHandler& h, const DialogAction& a) {

@@ -19,13 +19,27 @@ int32_t DefaultAnswer(uint32_t flags) {
   return okCancel && (flags & MB_DEFBUTTON2) ? IDCANCEL : IDOK;
 }
 
+MessageGlossFn g_gloss = nullptr;
+
+std::string Gloss(const std::string& text, const std::string& caption, uint32_t flags) {
+  if (g_gloss) return g_gloss(text, caption);
+  if ((flags & 0x0F) == MB_OKCANCEL) return "a question: OK goes on, Cancel does not";
+  return (flags & 0xF0) == MB_ICONERROR || caption == "ERROR" ? "an error" : "a message";
+}
+
+// The box as standard error shows it, in a window too.
+int32_t Report(const std::string& text, const std::string& caption, uint32_t flags, int32_t answer) {
+  std::string t = cp932ToUtf8(text), c = cp932ToUtf8(caption);
+  fprintf(stderr, "messagebox: %s: %s -> %s\n  (%s)\n", c.c_str(), t.c_str(), answer == IDOK ? "ok" : "cancel",
+          Gloss(t, c, flags).c_str());
+  fflush(stderr);
+  return answer;
+}
+
 int32_t Logged(const std::string& text, const std::string& caption, uint32_t flags, int32_t answer) {
   if (answer == 0) answer = DefaultAnswer(flags);
   if ((flags & 0x0F) == MB_OK) answer = IDOK;
-  fprintf(stderr, "messagebox: %s: %s -> %s\n", cp932ToUtf8(caption).c_str(), cp932ToUtf8(text).c_str(),
-          answer == IDOK ? "ok" : "cancel");
-  fflush(stderr);
-  return answer;
+  return Report(text, caption, flags, answer);
 }
 
 class BoxHandler final : public DialogHandler {
@@ -95,7 +109,9 @@ int32_t MessageBox(Window* owner, const std::string& text, const std::string& ca
   if (scripted || IsHeadless() || !sdl::MainRenderer() || !ui::Ensure()) return Logged(text, caption, flags, scripted);
   DialogModel d = BoxModel(text, caption, flags);
   BoxHandler handler((flags & 0x0F) == MB_OKCANCEL);
-  return RunModalDialog(d, handler, owner);
+  return Report(text, caption, flags, RunModalDialog(d, handler, owner));
 }
+
+void SetMessageGloss(MessageGlossFn fn) { g_gloss = fn; }
 
 }  // namespace platform

@@ -19,8 +19,14 @@ inline constexpr uint32_t MB_DEFBUTTON2 = 0x100;
 inline constexpr int32_t IDOK = 1;
 inline constexpr int32_t IDCANCEL = 2;
 
-// Shows a message box (text and caption in CP932) and returns IDOK or IDCANCEL. Without a
-// window the line "messagebox: CAPTION: TEXT -> ok|cancel" (UTF-8) goes to standard error.
+// Shows a message box (text and caption in CP932) and returns IDOK or IDCANCEL. Every box,
+// shown in the window or answered without one, is also written to standard error (UTF-8) as
+// "messagebox: CAPTION: TEXT -> ok|cancel", followed by a line "  (GLOSS)": what it means in
+// English.
 int32_t MessageBox(Window* owner, const std::string& text, const std::string& caption, uint32_t flags);
+
+// Where the glosses come from (texts in UTF-8); without one, a general line by the box's kind.
+using MessageGlossFn = std::string (*)(const std::string& textUtf8, const std::string& captionUtf8);
+void SetMessageGloss(MessageGlossFn fn);
 
 }  // namespace platform

@@ -24,6 +24,9 @@ bool IsHeadless();
 void BeginFrame(uint64_t frame);
 uint64_t CurrentFrame();
 
+// Whether the input script still has events for frames to come.
+bool ScriptedInputPending();
+
 // The next scripted answer to a message box ("answer ok|cancel"), consumed in order once its
 // frame has come: 1 ok, 2 cancel, 0 none pending.
 int32_t TakeScriptedAnswer();

@@ -1,5 +1,6 @@
 // The main window on SDL: creation, the letterboxed picture viewport, and the translation of
 // SDL events into engine messages.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -7,7 +8,9 @@
 #include "platform/message_queue_internal.h"
 #include "platform/sdl_context.h"
 #include "platform/text_codec.h"
+#include "platform/ui_context.h"
 #include "platform/window_backend.h"
+#include "platform/window_manager.h"
 
 namespace platform {
 namespace {
@@ -38,6 +41,7 @@ class SdlWindow final : public Window {
   explicit SdlWindow(SDL_Window* w) : m_window(w) {}
   ~SdlWindow() override {
     if (st().owner == this) {
+      ui::Shutdown();  // its textures live on the renderer
       if (st().renderer) SDL_DestroyRenderer(st().renderer);
       st().renderer = nullptr;
       st().window = nullptr;
@@ -80,6 +84,27 @@ class SdlWindow final : public Window {
   void SetFullScreen(bool full) override {
     if (full == m_full) return;
     m_full = full;
+    // Without a window manager nobody grants a full-screen request (SDL would draw for the
+    // whole screen into the unchanged window): the window itself is moved over the display.
+    if (full && !sdl::WindowManagerRunning(m_window)) {
+      SDL_GetWindowPosition(m_window, &m_windowedX, &m_windowedY);
+      SDL_Rect bounds;
+      if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(m_window)), &bounds) == 0) {
+        SDL_SetWindowBordered(m_window, SDL_FALSE);
+        SDL_SetWindowPosition(m_window, bounds.x, bounds.y);
+        SDL_SetWindowSize(m_window, bounds.w, bounds.h);
+        SDL_RaiseWindow(m_window);
+        m_coveringDisplay = true;
+        return;
+      }
+    }
+    if (!full && m_coveringDisplay) {
+      m_coveringDisplay = false;
+      SDL_SetWindowBordered(m_window, SDL_TRUE);
+      SDL_SetWindowSize(m_window, st().pictureW, st().pictureH + m_menu);
+      SDL_SetWindowPosition(m_window, m_windowedX, m_windowedY);
+      return;
+    }
     SDL_SetWindowFullscreen(m_window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     if (!full) SDL_SetWindowSize(m_window, st().pictureW, st().pictureH + m_menu);
   }
@@ -92,6 +117,8 @@ class SdlWindow final : public Window {
   SDL_Window* m_window;
   int32_t m_menu = 0;
   bool m_full = false;
+  bool m_coveringDisplay = false;  // full screen without a window manager
+  int m_windowedX = SDL_WINDOWPOS_CENTERED, m_windowedY = SDL_WINDOWPOS_CENTERED;
 };
 
 uint32_t VirtualKey(SDL_Keycode k) {

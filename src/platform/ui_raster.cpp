@@ -63,8 +63,8 @@ void Triangle(const Target& t, Vertex a, Vertex b, Vertex c, const SoftTexture* 
       for (int k = 0; k < 4; ++k) col[k] = a.c[k] * l0 + b.c[k] * l1 + c.c[k] * l2;
       if (tex && tex->pixels && tex->width > 0 && tex->height > 0) {
         float u = a.u * l0 + b.u * l1 + c.u * l2, v = a.v * l0 + b.v * l1 + c.v * l2;
-        int tx = std::clamp(static_cast<int>(u * tex->width), 0, tex->width - 1);
-        int ty = std::clamp(static_cast<int>(v * tex->height), 0, tex->height - 1);
+        int tx = static_cast<int>(std::clamp(u * tex->width, 0.0f, tex->width - 1.0f));
+        int ty = static_cast<int>(std::clamp(v * tex->height, 0.0f, tex->height - 1.0f));
         const uint8_t* s = tex->pixels + (static_cast<size_t>(ty) * tex->width + tx) * tex->channels;
         for (int k = 0; k < 3; ++k) col[k] = col[k] * s[k] / 255.0f;
         if (tex->channels == 4) col[3] = col[3] * s[3] / 255.0f;

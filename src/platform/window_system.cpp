@@ -9,6 +9,7 @@
 #include "platform/input_script.h"
 #include "platform/message_queue_internal.h"
 #include "platform/platform.h"
+#include "platform/ui_context.h"
 #include "platform/window_backend.h"
 
 namespace platform {
@@ -63,6 +64,7 @@ bool Init(const PlatformOptions& options) {
 
 void Shutdown() {
   State& s = state();
+  ui::Shutdown();
   if (s.sdlVideo) ShutdownSdlVideo();
   ClearMessages();
   s = State{};
@@ -87,6 +89,8 @@ void BeginFrame(uint64_t frame) {
 }
 
 uint64_t CurrentFrame() { return state().frame; }
+
+bool ScriptedInputPending() { return state().next < state().script.size(); }
 
 int32_t TakeScriptedAnswer() {
   State& s = state();

@@ -127,15 +127,27 @@ int32_t CGameMain::StartGame(const char* script) {
   return 1;
 }
 
+void CGameMain::ResetForLoad() {
+  ReleaseScene();
+  if (m_services.data) m_parts.Load(m_services.data->scriptArchive);
+  m_link.SetBusy(0);
+  m_link.SetDone(0);
+  m_transitionState = 0;
+}
+
 void CGameMain::RestoreAfterLoad() {
   if (m_services.data) m_services.data->SetHost(&m_host);
   SceneSetup(true);
   if (m_services.tasks && !Running()) {
     if (m_services.handlers) m_services.handlers->Add(this);
     killed = 0;
+    paused = 0;
     SetRemoved(0);
     m_services.tasks->Insert(this, CTaskList::kScene);
-    if (m_services.drawer) m_services.tasks->Insert(m_services.drawer, CTaskList::kMessageWindow);
+    if (m_services.drawer) {
+      m_services.drawer->killed = 0;
+      m_services.tasks->Insert(m_services.drawer, CTaskList::kMessageWindow);
+    }
   }
 }
 
@@ -172,6 +184,7 @@ void CGameMain::SceneSetup(bool afterLoad) {
   for (Layer& layer : image.windowLayers) RefreshLayerFromSlot(layer, m_pictures);
   // A new game's windows: solid frame and text pictures in their slots, the highlight bar.
   if (!afterLoad) SetUpNewGameWindows(m_messageContext);
+  if (afterLoad) RestoreWindowPictures(m_messageContext);
   RedrawExpressionParts(*this);
   RedrawWindows(m_messageContext);
   ComposeSet(m_surfaces[0], image.prepared);

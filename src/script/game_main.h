@@ -25,6 +25,7 @@
 
 class CArchive;
 class CGameData;
+class ReadTextFlags;
 class CMesWinDraw;
 class CScriptSound;
 class CTextRenderer;
@@ -64,6 +65,8 @@ struct GameMainServices {
   std::function<void()> resumeSceneReplay;
   // System data and read-text flags written (the story ended).
   std::function<void()> writeSystemFiles;
+  // The read-text flags (null: every page counts as unread).
+  ReadTextFlags* readFlags = nullptr;
   // The menu's auto-page check mark and scene mode.
   std::function<void(bool on)> setAutoPageMark;
   std::function<void(int32_t mode)> setMenuMode;
@@ -93,6 +96,9 @@ class CGameMain : public CTask, public CNamedObject {
   int32_t StartGame(const char* script);
   // The mode of the play-through (0 new game, 1 scene replay) and the replay number.
   void SetSceneMode(int32_t mode, int32_t number);
+  // Before a loaded state is restored: the scene's pictures and state words are reset as at
+  // the end of a game and it may run again (also when a load starts from the title).
+  void ResetForLoad();
   // After a save has been read: the scene set-up, then a wait for a click.
   void RestoreAfterLoad();
   // The story ends: the scene stops and the title (or the replay screen) takes over.

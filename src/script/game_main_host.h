@@ -14,6 +14,8 @@ class GameMainHost : public WithScriptSound<ScriptHost> {
   void AddToBacklog(CGameData& data, int32_t window) override;
   void ClearBacklog(CGameData& data) override;
   bool IsSkipping(CGameData& data) override;
+  void OnScriptLoaded(CGameData& data, const char* name) override;
+  int32_t TestAndMarkPageRead(CGameData& data) override;
   void ShowError(CGameData& data, const char* text, bool ownedByMainWindow) override;
 
  private:

@@ -2,6 +2,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,7 +19,8 @@ class SoundTestEnv : public ::testing::Test {
     platform::setClock(platform::makeVirtualClock(1000));
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     m_wav = std::filesystem::temp_directory_path() /
-            (std::string("tsumugi_") + info->test_suite_name() + "_" + info->name() + ".wav");
+            (std::string("tsumugi_") + info->test_suite_name() + "_" + info->name() + "_" + std::to_string(::getpid()) +
+             ".wav");
     platform::setSoundOutputOptions({platform::SoundOutputKind::Clocked, m_wav});
     ASSERT_EQ(m_manager.Init(nullptr), 0);
   }

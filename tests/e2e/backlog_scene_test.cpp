@@ -1,6 +1,7 @@
 // The backlog and auto page in process: the game scene on a small game with its voice channels
 // on a clocked sound device, the viewer driven by window messages, the mix read back.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +28,8 @@ class BacklogScene : public GameMainFixture {
   void SetUp() override {
     GameMainFixture::SetUp();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("tsumugi_") + info->test_suite_name() + "_" + info->name() + ".wav";
+    std::string name = std::string("tsumugi_") + info->test_suite_name() + "_" + info->name() + "_" +
+                       std::to_string(::getpid()) + ".wav";
     std::replace(name.begin(), name.end(), '/', '_');  // parameterised tests
     wav = std::filesystem::temp_directory_path() / name;
     platform::setSoundOutputOptions({platform::SoundOutputKind::Clocked, wav});

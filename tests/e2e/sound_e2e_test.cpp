@@ -134,3 +134,41 @@ TEST(SystemCommandsEndToEnd, TitleReturnEndsTheStoryAndMoviePlayDoesNotWait) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SoundEndToEnd, MusicPlayingAtASaveStartsAgainFromItsBeginningAfterTheLoad) {
+  TestGame g;
+  // A two-second loop: half a second of tone, then silence. The save is made 0.6 s in, in the
+  // silence; music resumed where it was would stay silent for another 1.4 s after the load.
+  std::vector<int16_t> pcm = fixtures::sine(44100, 2, 2 * 44100, 440);
+  std::fill(pcm.begin() + 44100, pcm.end(), 0);
+  g.AddMember("bgm", "gap.ogg", fixtures::encodeOgg(pcm, 2, 44100));
+  MakeGame(g, "<SndPlay bgm01, gap.ogg, loop>\n<KW>\n#\n");
+  g.AddScript("wait.txt", "<WinImage win.bmp>\nしずか<KW>\n#\n");
+  ASSERT_EQ(g.Build(), "");
+  RunAndListen(g, 40, nullptr, "18 key s\n20 select 0\n22 answer ok\n22 control 1067\n");
+  ASSERT_TRUE(std::ifstream(g.Folder() + "/save/File1.sav").good());
+  // A silent story loads it at about two seconds.
+  const std::string wav = g.File("load.wav");
+  std::ofstream(g.File("load.txt")) << "60 key l\n62 select 0\n64 answer ok\n64 control 1067\n";
+  auto r = g.Run({"--start", "wait.txt", "--frames", "160", "--audio-out", wav, "--input", g.File("load.txt")});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  std::vector<int16_t> out;
+  int rate = 0, channels = 0;
+  ASSERT_TRUE(fixtures::readWav16(wav, out, &rate, &channels));
+  // Where the tone is heard: silent before the load, then the loop from its start.
+  uint32_t firstLoud = 0;
+  for (uint32_t t = 0; t < 5000; t += 50) {
+    if (RmsBetween(out, t, t + 50) > 500) {
+      firstLoud = t;
+      break;
+    }
+  }
+  EXPECT_GE(firstLoud, 1900u) << r.err;
+  EXPECT_LE(firstLoud, 2400u) << r.err;
+  EXPECT_GT(RmsBetween(out, firstLoud, firstLoud + 400), 1000);
+  EXPECT_LT(RmsBetween(out, firstLoud + 700, firstLoud + 1400), 50);
+}
+
+}  // namespace

@@ -97,4 +97,29 @@ TEST(Title, StartingAGameByKeyboardAlone) {
   EXPECT_TRUE(Near(p.At(50, 50), kLogo));
 }
 
+TEST(Title, TheLoadButtonOpensTheLoadDialogAndThePlayGoesOnFromTheSave) {
+  TestGame g;
+  BuildTitleGame(g);
+  g.AddSolidPicture("win.bmp", 800, 150, Colour{40, 40, 40});
+  g.AddScript("main.txt", "<WinImage win.bmp>\n<Mov played,1>\nひとつめ<KW>\n<Mov played,2>\n#\n");
+  ASSERT_EQ(g.Build(), "");
+  // Saved on the first page of a game started directly.
+  auto saved = g.Run({"--start", "main.txt", "--frames", "40", "--input",
+                      Write(g, "save.txt", "20 key s\n22 select 0\n24 answer ok\n24 control 1067\n")});
+  ASSERT_EQ(saved.exitCode, 0) << saved.err;
+  // From the title: a cancelled load leaves the title; then slot 1 is loaded and the page clicked on.
+  const int t = kTitleReady;
+  std::string input = std::to_string(t) + " click 400 440\n" + std::to_string(t + 4) + " control 1071\n" +
+                      std::to_string(t + 20) + " click 400 440\n" + std::to_string(t + 24) + " select 0\n" +
+                      std::to_string(t + 26) + " answer ok\n" + std::to_string(t + 26) + " control 1067\n" +
+                      std::to_string(t + 120) + " click 400 300\n";
+  auto r = g.Run({"--frames", std::to_string(t + 160), "--input", Write(g, "input.txt", input), "--dump-vars",
+                  g.File("vars.txt")});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  size_t first = r.err.find("dialog: 114 open load");
+  ASSERT_NE(first, std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("dialog: 114 open load", first + 1), std::string::npos) << r.err;
+  EXPECT_EQ(ReadVariables(g.File("vars.txt"))["played"], 2) << r.err;
+}
+
 }  // namespace

@@ -11,10 +11,13 @@
 
 #include "platform/colour_dialog.h"
 #include "platform/dialog.h"
+#include "platform/message_box.h"
 #include "platform/modal_frame.h"
 #include "platform/platform.h"
 #include "platform/png_writer.h"
 #include "platform/text_codec.h"
+#include "platform/ui_context.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -25,10 +28,35 @@ using platform::DialogModel;
 constexpr int32_t kPictureW = 800, kPictureH = 600;
 constexpr uint8_t kGrey = 0x40;
 
+// The platform of a headless run with an input script, for the life of the object.
+class HeadlessPlatform {
+ public:
+  explicit HeadlessPlatform(const std::string& script)
+      : m_path(std::filesystem::temp_directory_path() / ("tsumugi_dialog_" + std::to_string(getpid()) + ".txt")) {
+    std::ofstream(m_path) << script;
+    platform::PlatformOptions options;
+    options.headless = true;
+    options.inputScript = m_path.string();
+    ok = platform::Init(options);
+  }
+  ~HeadlessPlatform() {
+    platform::SetModalFrameHost(nullptr);
+    platform::Shutdown();
+    std::filesystem::remove(m_path);
+  }
+  bool ok = false;
+
+ private:
+  std::filesystem::path m_path;
+};
+
 // The frames of a headless run: numbered from 1 at the first pass, screenshots where asked.
 class TestHost final : public platform::ModalFrameHost {
  public:
-  void BeginModalFrame() override { platform::BeginFrame(++frame); }
+  void BeginModalFrame() override {
+    platform::BeginFrame(++frame);
+    if (auto it = typed.find(frame); it != typed.end()) platform::ui::QueueText(it->second);
+  }
   bool EndModalFrame() override {
     if (shotFrames.count(frame)) {
       std::vector<uint8_t> rgb(static_cast<size_t>(kPictureW) * kPictureH * 3, kGrey);
@@ -41,6 +69,7 @@ class TestHost final : public platform::ModalFrameHost {
   uint64_t limit = 200;
   std::set<uint64_t> shotFrames;
   std::map<uint64_t, std::vector<uint8_t>> shots;
+  std::map<uint64_t, std::string> typed;  // characters typed at a frame, as a keyboard gives them
 };
 
 // Records what the dialog told it; button 1 (OK) ends the dialog, and so does Cancel.
@@ -58,6 +87,9 @@ class Recorder : public platform::DialogHandler {
   }
   void OnChange(DialogModel&, int32_t id, int32_t row) override {
     log.push_back("change " + std::to_string(id) + (row >= 0 ? " row " + std::to_string(row) : ""));
+  }
+  void OnListKey(DialogModel&, int32_t id, uint32_t key) override {
+    log.push_back("key " + std::to_string(id) + " " + std::to_string(key));
   }
   static DialogModel SmallDialog(int32_t id, const std::string& name) {
     DialogModel d;
@@ -126,21 +158,15 @@ Point OnPicture(const DialogModel& d, int32_t x, int32_t y) {
 
 class DialogRun : public ::testing::Test {
  protected:
-  void Run(const std::string& script) {
-    m_path = std::filesystem::temp_directory_path() / ("tsumugi_dialog_" + std::to_string(getpid()) + ".txt");
-    std::ofstream(m_path) << script;
-    platform::PlatformOptions options;
-    options.headless = true;
-    options.inputScript = m_path.string();
-    ASSERT_TRUE(platform::Init(options));
+  void Run(const std::string& script) { Run(script, recorder); }
+  void Run(const std::string& script, platform::DialogHandler& handler) {
+    HeadlessPlatform run(script);
+    ASSERT_TRUE(run.ok);
     platform::SetModalFrameHost(&host);
     testing::internal::CaptureStderr();
-    result = platform::RunModalDialog(dialog, recorder);
+    result = platform::RunModalDialog(dialog, handler);
     err = testing::internal::GetCapturedStderr();
-    platform::SetModalFrameHost(nullptr);
-    platform::Shutdown();
   }
-  void TearDown() override { std::filesystem::remove(m_path); }
 
   std::vector<uint8_t> Pixel(uint64_t frame, Point p) {
     const std::vector<uint8_t>& s = host.shots.at(frame);
@@ -153,7 +179,6 @@ class DialogRun : public ::testing::Test {
   DialogModel dialog = TestDialog();
   int32_t result = 0;
   std::string err;
-  std::filesystem::path m_path;
 };
 
 TEST_F(DialogRun, ScriptedEventsReachTheControlsFrameByFrame) {
@@ -187,6 +212,38 @@ TEST_F(DialogRun, ScriptedEventsReachTheControlsFrameByFrame) {
   EXPECT_TRUE(dialog.Find(18)->checked);
   EXPECT_NE(err.find("dialog: 114 open test\n"), std::string::npos) << err;
   EXPECT_NE(err.find("dialog: 114 closed\n"), std::string::npos) << err;
+}
+
+// Keeps edit box 13 within 0..255, as a colour box does.
+class Clamping : public Recorder {
+ public:
+  using Recorder::Recorder;
+  void OnChange(DialogModel& d, int32_t id, int32_t row) override {
+    Recorder::OnChange(d, id, row);
+    DialogControl* e = d.Find(id);
+    if (id != 13) return;
+    received.push_back(e->text);
+    if (std::atoi(e->text.c_str()) > 255) e->text = "255";
+  }
+  std::vector<std::string> received;
+};
+
+TEST_F(DialogRun, TypingIntoAnEditBoxShowsWhatTheHandlerMadeOfIt) {
+  Clamping clamping(host);
+  Point edit = OnPicture(dialog, 290, 51);
+  host.typed = {{4, "3"}, {5, "0"}, {6, "0"}, {8, "7"}};
+  host.shotFrames = {9};
+  Run("2 click " + std::to_string(edit.x) + " " + std::to_string(edit.y) + "\n10 key escape\n", clamping);
+  // "300" became "255"; the 7 typed after it made "2557", put back to "255" again: the field
+  // shows the handler's text while the player types, not its own copy.
+  EXPECT_EQ(dialog.Find(13)->text, "255");
+  ASSERT_GE(clamping.received.size(), 4u);
+  EXPECT_EQ(clamping.received[2], "300");
+  EXPECT_EQ(clamping.received.back(), "2557");
+  int dark = 0;
+  for (int x = 200; x < 380; ++x)
+    for (int y = 42; y < 60; ++y) dark += Pixel(9, OnPicture(dialog, x, y))[0] < 80;
+  EXPECT_GT(dark, 5);
 }
 
 TEST_F(DialogRun, EventsTheDialogCannotTakeAreLoggedAndIgnored) {
@@ -240,6 +297,41 @@ TEST_F(DialogRun, KeysAndClicksWorkThroughTheDrawnDialog) {
   EXPECT_TRUE(dialog.Find(11)->checked);
 }
 
+TEST_F(DialogRun, ArrowKeysMoveTheSelectionOfTheListThatHasTheKeyboard) {
+  Point firstRow = OnPicture(dialog, 150, 98);
+  Run("2 click " + std::to_string(firstRow.x) + " " + std::to_string(firstRow.y) +
+      "\n4 key down\n6 key down\n8 key down\n10 key up\n12 key delete\n14 key escape\n");
+  const auto& rows = dialog.Find(14)->rows;
+  EXPECT_TRUE(!rows[0].selected && rows[1].selected && !rows[2].selected);  // down, down (stops at the end), up
+  EXPECT_EQ(std::count(recorder.log.begin(), recorder.log.end(), "change 14"), 4);  // the click, down, down, up
+  EXPECT_NE(std::find(recorder.log.begin(), recorder.log.end(), "key 14 46"), recorder.log.end());  // Delete
+}
+
+TEST_F(DialogRun, EnterPressesTheButtonThatHasTheKeyboard) {
+  // A box with OK and Cancel whose default is Cancel: Enter answers Cancel; Tab moves the
+  // keyboard to the other button, and Enter then presses that one.
+  struct Case {
+    const char* script;
+    const char* last;
+  };
+  for (const Case& c : {Case{"2 key enter\n", "command 2 @2"}, Case{"2 key tab\n4 key enter\n", "command 1 @4"},
+                        Case{"2 key tab\n4 key tab\n6 key enter\n", "command 2 @6"}}) {
+    SCOPED_TRACE(c.script);
+    host = TestHost{};
+    recorder.log.clear();
+    dialog = Recorder::SmallDialog(1, "box");
+    DialogControl cancel = *dialog.Find(platform::kDialogOk);
+    cancel.id = platform::kDialogCancel;
+    cancel.text = "Cancel";
+    cancel.rect = Rect::fromSize(10, 40, 80, 24);
+    dialog.Add(cancel);
+    dialog.defaultButton = platform::kDialogCancel;
+    Run(c.script);
+    ASSERT_FALSE(recorder.log.empty());
+    EXPECT_EQ(recorder.log.back(), c.last);
+  }
+}
+
 TEST_F(DialogRun, AScreenshotShowsTheDialogOverTheStillFrame) {
   host.shotFrames = {2, 3, 5};
   Run("3 set 16 0000ff\n4 control 1\n");
@@ -269,6 +361,51 @@ TEST_F(DialogRun, AScreenshotShowsTheDialogOverTheStillFrame) {
   for (int y = 12; y < 32; ++y)
     for (int x = 12; x < 88; ++x) dark += Pixel(2, OnPicture(dialog, x, y))[0] < 100;
   EXPECT_GT(dark, 10);
+}
+
+TEST_F(DialogRun, MessageBoxIconsAreDrawnAsTheCallAsks) {
+  struct Case {
+    uint32_t icon;
+    Point spot;  // inside the icon, away from its mark
+    std::vector<uint8_t> rgb;
+  };
+  const Case cases[] = {
+      {platform::MB_ICONINFORMATION, {6, 16}, {0, 120, 215}},
+      {platform::MB_ICONQUESTION, {6, 16}, {0, 120, 215}},
+      {platform::MB_ICONERROR, {6, 16}, {232, 28, 43}},
+      {platform::MB_ICONWARNING, {10, 26}, {255, 200, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.icon);
+    host = TestHost{};
+    host.shotFrames = {1};
+    dialog = Recorder::SmallDialog(1, "box");
+    DialogControl icon;
+    icon.id = 5;
+    icon.kind = ControlKind::Icon;
+    icon.value = static_cast<int32_t>(c.icon);
+    icon.rect = Rect::fromSize(8, 8, 32, 32);
+    dialog.Add(icon);
+    Run("2 control 1\n");
+    EXPECT_EQ(Pixel(1, OnPicture(dialog, 8 + c.spot.x, 8 + c.spot.y)), c.rgb);
+  }
+}
+
+TEST_F(DialogRun, ATooltipShowsWhileThePointerRestsOnItsControl) {
+  Point save = OnPicture(dialog, 50, 22);
+  host.shotFrames = {2, 5};
+  Run("1 move 20 20\n3 move " + std::to_string(save.x) + " " + std::to_string(save.y) + "\n6 control 1\n");
+  // Below and right of the pointer the tip's text appears once the pointer rests there.
+  auto dark = [&](uint64_t frame) {
+    int n = 0;
+    for (int y = save.y + 8; y < save.y + 30; ++y)
+      for (int x = save.x + 10; x < save.x + 70; ++x) {
+        std::vector<uint8_t> p = Pixel(frame, {x, y});
+        n += p[0] < 80 && p[1] < 80 && p[2] < 80;
+      }
+    return n;
+  };
+  EXPECT_GT(dark(5), dark(2) + 20);
 }
 
 TEST_F(DialogRun, TheSameRunDrawsTheSamePixels) {
@@ -319,38 +456,50 @@ TEST(ColourChooser, ScriptedChoicesAndCancel) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
-    auto path = std::filesystem::temp_directory_path() / ("tsumugi_colour_" + std::to_string(getpid()) + ".txt");
-    std::ofstream(path) << c.script;
-    platform::PlatformOptions options;
-    options.headless = true;
-    options.inputScript = path.string();
-    ASSERT_TRUE(platform::Init(options));
+    HeadlessPlatform run(c.script);
+    ASSERT_TRUE(run.ok);
     TestHost host;
     platform::SetModalFrameHost(&host);
     uint32_t colour = 0x123456;
     std::array<uint32_t, 16> custom;
     custom.fill(0xFFFFFF);
     bool ok = platform::ChooseColour(nullptr, colour, custom);
-    platform::SetModalFrameHost(nullptr);
-    platform::Shutdown();
-    std::filesystem::remove(path);
     EXPECT_EQ(ok, c.ok);
     EXPECT_EQ(colour, c.colour);
   }
 }
 
+TEST(DialogEvents, ACommandReachesTheMainWindowAsWmCommand) {
+  std::vector<Message> seen;
+  platform::Window* main = nullptr;
+  {
+    HeadlessPlatform run("2 command 40013\n");
+    ASSERT_TRUE(run.ok);
+    platform::WindowDesc desc;
+    desc.proc = [](platform::Window*, uint32_t, WParam, LParam) -> LParam { return 0; };
+    main = platform::CreateWindow(desc);
+    for (uint64_t frame = 0; frame < 4; ++frame) {
+      platform::BeginFrame(frame);
+      Message m;
+      while (platform::PeekMessage(m) && platform::GetMessage(m)) seen.push_back(m);
+    }
+    platform::DestroyWindow(main);
+  }
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].window, main);
+  EXPECT_EQ(seen[0].message, WM_COMMAND);
+  EXPECT_EQ(seen[0].wParam, 40013u);
+}
+
 TEST(DialogEvents, WithoutAnOpenDialogTheyAreLoggedAndIgnored) {
-  auto path = std::filesystem::temp_directory_path() / ("tsumugi_nodialog_" + std::to_string(getpid()) + ".txt");
-  std::ofstream(path) << "0 control 5\n0 select 1\n";
-  platform::PlatformOptions options;
-  options.headless = true;
-  options.inputScript = path.string();
-  ASSERT_TRUE(platform::Init(options));
-  testing::internal::CaptureStderr();
-  platform::BeginFrame(0);
-  std::string err = testing::internal::GetCapturedStderr();
-  platform::Shutdown();
-  std::filesystem::remove(path);
+  std::string err;
+  {
+    HeadlessPlatform run("0 control 5\n0 select 1\n");
+    ASSERT_TRUE(run.ok);
+    testing::internal::CaptureStderr();
+    platform::BeginFrame(0);
+    err = testing::internal::GetCapturedStderr();
+  }
   EXPECT_NE(err.find("dialog: no dialog is open for \"control\"; event ignored"), std::string::npos) << err;
   EXPECT_NE(err.find("dialog: no dialog is open for \"select\"; event ignored"), std::string::npos) << err;
 }

@@ -1,0 +1,84 @@
+// The save and system folders and their per-user fallback.
+#include "persist/persist_folders.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+
+#include "app/error_log.h"
+#include "platform/file_system.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// FNV-1a over the path's bytes: short, stable across runs and builds.
+uint32_t PathHash(const std::string& s) {
+  uint32_t h = 2166136261u;
+  for (unsigned char c : s) {
+    h ^= c;
+    h *= 16777619u;
+  }
+  return h;
+}
+
+bool Writable(const fs::path& folder) {
+  if (!platform::makeFolders(folder)) return false;
+  fs::path probe = folder / ".tsumugi-write-test";
+  {
+    std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out << 'w';
+    out.flush();
+    if (!out) return false;
+  }
+  std::error_code ec;
+  fs::remove(probe, ec);
+  return true;
+}
+
+}  // namespace
+
+fs::path UserDataFolder(const fs::path& installPath, const std::string& dataHome) {
+  std::error_code ec;
+  fs::path absolute = fs::absolute(installPath, ec);
+  if (ec) absolute = installPath;
+  absolute = absolute.lexically_normal();
+  std::string text = absolute.string();
+  while (text.size() > 1 && text.back() == '/') text.pop_back();
+  std::string name = fs::path(text).filename().string();
+  if (name.empty()) name = "game";
+  fs::path base;
+  if (!dataHome.empty()) {
+    base = dataHome;
+  } else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+    base = xdg;
+  } else if (const char* home = std::getenv("HOME"); home && *home) {
+    base = fs::path(home) / ".local" / "share";
+  } else {
+    base = fs::temp_directory_path(ec);
+  }
+  char hash[9];
+  std::snprintf(hash, sizeof hash, "%08x", PathHash(text));
+  return base / "tsumugi" / (name + "-" + hash);
+}
+
+PersistFolders ChoosePersistFolders(const fs::path& installPath, const std::string& dataHome) {
+  PersistFolders folders{installPath / "save", installPath / "sys"};
+  // Existing folders are matched without regard to case, as the archives are.
+  if (auto found = platform::findPath(installPath, "save")) folders.save = *found;
+  if (auto found = platform::findPath(installPath, "sys")) folders.sys = *found;
+  const bool saveOk = Writable(folders.save);
+  const bool sysOk = Writable(folders.sys);
+  if (saveOk && sysOk) return folders;
+  fs::path user = UserDataFolder(installPath, dataHome);
+  if (!saveOk) folders.save = user / "save";
+  if (!sysOk) folders.sys = user / "sys";
+  platform::makeFolders(folders.save);
+  platform::makeFolders(folders.sys);
+  Log("The game folder cannot be written: %s%s kept in %s", saveOk ? "" : "save/ ", sysOk ? "" : "sys/",
+      user.string().c_str());
+  return folders;
+}

@@ -1,0 +1,45 @@
+// CPersistence: start-up and shutdown of the persistent files.
+#include "persist/persistence.h"
+
+#include "platform/message_box.h"
+#include "platform/text_codec.h"
+#include "persist/system_file.h"
+#include "script/game_main.h"
+#include "state/game_data.h"
+
+void CPersistence::Start(Setup setup) {
+  m_setup = std::move(setup);
+  CGameData& data = *m_setup.data;
+  m_folders = ChoosePersistFolders(m_setup.installPath);
+  LoadSystemData(m_folders.sys / "system.dat", data.systemData, data.variables);
+
+  m_readFlags.Configure(m_setup.scriptArchive, m_folders.sys / "kidoku.dat", m_setup.readFlagKey, m_setup.looseFiles);
+  if (!m_readFlags.LoadReadFlags()) {
+    platform::MessageBox(nullptr, platform::sjis("既読が初期化されていません"), "ERROR", platform::MB_OK);
+  }
+
+  SaveFileServices services;
+  services.data = &data;
+  services.pictures = m_setup.scene ? &m_setup.scene->Pictures() : nullptr;
+  services.pictArchive = m_setup.pictArchive;
+  services.readFlags = &m_readFlags;
+  services.folder = m_folders.save;
+  services.key = m_setup.saveKey;
+  services.restoreScene = [this] {
+    // During play the scene rebuilds at once; from the title it starts after the title's fade.
+    CGameMain* scene = m_setup.scene;
+    if (scene && scene->Running()) {
+      scene->ResetForLoad();
+      scene->RestoreAfterLoad();
+    }
+  };
+  m_saveFiles.SetServices(std::move(services));
+  m_started = true;
+}
+
+void CPersistence::WriteSystemFiles() {
+  if (!m_started) return;
+  CGameData& data = *m_setup.data;
+  SaveSystemData(m_folders.sys / "system.dat", data.systemData, data.variables);
+  m_readFlags.SaveReadFlags();
+}

@@ -1,0 +1,33 @@
+// LoadSystemData and SaveSystemData.
+#include "persist/system_file.h"
+
+#include <cstring>
+#include <vector>
+
+#include "app/error_log.h"
+#include "app/system_data.h"
+#include "platform/file_system.h"
+#include "state/variable_table.h"
+
+int32_t LoadSystemData(const std::filesystem::path& file, SystemData& record, VariableTable& variables) {
+  std::vector<uint8_t> bytes;
+  if (!platform::readFile(file, bytes)) return 1;
+  if (bytes.size() != sizeof(SystemData)) {
+    Log("LoadSystemData: %s has %zu bytes instead of %zu; the defaults are used", file.string().c_str(),
+        bytes.size(), sizeof(SystemData));
+    return 1;
+  }
+  std::memcpy(&record, bytes.data(), sizeof(SystemData));
+  variables.LoadGlobals(record.globalValues);
+  return 1;
+}
+
+int32_t SaveSystemData(const std::filesystem::path& file, SystemData& record, const VariableTable& variables) {
+  variables.StoreGlobals(record.globalValues);
+  platform::makeFolders(file.parent_path());
+  if (!platform::writeFile(file, &record, sizeof(SystemData))) {
+    Log("SaveSystemData: %s cannot be written", file.string().c_str());
+    return 0;
+  }
+  return 1;
+}
