@@ -114,7 +114,7 @@ TEST(StartupArchives, TheKeyComesFromTsumugiIniOrTheCommandLine) {
   EXPECT_TRUE(mentions(run(game), mismatch));  // the built-in key does not fit
   EXPECT_FALSE(mentions(runStarting(game, {"--archive-key", "ABCD"}), mismatch));
   // tsumugi.ini with any line ends.
-  for (const char* ini : {"ArchiveKey = ABCD\r\n", "ArchiveKey=ABCD\n", "// key\nArchiveKey=ABCD", "SaveKey=1\rArchiveKey=ABCD\r"}) {
+  for (const char* ini : {"ArchiveKey = ABCD\r\n", "ArchiveKey=ABCD\n", "// key\nArchiveKey=ABCD", "ReadFlagKey=WXYZ\rArchiveKey=ABCD\r"}) {
     writeFile(game.file("tsumugi.ini"), ini);
     EXPECT_FALSE(mentions(runStarting(game), mismatch)) << ini;
   }
