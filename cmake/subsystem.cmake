@@ -41,8 +41,7 @@ function(tsumugi_test_settings target)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
   target_compile_definitions(${target} PRIVATE
     TSUMUGI_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    TSUMUGI_BINARY_DIR="${PROJECT_BINARY_DIR}"
-    TSUMUGI_DEMO_BUILD_DIR="${TSUMUGI_DEMO_BUILD_DIR}")
+    TSUMUGI_BINARY_DIR="${PROJECT_BINARY_DIR}")
   if(TSUMUGI_PRECOMPILED_HEADERS)
     if(target STREQUAL "tsumugi_test_support")
       target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <algorithm> <cstdint>

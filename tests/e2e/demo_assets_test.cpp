@@ -22,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kDemo = std::string(TSUMUGI_DEMO_BUILD_DIR) + "/demo";
+const std::string kDemo = std::string(TSUMUGI_BINARY_DIR) + "/demo";
 const std::string kTables = std::string(TSUMUGI_SOURCE_DIR) + "/game/demo/csv";
 const char* const kArchives[] = {"Script", "Pict", "Bgm", "Se", "Voice0", "Voice1"};
 
@@ -340,7 +340,7 @@ TEST_F(DemoGame, LintReportsNothing) {
 }
 
 TEST_F(DemoGame, GeneratorMakesTheSameBytesEveryTime) {
-  const std::string tool = std::string(TSUMUGI_DEMO_BUILD_DIR) + "/tools/demo-assets/tsumugi-demo-assets";
+  const std::string tool = BuiltProgram("tools/demo-assets/tsumugi-demo-assets");
   TempDir a, b;
   for (TempDir* d : {&a, &b}) {
     auto r = RunProcess(tool, {d->path(), "--only", "syswin.bmp", "--only", "se001.ogg", "--only", "bgm17.ogg",

@@ -20,8 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kDemo = std::string(TSUMUGI_DEMO_BUILD_DIR) + "/demo";
-const std::string kAssets = std::string(TSUMUGI_DEMO_BUILD_DIR) + "/game/demo/assets/Pict";
+const std::string kDemo = std::string(TSUMUGI_BINARY_DIR) + "/demo";
+const std::string kAssets = std::string(TSUMUGI_BINARY_DIR) + "/game/demo/assets/Pict";
 
 std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
