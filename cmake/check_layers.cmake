@@ -1,5 +1,6 @@
 # Fails when a source file of an engine folder includes a header of a folder above it.
 # Run as: cmake -DSOURCE_DIR=... -P check_layers.cmake (a CTest test does so).
+cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
 include(${SOURCE_DIR}/cmake/subsystem.cmake)
 set(order platform ${TSUMUGI_LAYERS})
 set(faults "")
@@ -16,6 +17,21 @@ foreach(folder ${order})
         list(APPEND faults "${name}: ${folder}/ includes ${target}/, which sits above it")
       endif()
     endforeach()
+  endforeach()
+endforeach()
+# The development switch is read only by the folders that tsumugi-debug builds a second time:
+# anywhere else it would be off in both engines.
+foreach(folder ${order})
+  if(folder IN_LIST TSUMUGI_DEVELOPMENT_FOLDERS)
+    continue()
+  endif()
+  file(GLOB_RECURSE files ${SOURCE_DIR}/src/${folder}/*.h ${SOURCE_DIR}/src/${folder}/*.cpp)
+  foreach(file ${files})
+    file(STRINGS ${file} uses REGEX "TSUMUGI_DEVELOPMENT|kDevelopmentMode|development_mode\\.h")
+    if(uses)
+      file(RELATIVE_PATH name ${SOURCE_DIR} ${file})
+      list(APPEND faults "${name}: ${folder}/ reads the development switch, which only ${TSUMUGI_DEVELOPMENT_FOLDERS} may")
+    endif()
   endforeach()
 endforeach()
 if(faults)

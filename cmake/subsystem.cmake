@@ -5,6 +5,12 @@
 # platform libraries are private to tsumugi_platform, so including them elsewhere fails.
 set(TSUMUGI_LAYERS res app resources graphics audio state effects message script persist screens game)
 
+# The folders whose code reads the development switch (TSUMUGI_DEVELOPMENT, kDevelopmentMode):
+# tsumugi-debug links its own copies of them, built with the switch on; every other folder is
+# built once and shared by both engines. They must be the top of the order, since a folder
+# above one of them would link the release copy into the debug engine.
+set(TSUMUGI_DEVELOPMENT_FOLDERS game)
+
 function(tsumugi_subsystem name below)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(sources)
@@ -15,13 +21,12 @@ function(tsumugi_subsystem name below)
     add_library(tsumugi_${name} INTERFACE)
     target_link_libraries(tsumugi_${name} INTERFACE ${below})
   endif()
-  if(TSUMUGI_DEVELOPMENT)
-    # PUBLIC where the folder has sources: they must see the switch too, not only their users.
-    if(sources)
-      target_compile_definitions(tsumugi_${name} PUBLIC TSUMUGI_DEVELOPMENT=1)
-    else()
-      target_compile_definitions(tsumugi_${name} INTERFACE TSUMUGI_DEVELOPMENT=1)
-    endif()
+  # The debug engine's own copy of a folder whose code reads the development switch.
+  if(TSUMUGI_DEVELOPMENT AND name IN_LIST TSUMUGI_DEVELOPMENT_FOLDERS AND sources)
+    add_library(tsumugi_${name}_debug STATIC ${sources})
+    target_link_libraries(tsumugi_${name}_debug PUBLIC ${below})
+    target_include_directories(tsumugi_${name}_debug PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_compile_definitions(tsumugi_${name}_debug PRIVATE TSUMUGI_DEVELOPMENT=1)
   endif()
 endfunction()
 

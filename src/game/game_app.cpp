@@ -14,6 +14,7 @@
 #include "audio/movie_stream_player.h"
 #include "effects/transition_objects.h"
 #include "game/autoplay.h"
+#include "game/extra_screens.h"
 #include "effects/leaf_effect.h"
 #include "effects/rain_effect.h"
 #include "effects/snow_effect.h"
@@ -26,10 +27,14 @@
 #include "resources/load_data.h"
 #include "resources/message_sink.h"
 #include "state/debug_settings.h"
+#include "game/development_mode.h"
 #include "state/game_data.h"
 #include "script/game_main.h"
 #include "script/interpreter.h"
 #include "screens/game_title.h"
+#include "screens/debug_window.h"
+#include "screens/task_viewer.h"
+#include "screens/mode_scene.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/message_box.h"
@@ -37,8 +42,10 @@
 #include "platform/platform.h"
 #include "platform/text_codec.h"
 #include "platform/window.h"
+#include "res/menu_resources.h"
 #include "res/message_glosses.h"
 #include "res/string_table.h"
+#include "message/window_pictures.h"
 
 CGameApp* theApp() { return static_cast<CGameApp*>(nvaApp()); }
 
@@ -74,6 +81,7 @@ CGameApp::CGameApp() {
   m_scriptChannels.SetFramework(&m_tasks, &m_window);
   m_gameMain = std::make_unique<CGameMain>();
   m_titleScene = std::make_unique<CGameTitle>();
+  m_extras = std::make_unique<ExtraScreens>();
   m_textRenderer = std::make_unique<CTextRenderer>();
   m_gameData = std::make_unique<CGameData>();
   SetDefaultValues(m_gameData->systemData, 0);
@@ -115,8 +123,7 @@ bool CGameApp::LoadGameComponents() {
   gameConfig().Load(m_installPath);  // tsumugi.ini beside the archives: ArchiveKey= and friends
   SetResourceMessageWindow(m_window.Handle());
   // Development builds read debugdata/debug.ini; otherwise the debug settings stay cleared.
-  data.debugSettings = DebugSettings{};
-  LoadDebugSettings(m_installPath, data.debugSettings);
+  LoadDebugSettings(m_installPath, kDevelopmentMode, data.debugSettings);
   LoadDataContext lc;
   lc.install = &install;
   lc.scriptsFromFiles = data.debugSettings.scriptsFromFiles != 0;
@@ -169,6 +176,13 @@ bool CGameApp::LoadGameComponents() {
     if (m_draw) m_draw->SetFrameRate(fps);
   };
   gs.startTitle = [this](bool menuState) { m_titleScene->Start(menuState); };
+  gs.resumeSceneReplay = [this] {
+    PlayBgm("bgm18.ogg");
+    m_extras->Recollection().ReplayEnded();
+  };
+  gs.openOptions = [this](int32_t page) { OpenOptions(page); };
+  gs.setAutoPageMark = [this](bool on) { SetCheck(res::kCmdAutoPage, on ? 1 : 0); };
+  gs.setMenuMode = [this](int32_t mode) { SyncMenuChecks(Settings(), mode); };
   gs.playMovie = [this](const char* name, CWaitLink& link) { return PlayMovie(name, link); };
   gs.readFlags = &m_persistence.ReadFlags();
   gs.writeSystemFiles = [this] { m_persistence.WriteSystemFiles(); };
@@ -192,6 +206,7 @@ bool CGameApp::LoadGameComponents() {
     m_gameMain->StartGame("main.txt");
   };
   ts.confirmQuit = [this] { ConfirmQuit(); };
+  ts.openExtra = [this](int32_t id, CWaitLink& titleLink) { m_extras->Open(id, titleLink); };
   ts.openLoad = [this] { return m_persistence.ShowSaveLoad(SaveDialogMode::kLoad) == 1; };
   ts.startLoadedGame = [this] {
     m_gameMain->SetSceneMode(0, 0);
@@ -199,7 +214,50 @@ bool CGameApp::LoadGameComponents() {
     m_gameMain->RestoreAfterLoad();
   };
   m_titleScene->SetServices(std::move(ts));
+  SetUpExtraScreens();
+
+  OptionDialogServices os;
+  os.settings = &data.systemData;
+  os.renderer = m_textRenderer.get();
+  os.owner = m_window.Handle();
+  os.setDefaults = [names](SystemData& record) { SetDefaults(record, 1, names); };
+  os.applied = [this] {
+    SyncMenuChecks(Settings(), 0);
+    ApplySoundSettings();
+    // The message windows take the new colour at the next frame.
+    if (m_gameMain->Running()) {
+      RedrawWindows(m_gameMain->MessageContext());
+      m_gameMain->SetRedraw();
+    }
+  };
+  m_options.SetServices(std::move(os));
   return true;
+}
+
+void CGameApp::SetUpExtraScreens() {
+  ExtraModeServices ms;
+  ms.tasks = &m_tasks;
+  ms.handlers = &m_window.Handlers();
+  ms.window = &m_window;
+  ms.backBuffer = m_draw ? &m_draw->BackBuffer() : nullptr;
+  ms.pictArchive = m_archives[kPictArchive].get();
+  ms.bgmArchive = m_archives[kBgmArchive].get();
+  ms.cross = m_transitions->Objects().cross;
+  ms.scroll = m_transitions->Objects().scroll;
+  ms.renderer = m_textRenderer.get();
+  ms.data = m_gameData.get();
+  ms.drawTitleScreen = [this](CDirectDrawSurface& target) { m_titleScene->DrawTitleScreen(target); };
+  ms.playBgm = [this](const char* name) { PlayBgm(name); };
+  ms.stopBgm = [this] { StopBgm(); };
+  ms.bgmPlaying = [this] { return m_appSound.Bgm().Buffer().IsPlaying() != 0; };
+  ms.playSystemSound = [this](int32_t which) { PlaySystemSound(which); };
+  ms.startReplay = [this](const char* script, int32_t number) {
+    m_gameMain->SetSceneMode(1, number);
+    if (m_gameMain->StartGame(script) == 1) return true;
+    m_gameMain->SetSceneMode(0, 0);
+    return false;
+  };
+  m_extras->SetServices(ms);
 }
 
 bool CGameApp::StartPersistence(bool looseFiles) {
@@ -312,6 +370,7 @@ void CGameApp::SetScreenMode(bool full) {
   }
   // A movie playing in the window is opened again and goes on from the same time.
   if (m_movieStream->IsPlaying() && m_draw && m_draw->BackBuffer().PixelFormatCode() != 0) m_movieStream->Reopen();
+  SyncScreenChecks();
 }
 
 int32_t CGameApp::WndProc(platform::Window*, uint32_t message, WParam wParam, LParam lParam) {
@@ -327,6 +386,7 @@ int32_t CGameApp::WndProc(platform::Window*, uint32_t message, WParam wParam, LP
     case WM_GETMINMAXINFO:
       return 0;
     case WM_KEYUP:
+      if (wParam == 'O' && !m_gameMain->Running()) OpenOptions(1);
       return 0;
     case WM_SYSKEYUP:
       if (wParam == VK_RETURN) {
@@ -336,7 +396,7 @@ int32_t CGameApp::WndProc(platform::Window*, uint32_t message, WParam wParam, LP
       }
       return 0;
     case WM_COMMAND:
-      return OnCommand(static_cast<uint32_t>(wParam & 0xFFFF));
+      return OnCommand(static_cast<int32_t>(wParam & 0xFFFF));
     case WM_SYSCOMMAND:
       if (wParam == SC_CLOSE) {
         ConfirmQuit();
@@ -356,14 +416,19 @@ int32_t CGameApp::Run() {
   m_workingWidth = m_screenWidth;
   m_workingHeight = m_screenHeight;
   m_transitionInProgress = 0;
-  SetScreenMode(Settings().fullScreen == 1);
   if (!LoadGameComponents()) {
     m_startFailed = true;
     Shutdown();
     return 0;
   }
+  m_menu = res::LoadMenuResource(kDevelopmentMode ? res::kMenuDevelopment : res::kMenuGame);
+  platform::SetWindowMenu(m_window.Handle(), &m_menu);
+  m_window.SetMenu(platform::kMenuStripHeight, m_screenWidth, m_screenHeight);
+  SyncMenuChecks(Settings(), 0);
+  SetScreenMode(Settings().fullScreen == 1);
   m_tasks.Sweep();
   if (m_draw) m_tasks.Insert(m_draw.get(), CTaskList::kDraw);
+  CreateDebugTools();
   if (commandLine().autoplay) {
     m_autoPlay = std::make_unique<CAutoPlay>(*m_gameMain, *m_titleScene, *m_gameData, commandLine().autoplaySeed);
     m_autoPlay->SetMovieWaits([this] { return m_movieMci->IsPlaying() && m_movieMci->Playback().Ended(); });
@@ -382,17 +447,20 @@ int32_t CGameApp::Run() {
   for (;;) {
     if (!PumpMessage()) break;
     RunFrame();
+    UpdateDebugTools();
     Sleep(1);
     if (cl.frames >= 0 && FrameNumber() >= static_cast<uint64_t>(cl.frames)) break;
   }
   platform::SetModalFrameHost(nullptr);
   Shutdown();
+  platform::SetWindowMenu(nullptr, nullptr);
   return 0;
 }
 
 void CGameApp::Shutdown() {
   Log("Shutdown after %llu frames", static_cast<unsigned long long>(FrameNumber()));
   if (IsFullScreen()) SetScreenMode(false);
+  CloseDebugTools();
   DumpVariables();
   if (m_movieStream->IsPlaying()) m_movieStream->Stop();
   m_movieMci->Close();
@@ -401,18 +469,6 @@ void CGameApp::Shutdown() {
   m_scriptChannels.ReleaseAll();
   m_appSound.Release();
   m_appMutex.Release();
-}
-
-int32_t CGameApp::OnCommand(uint32_t id) {
-  // Menu commands that reach the game scene as requests, carried out at its next safe point.
-  int32_t request = 0;
-  switch (id) {
-    case 40011: case 40102: request = 1; break;  // save
-    case 40012: case 40080: request = 2; break;  // load
-    default: return 0;
-  }
-  if (m_gameMain && m_gameMain->Running()) m_gameMain->RequestAction(request);
-  return 0;
 }
 
 SystemData& CGameApp::Settings() { return m_gameData->systemData; }

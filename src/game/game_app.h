@@ -13,6 +13,8 @@
 #include "game/nva_app.h"
 #include "persist/persistence.h"
 #include "platform/instance_lock.h"
+#include "platform/menu.h"
+#include "screens/option_dialog.h"
 
 class CArchive;
 class CAutoPlay;
@@ -29,6 +31,9 @@ class CTransitionSet;
 class CRainEffect;
 class CSnowEffect;
 class CLeafEffect;
+class CTaskViewer;
+class CDebugWindow;
+class ExtraScreens;
 
 class CGameApp : public CNVAApp {
  public:
@@ -71,9 +76,23 @@ class CGameApp : public CNVAApp {
   // application's own take the volumes and mutes of the settings.
   void ApplySoundSettings();
 
+  // The menu (game_commands.cpp): a command of the menu bar or of pop-up 116; the check marks
+  // from the settings (mode 0 normal play, 1 or 2 scene replay, others leave save, load and
+  // the return item); the screen items from the display; one mark by command id (on for 1).
+  int32_t OnCommand(int32_t id);
+  void SyncMenuChecks(const SystemData& settings, int32_t mode);
+  void SyncScreenChecks();
+  void SetCheck(int32_t id, int32_t flag);
+  platform::Menu& Menu() { return m_menu; }
+  // The option dialog on page 1 font, 2 message, 3 window, 4 sound.
+  void OpenOptions(int32_t page);
+  // The version box: the game title and the engine's version.
+  void ShowAbout();
+
   // The game main scene and the drawing front end (null before Init).
   CGameMain* GameMain() { return m_gameMain.get(); }
   CGameTitle* TitleScene() { return m_titleScene.get(); }
+  ExtraScreens* Extras() { return m_extras.get(); }
   CDraw* Draw() { return m_draw.get(); }
   // The script's movie command: the file of Movie/ on the player of the display mode, which
   // signals `link` at its end. False when nothing plays (switched off, or it could not start).
@@ -84,6 +103,11 @@ class CGameApp : public CNVAApp {
   // Saves, the save/load dialog, system data and read-text flags.
   CPersistence& Persistence() { return m_persistence; }
 
+  // The debug tools (game_debug_tools.cpp): commands 40019 and 40021 of menu 101. Both do
+  // nothing in the release engine.
+  void ShowScriptViewer();
+  void ShowTaskViewer();
+
  protected:
   bool InitDevices(int32_t surfaceMemory, int32_t useDib) override;
 
@@ -91,14 +115,18 @@ class CGameApp : public CNVAApp {
   void Shutdown();
   // The key check, then the save and system folders, system.dat and the read-text flags.
   bool StartPersistence(bool looseFiles);
-  // WM_COMMAND of a menu item.
-  int32_t OnCommand(uint32_t id);
   // Archives, tables, renderer and the scene's services; false when the data cannot be loaded.
   bool LoadGameComponents();
+  // The extra screens' services (after the title's and the game scene's).
+  void SetUpExtraScreens();
   // --start SCRIPT[:LABEL]: a new game there, as the title's start button would begin it.
   void StartFromCommandLine();
   // --dump-vars PATH: every defined variable as name=value (UTF-8) at the end.
   void DumpVariables();
+  // The task viewer (every build) and the debug window (development build), after the data.
+  void CreateDebugTools();
+  void UpdateDebugTools();
+  void CloseDebugTools();
 
   int32_t m_movieSkip = 0;
   std::string m_mediaType;
@@ -115,6 +143,7 @@ class CGameApp : public CNVAApp {
   std::unique_ptr<CDraw> m_draw;
   std::unique_ptr<CGameMain> m_gameMain;
   std::unique_ptr<CGameTitle> m_titleScene;
+  std::unique_ptr<ExtraScreens> m_extras;  // CG gallery, recollection, music room, profile
   std::unique_ptr<CMovieStreamPlayer> m_movieStream;
   std::unique_ptr<CMovieMciPlayer> m_movieMci;
   std::unique_ptr<CTimedWait> m_timedWait;
@@ -127,7 +156,11 @@ class CGameApp : public CNVAApp {
   std::unique_ptr<CSnowEffect> m_snow;
   std::unique_ptr<CLeafEffect> m_leaf;
   std::unique_ptr<CArchive> m_archives[6];
+  std::unique_ptr<CTaskViewer> m_taskViewer;
+  std::unique_ptr<CDebugWindow> m_debugWindow;
   CPersistence m_persistence;
+  platform::Menu m_menu;
+  COptionDialog m_options;
 };
 
 // The application, reachable from every component.

@@ -10,15 +10,18 @@ namespace {
 constexpr int32_t kFirstVoice = 5, kLastVoice = 7;
 }  // namespace
 
-Backlog::Backlog() : m_entries(std::make_unique<BacklogEntry[]>(kEntries)) { Clear(); }
+// The ring (3 MB) starts as untouched zero pages: a page costs memory once it is stored.
+Backlog::Backlog() : m_entries(platform::MakeZeroed<BacklogEntry>(kEntries)) {}
 
 void Backlog::Clear() {
-  std::memset(m_entries.get(), 0, sizeof(BacklogEntry) * kEntries);
+  // Since the last clear the ring was written from slot 0 on: only those slots hold pages.
+  if (m_entries) std::memset(m_entries.get(), 0, sizeof(BacklogEntry) * static_cast<size_t>(m_count));
   m_write = 0;
   m_count = 0;
 }
 
 void Backlog::Add(const WindowText& text, const FontRecord& font, int32_t window) {
+  if (!m_entries) return;
   BacklogEntry& e = m_entries[m_write];
   std::memset(&e, 0, sizeof e);
   e.window = window;
@@ -53,6 +56,8 @@ void Backlog::Add(const WindowText& text, const FontRecord& font, int32_t window
 }
 
 const BacklogEntry& Backlog::At(int32_t position) const {
+  static const BacklogEntry kNone{};
+  if (!m_entries) return kNone;
   const int32_t index = ((m_write + position - m_count) % kEntries + kEntries) % kEntries;
   return m_entries[index];
 }

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 
+#include "platform/zeroed_memory.h"
 #include "state/message_records.h"
 
 // One stored page: the window's text holding only the page part shown at its page wait, laid
@@ -15,6 +17,7 @@ struct BacklogEntry {
   int32_t window;
 };
 static_assert(sizeof(BacklogEntry) == 31608);
+static_assert(std::is_trivially_copyable_v<BacklogEntry>);  // kept in zero pages, cleared by memset
 static_assert(offsetof(BacklogEntry, font) == 31548);
 static_assert(offsetof(BacklogEntry, window) == 31604);
 
@@ -37,7 +40,7 @@ class Backlog {
   const BacklogEntry& At(int32_t position) const;
 
  private:
-  std::unique_ptr<BacklogEntry[]> m_entries;
+  platform::ZeroedBlock<BacklogEntry> m_entries;
   int32_t m_write = 0;
   int32_t m_count = 0;
 };

@@ -20,14 +20,6 @@ bool Fits(int32_t ox, int32_t oy, int32_t x, int32_t y, int32_t w, int32_t h, in
   return left + w <= pw && top + h <= ph;
 }
 
-// The looks of the text pass and of the shadow pass from the settings.
-int TextLook(const SystemData& s) {
-  if (s.antialias && s.outline) return CTextRenderer::kOutlinedAntialiased;
-  if (s.antialias) return CTextRenderer::kAntialiased;
-  if (s.outline) return CTextRenderer::kOutlined;
-  return CTextRenderer::kPlain;
-}
-int ShadowLook(const SystemData& s) { return s.antialias ? CTextRenderer::kAntialiased : CTextRenderer::kPlain; }
 
 void SetFont(CTextRenderer& renderer, const SystemData& s) {
   char face[sizeof s.fontName + 1] = {};
@@ -95,6 +87,14 @@ void DrawIcon(MessageWindowContext& ctx, CDirectDrawSurface* picture, const Char
 }
 
 }  // namespace
+
+int TextLook(const SystemData& s) {
+  if (s.antialias && s.outline) return CTextRenderer::kOutlinedAntialiased;
+  if (s.antialias) return CTextRenderer::kAntialiased;
+  if (s.outline) return CTextRenderer::kOutlined;
+  return CTextRenderer::kPlain;
+}
+int ShadowLook(const SystemData& s) { return s.antialias ? CTextRenderer::kAntialiased : CTextRenderer::kPlain; }
 
 CDirectDrawSurface* MessageWindowContext::IconPicture(const char* name) {
   auto it = iconCache.find(name);

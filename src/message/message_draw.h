@@ -16,6 +16,13 @@ inline constexpr int32_t kPlateY = 5;
 inline constexpr int32_t kPlateWidth = 114;
 inline constexpr int32_t kPlateHeight = 26;
 
+struct SystemData;
+
+// The text renderer's looks from the settings: the text itself (antialiasing and outline) and
+// its black shadow (antialiasing only).
+int TextLook(const SystemData& settings);
+int ShadowLook(const SystemData& settings);
+
 // Black with alpha 0 over the whole picture.
 void ClearPicture(CDirectDrawSurface* picture);
 

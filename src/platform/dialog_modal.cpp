@@ -12,6 +12,7 @@
 #include "platform/modal_frame.h"
 #include "platform/platform.h"
 #include "platform/sdl_context.h"
+#include "platform/tool_window_internal.h"
 #include "platform/ui_context.h"
 
 namespace platform {
@@ -135,6 +136,7 @@ int32_t RunModalDialog(DialogModel& d, DialogHandler& h, Window*) {
   ui::ResetInput();
   h.OnInit(d);
   bool window = ui::OnWindow();
+  if (window) sdl::NoteDialogOpen(true);
   bool popped = false;
   while (!d.ended) {
     if (window) {
@@ -168,6 +170,7 @@ int32_t RunModalDialog(DialogModel& d, DialogHandler& h, Window*) {
   ui::ResetInput();
   Log("dialog: %d closed\n", d.id);
   if (window) {
+    sdl::NoteDialogOpen(false);
     // Show the still frame without the dialog (and any dialog below it), and let go of the
     // keys and buttons that are still held, so their releases do not reach the game.
     if (stack().empty()) {
@@ -195,18 +198,23 @@ void DrawOpenDialogsOver(uint8_t* rgb, int32_t width, int32_t height, size_t str
 
 void DeliverDialogEvent(const ScriptedEvent& e) {
   const char* name = DialogEventName(e.kind);
+  if (stack().empty() && DeliverToolWindowEvent(e)) return;
   if (stack().empty()) {
     fprintf(stderr, "dialog: no dialog is open for \"%s\"; event ignored\n", name);
     fflush(stderr);
     return;
   }
   OpenEntry top = stack().back();
+  ApplyDialogEvent(*top.model, *top.handler, e);
+}
+
+bool ApplyDialogEvent(DialogModel& d, DialogHandler& h, const ScriptedEvent& e) {
   switch (e.kind) {
-    case ScriptedEvent::Kind::DialogControl: PressControl(*top.model, *top.handler, e.id); break;
-    case ScriptedEvent::Kind::DialogSelect: SelectRows(*top.model, *top.handler, e.rows); break;
-    case ScriptedEvent::Kind::DialogSet: SetControlValue(*top.model, *top.handler, e.id, e.value); break;
-    case ScriptedEvent::Kind::DialogCheck: ToggleRowCheck(*top.model, *top.handler, e.id); break;
-    default: break;
+    case ScriptedEvent::Kind::DialogControl: PressControl(d, h, e.id); return true;
+    case ScriptedEvent::Kind::DialogSelect: SelectRows(d, h, e.rows); return true;
+    case ScriptedEvent::Kind::DialogSet: SetControlValue(d, h, e.id, e.value); return true;
+    case ScriptedEvent::Kind::DialogCheck: ToggleRowCheck(d, h, e.id); return true;
+    default: return false;
   }
 }
 

@@ -104,6 +104,10 @@ bool ParseInputScript(const std::string& text, std::vector<ScriptedEvent>& out, 
       out.push_back(e);
     } else if (verb == "close") {
       push(WM_SYSCOMMAND, SC_CLOSE, 0);
+    } else if (verb == "focus") {
+      std::string way;
+      if (!(in >> way) || (way != "in" && way != "out")) return fail("focus needs in or out");
+      push(WM_ACTIVATEAPP, way == "in" ? 1 : 0, 0);
     } else if (verb == "command") {
       int32_t id;
       if (!(in >> id) || id < 0 || id > 0xFFFF) return fail("command needs a command id (0-65535)");

@@ -10,6 +10,11 @@
 namespace platform::sdl {
 
 SDL_Window* MainSdlWindow();
+
+// Text input (and so the input method) follows the screen mode: off in full screen unless a
+// modal dialog is open. Dialogs say when they open and close.
+void SyncTextInput();
+void NoteDialogOpen(bool open);
 SDL_Renderer* MainRenderer();
 
 // Where the 800×600 picture goes in the renderer's output: below the menu strip in a window,
@@ -25,6 +30,11 @@ using DrawLastFrameFn = void (*)();
 void SetDrawLastFrame(DrawLastFrameFn fn);
 void DrawLastFrame();
 
+// Draws what stays on screen around the picture while a modal dialog runs (the menu strip as
+// it last rested), after DrawLastFrame. Null for nothing.
+void SetStillOverlay(DrawLastFrameFn fn);
+void DrawStillOverlay();
+
 // Window pixels → picture coordinates (fractions kept), through the letterboxed viewport.
 void WindowToPicture(int32_t windowX, int32_t windowY, float& x, float& y);
 // The engine's virtual-key code of an SDL key, 0 for keys the engine does not know.
@@ -33,6 +43,11 @@ uint32_t VirtualKeyOf(SDL_Keycode key);
 // their releases (and key repeats) are not translated into messages, so the game never sees
 // a release whose press it did not see.
 void DropReleasesOf(const std::vector<SDL_Scancode>& keys, uint32_t buttons);
+
+// A filter that sees every event of the main window first (the menu strip); returning true
+// takes the event, which then becomes no engine message. Null for none.
+using EventFilterFn = bool (*)(const SDL_Event& event);
+void SetEventFilter(EventFilterFn fn);
 
 // Turns an SDL event into engine messages on the queue (mouse positions mapped into the
 // picture). Returns false for events that are not the main window's.

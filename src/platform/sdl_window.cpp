@@ -29,6 +29,9 @@ struct SdlState {
   uint32_t droppedButtons = 0;         // SDL_BUTTON masks, likewise
   bool returnAsSystemKey = false;      // Return went down with Alt: its release is a system key
   RendererChoice rendererChoice = RendererChoice::kAuto;
+  sdl::EventFilterFn filter = nullptr; // the menu strip
+  sdl::DrawLastFrameFn stillOverlay = nullptr;
+  int32_t dialogsOpen = 0;  // modal dialogs running: they take typed text
 };
 
 SdlState& st() {
@@ -95,6 +98,7 @@ class SdlWindow final : public Window {
         SDL_SetWindowSize(m_window, bounds.w, bounds.h);
         SDL_RaiseWindow(m_window);
         m_coveringDisplay = true;
+        sdl::SyncTextInput();
         return;
       }
     }
@@ -103,10 +107,12 @@ class SdlWindow final : public Window {
       SDL_SetWindowBordered(m_window, SDL_TRUE);
       SDL_SetWindowSize(m_window, st().pictureW, st().pictureH + m_menu);
       SDL_SetWindowPosition(m_window, m_windowedX, m_windowedY);
+      sdl::SyncTextInput();
       return;
     }
     SDL_SetWindowFullscreen(m_window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     if (!full) SDL_SetWindowSize(m_window, st().pictureW, st().pictureH + m_menu);
+    sdl::SyncTextInput();
   }
   bool IsFullScreen() const override { return m_full; }
   bool IsHeadless() const override { return false; }
@@ -210,6 +216,20 @@ void WaitSdlEvent() { SDL_WaitEventTimeout(nullptr, 10); }
 namespace sdl {
 
 SDL_Window* MainSdlWindow() { return st().window; }
+
+// The input method is closed in full screen, where its windows would sit over the picture;
+// a dialog opened there gets it back for its edit boxes while it runs.
+void SyncTextInput() {
+  const bool full = st().owner && st().owner->IsFullScreen();
+  const bool wanted = !full || st().dialogsOpen > 0;
+  if (wanted && !SDL_IsTextInputActive()) SDL_StartTextInput();
+  if (!wanted && SDL_IsTextInputActive()) SDL_StopTextInput();
+}
+
+void NoteDialogOpen(bool open) {
+  st().dialogsOpen = std::max(0, st().dialogsOpen + (open ? 1 : -1));
+  SyncTextInput();
+}
 SDL_Renderer* MainRenderer() { return st().renderer; }
 int32_t PictureWidth() { return st().pictureW; }
 int32_t PictureHeight() { return st().pictureH; }
@@ -263,10 +283,17 @@ void DrawLastFrame() {
   if (st().drawLastFrame) st().drawLastFrame();
 }
 
+void SetEventFilter(EventFilterFn fn) { st().filter = fn; }
+void SetStillOverlay(DrawLastFrameFn fn) { st().stillOverlay = fn; }
+void DrawStillOverlay() {
+  if (st().stillOverlay) st().stillOverlay();
+}
+
 bool TranslateEvent(const SDL_Event& e) {
   SdlState& s = st();
   Window* w = s.owner;
   if (!w) return false;
+  if (s.filter && s.filter(e)) return true;
   switch (e.type) {
     case SDL_QUIT:
       QueueMessage(Message{w, WM_SYSCOMMAND, SC_CLOSE, 0});

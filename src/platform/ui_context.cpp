@@ -34,10 +34,9 @@ struct InputEvent {
 struct UiState {
   bool ready = false;
   bool window = false;
-  std::set<ImWchar> glyphs;
+  std::set<uint16_t> glyphs;
   bool dirty = true;
-  std::string fontPath;
-  std::vector<ImWchar> ranges;
+  std::vector<uint16_t> ranges;
   SoftTexture fontTexture;
   std::deque<InputEvent> input;
   std::deque<SoftTexture> softTextures;
@@ -54,20 +53,7 @@ UiState& st() {
 void BuildFont() {
   UiState& s = st();
   ImGuiIO& io = ImGui::GetIO();
-  io.Fonts->Clear();
-  ImFontGlyphRangesBuilder b;
-  b.AddRanges(io.Fonts->GetGlyphRangesDefault());
-  for (ImWchar c : s.glyphs) b.AddChar(c);
-  ImVector<ImWchar> built;
-  b.BuildRanges(&built);
-  s.ranges.assign(built.begin(), built.end());
-  ImFontConfig config;
-  config.OversampleH = 1;
-  config.OversampleV = 1;
-  config.PixelSnapH = true;
-  if (s.fontPath.empty() || !io.Fonts->AddFontFromFileTTF(s.fontPath.c_str(), kFontSize, &config, s.ranges.data()))
-    io.Fonts->AddFontDefault();
-  io.Fonts->Build();
+  LoadUiFont(s.glyphs, s.ranges);
   if (s.window) {
     ImGui_ImplSDLRenderer_DestroyFontsTexture();
     ImGui_ImplSDLRenderer_CreateFontsTexture();
@@ -163,7 +149,6 @@ bool Ensure() {
   MapKeys(io);
   ApplyDesktopStyle();
   if (s.window) ImGui_ImplSDLRenderer_Init(sdl::MainRenderer());
-  s.fontPath = resolveFace(sjis("ＭＳ ゴシック")).path;
   s.ready = true;
   s.dirty = true;
   s.lastTicks = 0;
@@ -182,7 +167,11 @@ void Shutdown() {
 bool OnWindow() { return st().ready && st().window; }
 
 void NeedGlyphs(std::string_view utf8) {
-  UiState& s = st();
+  if (CollectGlyphs(utf8, st().glyphs)) st().dirty = true;
+}
+
+bool CollectGlyphs(std::string_view utf8, std::set<uint16_t>& glyphs) {
+  bool added = false;
   size_t i = 0;
   while (i < utf8.size()) {
     unsigned int c = static_cast<unsigned char>(utf8[i]);
@@ -190,8 +179,30 @@ void NeedGlyphs(std::string_view utf8) {
     unsigned int cp = n == 1 ? c : n == 2 ? c & 0x1F : n == 3 ? c & 0x0F : c & 0x07;
     for (int k = 1; k < n && i + k < utf8.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
     i += n;
-    if (cp >= 0x80 && cp <= 0xFFFF && s.glyphs.insert(static_cast<ImWchar>(cp)).second) s.dirty = true;
+    if (cp >= 0x80 && cp <= 0xFFFF && glyphs.insert(static_cast<uint16_t>(cp)).second) added = true;
   }
+  return added;
+}
+
+void LoadUiFont(const std::set<uint16_t>& glyphs, std::vector<uint16_t>& ranges) {
+  static_assert(sizeof(ImWchar) == sizeof(uint16_t));
+  ImGuiIO& io = ImGui::GetIO();
+  io.Fonts->Clear();
+  ImFontGlyphRangesBuilder b;
+  b.AddRanges(io.Fonts->GetGlyphRangesDefault());
+  for (uint16_t c : glyphs) b.AddChar(static_cast<ImWchar>(c));
+  ImVector<ImWchar> built;
+  b.BuildRanges(&built);
+  ranges.assign(built.begin(), built.end());
+  ImFontConfig config;
+  config.OversampleH = 1;
+  config.OversampleV = 1;
+  config.PixelSnapH = true;
+  static const std::string path = resolveFace(sjis("ＭＳ ゴシック")).path;
+  if (path.empty() || !io.Fonts->AddFontFromFileTTF(path.c_str(), kFontSize, &config,
+                                                    reinterpret_cast<const ImWchar*>(ranges.data())))
+    io.Fonts->AddFontDefault();
+  io.Fonts->Build();
 }
 
 void MeasureText(std::string_view utf8, float wrapWidth, float& width, float& height) {
@@ -259,8 +270,30 @@ void Frame(const std::function<void()>& body) {
   SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
   SDL_RenderClear(r);
   sdl::DrawLastFrame();
+  sdl::DrawStillOverlay();
   ImGui_ImplSDLRenderer_RenderDrawData(d);
   SDL_RenderPresent(r);
+}
+
+void OverlayFrame(const std::function<void()>& body) {
+  UiState& s = st();
+  SDL_Renderer* r = sdl::MainRenderer();
+  if (!r || !Ensure() || !s.window) return;
+  if (s.dirty) BuildFont();
+  ImGuiIO& io = ImGui::GetIO();
+  ReleaseFrameTextures();
+  ApplyInput();
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(r, &ow, &oh);
+  io.DisplaySize = ImVec2(static_cast<float>(ow), static_cast<float>(oh));
+  uint32_t now = SDL_GetTicks();
+  io.DeltaTime = s.lastTicks && now > s.lastTicks ? std::min((now - s.lastTicks) / 1000.0f, 0.1f) : 1.0f / 30;
+  s.lastTicks = now;
+  ImGui_ImplSDLRenderer_NewFrame();
+  ImGui::NewFrame();
+  body();
+  ImGui::Render();
+  ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
 }
 
 void DrawOver(uint8_t* rgb, int32_t width, int32_t height, size_t stride) {
@@ -269,9 +302,16 @@ void DrawOver(uint8_t* rgb, int32_t width, int32_t height, size_t stride) {
   if (d && d->Valid) RasteriseDrawData(*d, rgb, width, height, stride);
 }
 
+namespace {
+FrameTextureFn g_textureMaker = nullptr;
+}  // namespace
+
+void SetFrameTextureMaker(FrameTextureFn fn) { g_textureMaker = fn; }
+
 void* FrameTexture(int32_t width, int32_t height, const uint8_t* rgb) {
   UiState& s = st();
   if (width <= 0 || height <= 0 || !rgb) return nullptr;
+  if (g_textureMaker) return g_textureMaker(width, height, rgb);
   size_t bytes = static_cast<size_t>(width) * height * 3;
   if (s.window) {
     SDL_Texture* t = SDL_CreateTexture(sdl::MainRenderer(), SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STATIC, width, height);

@@ -17,11 +17,14 @@ struct Button {
   int32_t id;
   int x, y;     // where it is drawn
   int sheetY;   // its row on the button sheet
+  bool extra;   // an extra screen's button: only on a sheet with its row
 };
+// The three title buttons, then the extra screens' in a row along the bottom.
 constexpr Button kButtons[] = {
-    {CGameTitle::kStart, 315, 390, 0},
-    {CGameTitle::kLoad, 315, 425, 30},
-    {CGameTitle::kQuit, 315, 460, 180},
+    {CGameTitle::kStart, 315, 390, 0, false},     {CGameTitle::kLoad, 315, 425, 30, false},
+    {CGameTitle::kQuit, 315, 460, 180, false},    {CGameTitle::kCg, 35, 530, 60, true},
+    {CGameTitle::kScene, 225, 530, 90, true},     {CGameTitle::kMusic, 415, 530, 120, true},
+    {CGameTitle::kProfile, 605, 530, 150, true},
 };
 
 const Button* ButtonById(int32_t id) {
@@ -40,9 +43,10 @@ CGameTitle::~CGameTitle() = default;
 
 bool CGameTitle::Running() const { return m_services.tasks && m_services.tasks->Contains(this); }
 
-int32_t CGameTitle::HitTest(uint32_t x, uint32_t y) {
+int32_t CGameTitle::HitTest(uint32_t x, uint32_t y, bool extras) {
   // The hit areas are one pixel inside the drawn buttons, inclusive.
   for (const Button& b : kButtons) {
+    if (b.extra && !extras) continue;
     if (x >= uint32_t(b.x + 1) && x <= uint32_t(b.x + kButtonW - 1) && y >= uint32_t(b.y + 1) &&
         y <= uint32_t(b.y + kButtonH - 1))
       return b.id;
@@ -79,12 +83,17 @@ void CGameTitle::End() {
   m_buttonSheet.ReleaseSurface();
 }
 
+bool CGameTitle::ExtrasShown() const { return m_buttonSheet.GetHeight() >= kSheetHeightWithExtras; }
+
 void CGameTitle::DrawButtons(CDirectDrawSurface& target, int32_t start, int32_t load, int32_t quit) {
   const int32_t looks[] = {start, load, quit};
   for (int i = 0; i < 3; ++i) {
     const Button& b = kButtons[i];
     target.Blt(b.x, b.y, kButtonW, kButtonH, &m_buttonSheet, looks[i] * kButtonW, b.sheetY, 0);
   }
+  if (!ExtrasShown()) return;
+  for (const Button& b : kButtons)
+    if (b.extra) target.Blt(b.x, b.y, kButtonW, kButtonH, &m_buttonSheet, 0, b.sheetY, 0);
 }
 
 void CGameTitle::DrawTitleScreen(CDirectDrawSurface& target) {
@@ -94,6 +103,8 @@ void CGameTitle::DrawTitleScreen(CDirectDrawSurface& target) {
 
 void CGameTitle::DrawButtonsWithLook(CDirectDrawSurface& target, int32_t id, int32_t look) {
   DrawButtons(target, id == kStart ? look : kNormal, id == kLoad ? look : kNormal, id == kQuit ? look : kNormal);
+  const Button* b = ButtonById(id);
+  if (b && b->extra && ExtrasShown()) target.Blt(b->x, b->y, kButtonW, kButtonH, &m_buttonSheet, look * kButtonW, b->sheetY, 0);
 }
 
 void CGameTitle::CopyScreenToA() {
@@ -194,7 +205,7 @@ void CGameTitle::Step() {
       m_state = 16;
       break;
     case 16: {
-      int32_t hovered = HitTest(theMouse().X(), theMouse().Y());
+      int32_t hovered = HitTest(theMouse().X(), theMouse().Y(), ExtrasShown());
       if (hovered != m_selected) {
         if (m_services.backBuffer) DrawButtonsWithLook(*m_services.backBuffer, hovered, kHighlighted);
         m_selected = hovered;
@@ -232,6 +243,18 @@ void CGameTitle::HandleClick() {
       m_clicked = 0;
       if (m_services.confirmQuit) m_services.confirmQuit();
       break;
+    case kCg:
+    case kScene:
+    case kMusic:
+    case kProfile: {
+      // The screen fades in over the title and back onto it; the title waits meanwhile and,
+      // when it resumes, lights the button under the pointer again.
+      const int32_t id = m_selected;
+      m_clicked = 0;
+      m_selected = kNone;
+      if (m_services.openExtra) m_services.openExtra(id, m_link);
+      break;
+    }
     default:
       m_clicked = 0;
       break;
@@ -259,7 +282,7 @@ int32_t CGameTitle::WndProc(platform::Window* window, uint32_t message, WParam w
       }
       break;
     case WM_LBUTTONUP:
-      m_selected = HitTest(theMouse().X(), theMouse().Y());
+      m_selected = HitTest(theMouse().X(), theMouse().Y(), ExtrasShown());
       if (m_selected != kNone) {
         m_clicked = 1;
         if (m_services.playSystemSound) m_services.playSystemSound(1);

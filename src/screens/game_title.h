@@ -33,12 +33,18 @@ struct GameTitleServices {
   // The game main scene continues from the loaded state.
   std::function<void()> startLoadedGame;
   std::function<void()> confirmQuit;
+  // Opens one of the extra screens (kCg … kProfile); the screen marks `titleLink` busy and
+  // signals it when it has faded back to the title picture.
+  std::function<void(int32_t id, CWaitLink& titleLink)> openExtra;
 };
 
 class CGameTitle : public CTask, public CNamedObject {
  public:
   // Button ids.
   static constexpr int32_t kNone = 0, kStart = 1, kLoad = 2, kQuit = 7;
+  // The extra screens' buttons, shown when the sheet holds their rows (y 60 to 150).
+  static constexpr int32_t kCg = 3, kScene = 4, kMusic = 5, kProfile = 6;
+  static constexpr int32_t kSheetHeightWithExtras = 210;
   // Button looks: the sheet's columns.
   static constexpr int32_t kNormal = 0, kHighlighted = 1, kPressed = 2;
 
@@ -52,7 +58,8 @@ class CGameTitle : public CTask, public CNamedObject {
   void Start(bool menuState = false);
   void End();
 
-  // The three buttons onto the target with the given looks.
+  // The three buttons onto the target with the given looks (the extra buttons, when shown, in
+  // the normal look).
   void DrawButtons(CDirectDrawSurface& target, int32_t start, int32_t load, int32_t quit);
   // The title base over the whole target, then the buttons in the normal look.
   void DrawTitleScreen(CDirectDrawSurface& target);
@@ -60,8 +67,11 @@ class CGameTitle : public CTask, public CNamedObject {
   uint8_t EventProc();
   int32_t WndProc(platform::Window* window, uint32_t message, WParam wParam, LParam lParam) override;
 
-  // The button under a point of the picture (kNone outside the three areas).
-  static int32_t HitTest(uint32_t x, uint32_t y);
+  // The button under a point of the picture (kNone outside the areas); the extra buttons count
+  // when `extras` is set.
+  static int32_t HitTest(uint32_t x, uint32_t y, bool extras = false);
+  // Whether the button sheet has the extra buttons' rows.
+  bool ExtrasShown() const;
 
   int32_t State() const { return m_state; }
   int32_t Selected() const { return m_selected; }

@@ -80,7 +80,7 @@ void ReadOrCreateDebugIni(const std::filesystem::path& installFolder, DebugSetti
   ParseDebugIni(text, settings);
 }
 
-void LoadDebugSettings(const std::filesystem::path& installFolder, DebugSettings& settings) {
+void LoadDebugSettings(const std::filesystem::path& installFolder, bool development, DebugSettings& settings) {
   settings = DebugSettings{};
-  if (kDevelopmentMode) ReadOrCreateDebugIni(installFolder, settings);
+  if (development) ReadOrCreateDebugIni(installFolder, settings);
 }

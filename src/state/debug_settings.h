@@ -1,4 +1,4 @@
-// DebugSettings: the development configuration read from debugdata/debug.ini (development builds only).
+// DebugSettings: the development configuration read from debugdata/debug.ini (tsumugi-debug only).
 #pragma once
 #include <cstdint>
 #include <filesystem>
@@ -14,19 +14,12 @@ struct DebugSettings {
   std::filesystem::path FolderPath() const;
 };
 
-// True in development builds (the TSUMUGI_DEVELOPMENT build option).
-constexpr bool kDevelopmentMode =
-#ifdef TSUMUGI_DEVELOPMENT
-    true;
-#else
-    false;
-#endif
+// Start-up: with `development` (the development switch of the engine) reads, creating it with
+// the defaults when missing, <installFolder>/debugdata/debug.ini into `settings`; otherwise
+// leaves every value 0 / empty.
+void LoadDebugSettings(const std::filesystem::path& installFolder, bool development, DebugSettings& settings);
 
-// Start-up: in a development build reads (creating it with the defaults when missing)
-// <installFolder>/debugdata/debug.ini into `settings`; otherwise leaves every value 0 / empty.
-void LoadDebugSettings(const std::filesystem::path& installFolder, DebugSettings& settings);
-
-// The four-line reading and the defaults file, independent of the build option (for tests).
+// The four-line reading and the defaults file.
 void ParseDebugIni(const std::string& bytes, DebugSettings& settings);
 std::string DefaultDebugIni(const std::filesystem::path& installFolder);
 void ReadOrCreateDebugIni(const std::filesystem::path& installFolder, DebugSettings& settings);

@@ -2,6 +2,7 @@
 // along every branch of its choices, with its music audible in the mix.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -73,24 +74,54 @@ TEST(Autoplay, PlaysTheDemoToItsEndInEveryPixelFormat) {
   }
 }
 
-TEST(Autoplay, SeedsTakeEveryBranchOfEveryChoice) {
-  // Seeds found to pick: walk and the third place; rest and the first; rest and the second.
-  std::map<std::string, int> walk, rest, place;
-  for (int seed : {1, 3, 13}) {
-    Autoplay run;
-    run.Play({"--autoplay=" + std::to_string(seed)});
-    run.ExpectFinishedCleanly();
-    walk[std::to_string(seed)] = run.vars["f_walk"];
-    rest[std::to_string(seed)] = run.vars["f_rest"];
-    place[std::to_string(run.vars["place"])]++;
-    EXPECT_EQ(run.vars["f_walk"] + run.vars["f_rest"], 1) << "seed " << seed;
+// The share of half seconds from `from` on whose mix is louder than a quiet room.
+double SoundingShare(const std::string& wavPath, double from) {
+  std::ifstream in(wavPath, std::ios::binary);
+  std::string wav((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t half = 22050, bytesPerFrame = 4;
+  int sounding = 0, all = 0;
+  for (size_t at = 44 + size_t(from * 44100) * bytesPerFrame; at + half * bytesPerFrame <= wav.size(); at += half * bytesPerFrame) {
+    double sum = 0;
+    for (size_t i = 0; i < half; i += 4) {
+      int16_t lr[2];
+      std::memcpy(lr, wav.data() + at + i * bytesPerFrame, 4);
+      double mid = (lr[0] + lr[1]) / 2.0;
+      sum += mid * mid;
+    }
+    ++all;
+    sounding += std::sqrt(sum / (half / 4)) > 100;
   }
-  int walks = 0, rests = 0;
-  for (auto& [seed, v] : walk) walks += v;
-  for (auto& [seed, v] : rest) rests += v;
-  EXPECT_GT(walks, 0);
-  EXPECT_GT(rests, 0);
-  for (const char* p : {"1", "2", "3"}) EXPECT_EQ(place.count(p), 1u) << "place " << p << " never chosen";
+  return all ? double(sounding) / all : 0;
+}
+
+TEST(Autoplay, SeedsTakeEveryBranchOfEveryChoiceAndBothEndings) {
+  // Seeds found to pick: walk, the sea and silence in the snow; rest, the shrine and silence;
+  // rest, the station and the promise. The first choice without a seed makes the fourth way.
+  std::map<std::string, int> ways;
+  for (int seed : {0, 1, 3, 13}) {
+    Autoplay run;
+    const std::string what = "seed " + std::to_string(seed);
+    run.Play({seed ? "--autoplay=" + std::to_string(seed) : "--autoplay", "--audio-out", run.dir.file("mix.wav")});
+    run.ExpectFinishedCleanly();
+    auto& v = run.vars;
+    ways[v["f_walk"] ? "walk" : "rest"]++;
+    ways["place " + std::to_string(v["place"])]++;
+    ways["ending " + std::to_string(v["ending_no"])]++;
+    EXPECT_EQ(v["f_walk"] + v["f_rest"], 1) << what;
+    // What each way adds up to, and the ending that follows the promise.
+    EXPECT_EQ(v["love_tsumugi"], 10 * v["f_walk"]) << what;
+    EXPECT_EQ(v["love_hiyori"], 10 * v["f_rest"] + 5 * v["f_promise"]) << what;
+    EXPECT_EQ(v["ending_no"], v["f_promise"] ? 1 : 2) << what;
+    EXPECT_EQ(v["G_ending1"], v["ending_no"] == 1) << what;
+    EXPECT_EQ(v["G_ending2"], v["ending_no"] == 2) << what;
+    for (const char* seen : {"G_scene1", "G_scene2", "G_scene3", "night_seen"}) EXPECT_EQ(v[seen], 1) << what << " " << seen;
+    EXPECT_EQ(v["calc"], 3) << what;
+    EXPECT_EQ(v["loop_i"], 3) << what;
+    // Music, effects and voices fill the story's mix; only the turns between scenes are quiet.
+    EXPECT_GT(SoundingShare(run.dir.file("mix.wav"), 10), 0.8) << what;
+  }
+  for (const char* way : {"walk", "rest", "place 1", "place 2", "place 3", "ending 1", "ending 2"})
+    EXPECT_GE(ways[way], 1) << way << " never taken";
 }
 
 TEST(Autoplay, TheMusicIsHeardInTheMix) {

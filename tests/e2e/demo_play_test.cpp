@@ -86,12 +86,12 @@ std::array<int, 3> pictureColour(const std::string& name, int x, int y) {
 }
 
 TEST(DemoPlay, WholeStoryEndsWithTheExpectedVariables) {
-  // Clicks alternate between the text choice's second line ("川沿いを歩く": the lines are 20
+  // Clicks alternate between the text choices' second line ("川沿いを歩く": the lines are 20
   // pixels high, 13 apart, from 40 + 13 below the window top at 386, so y 472–492) and the
   // station of the picture choice (400, 300): every page wait and every choice is answered.
   DemoRun run;
-  std::ofstream(run.dir.file("input.txt")) << clicks(9000, 12, 400, 482, 400, 300);
-  run.play({"--start", "main.txt", "--frames", "9000", "--input", run.dir.file("input.txt"), "--dump-vars", run.dir.file("vars.txt")});
+  std::ofstream(run.dir.file("input.txt")) << clicks(20000, 12, 400, 482, 400, 300);
+  run.play({"--start", "main.txt", "--frames", "20000", "--input", run.dir.file("input.txt"), "--dump-vars", run.dir.file("vars.txt")});
   run.expectClean();
   auto v = run.vars();
   EXPECT_EQ(v["G_clear"], "1") << "the ending was reached";
@@ -101,8 +101,11 @@ TEST(DemoPlay, WholeStoryEndsWithTheExpectedVariables) {
   EXPECT_EQ(v["loop_i"], "3");
   EXPECT_EQ(v["days"], "7");
   EXPECT_EQ(std::stoi(v["f_walk"]) + std::stoi(v["f_rest"]), 1) << "exactly one way of the text choice";
-  EXPECT_EQ(std::stoi(v["love_tsumugi"]) + std::stoi(v["love_hiyori"]), 10);
+  EXPECT_EQ(std::stoi(v["love_tsumugi"]) + std::stoi(v["love_hiyori"]), 10 + 5 * std::stoi(v["f_promise"]));
   EXPECT_NE(v["place"], "0") << "one of the three ways of the picture choice";
+  EXPECT_EQ(v["f_promise"], "1") << "the promise is the first way of the second text choice";
+  EXPECT_EQ(v["ending_no"], "1");
+  EXPECT_EQ(v["G_ending1"], "1");
   EXPECT_EQ(v["G_playcount"], "1");
 }
 
@@ -138,29 +141,36 @@ TEST(DemoPlay, ChapterPicturesShowInEveryPixelFormat) {
   }
 }
 
-TEST(DemoPlay, TheLetterIsWrittenOnItsPaper) {
-  // Once the letter has typed, its brown text stands on the paper picture at the window's place
-  // (the paper is drawn with a little transparency over the scene).
-  DemoRun run;
-  run.play({"--start", "night.txt:letter", "--frames", "130", "--screenshot", "120:" + run.dir.file("letter.png")});
-  run.expectClean();
-  Png shot;
-  ASSERT_TRUE(shot.load(run.dir.file("letter.png")));
-  const int paperX = 14, paperY = 386;
-  for (auto [x, y] : {std::pair{300, 560}, {600, 540}, {740, 420}, {60, 400}}) {
-    auto want = pictureColour("WIN1.BMP", x - paperX, y - paperY);
-    const uint8_t* got = shot.at(x, y);
-    for (int k = 0; k < 3; ++k) EXPECT_NEAR(got[k], want[k], 30) << "paper at (" << x << ", " << y << ") channel " << k;
-  }
-  // The three lines of the letter in its ink colour (80, 50, 30).
-  for (int line = 0; line < 3; ++line) {
-    int ink = 0;
-    for (int y = paperY + 53 + 33 * line; y < paperY + 73 + 33 * line; ++y)
-      for (int x = 40; x < 600; ++x) {
-        const uint8_t* p = shot.at(x, y);
-        ink += std::abs(p[0] - 80) < 20 && std::abs(p[1] - 50) < 20 && std::abs(p[2] - 30) < 20;
-      }
-    EXPECT_GT(ink, 40) << "line " << line;
+TEST(DemoPlay, TheLettersAreWrittenOnTheirPaper) {
+  // The old letter of the rainy night and the letter of the second ending: once typed, their
+  // brown text stands on the paper picture at the window's place (drawn with a little
+  // transparency over the scene), three lines and no more.
+  for (const char* label : {"night.txt:letter", "main.txt:second_letter"}) {
+    DemoRun run;
+    run.play({"--start", label, "--frames", "160", "--screenshot", "150:" + run.dir.file("letter.png")});
+    run.expectClean();
+    Png shot;
+    ASSERT_TRUE(shot.load(run.dir.file("letter.png"))) << label;
+    const int paperX = 14, paperY = 386;
+    for (auto [x, y] : {std::pair{300, 570}, {700, 545}, {740, 420}, {60, 400}}) {
+      auto want = pictureColour("WIN1.BMP", x - paperX, y - paperY);
+      const uint8_t* got = shot.at(x, y);
+      for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(got[k], want[k], 30) << label << ": paper at (" << x << ", " << y << ") channel " << k;
+    }
+    // The lines of the letter in its ink colour (80, 50, 30).
+    for (int line = 0; line < 4; ++line) {
+      int ink = 0;
+      for (int y = paperY + 53 + 33 * line; y < paperY + 73 + 33 * line; ++y)
+        for (int x = 40; x < 700; ++x) {
+          const uint8_t* p = shot.at(x, y);
+          ink += std::abs(p[0] - 80) < 20 && std::abs(p[1] - 50) < 20 && std::abs(p[2] - 30) < 20;
+        }
+      if (line < 3)
+        EXPECT_GT(ink, 40) << label << " line " << line;
+      else
+        EXPECT_LT(ink, 5) << label << ": a fourth line";
+    }
   }
 }
 
@@ -183,8 +193,8 @@ double Differing(const Png& a, const Png& b) {
 
 TEST(DemoPlay, TheDemosTransitionsAndEffectsShowFramesBetweenTheirPictures) {
   // One of each kind, started at the demo's labels: a geometric transition (Zoom) followed, once
-  // its page is read, by an effect (Rotate), a distorting one (Whirl) and a mask-driven one
-  // (Circle). Every frame of the run is shot; some frame must differ from both the picture before
+  // its page is read, by an effect (Rotate), distorting ones (Whirl, Water), mask-driven ones
+  // (Circle, from the edge and from the centre) and a tile pattern, so every chapter has one. Every frame of the run is shot; some frame must differ from both the picture before
   // the run and the one it settles on.
   struct Case {
     const char* label;
@@ -196,7 +206,10 @@ TEST(DemoPlay, TheDemosTransitionsAndEffectsShowFramesBetweenTheirPictures) {
   for (const Case& c : {Case{"main.txt:go_shrine", "Zoom", 1, 41, "", false},
                         Case{"main.txt:go_shrine", "Rotate", 42, 94, "36 click 400 300\n40 click 400 300\n", true},
                         Case{"main.txt:go_sea", "Whirl", 1, 49, "", false},
-                        Case{"night.txt:night_start", "Circle", 1, 73, "", false}}) {
+                        Case{"night.txt:night_start", "Circle", 1, 73, "", false},
+                        Case{"main.txt:riverbank", "Circle from the centre", 1, 73, "", false},
+                        Case{"main.txt:scene_snow", "Water", 1, 73, "", false},
+                        Case{"main.txt:ending_spring", "Pattern", 1, 73, "", false}}) {
     DemoRun run;
     std::vector<std::string> args{"--start", c.label, "--frames", std::to_string(c.last + 1)};
     if (c.input[0]) {

@@ -25,6 +25,7 @@ using testsupport::TestGame;
 
 const Colour kTitleBar{204, 222, 242};  // the dialogs' active title bar
 const Colour kBackground{60, 90, 150};
+constexpr int kStrip = 20;  // the menu strip's rows above the picture in a window
 
 std::string WriteFile(const TestGame& game, const std::string& name, const std::string& text) {
   std::string path = game.File(name);
@@ -102,8 +103,10 @@ class RealWindowDialogs : public ::testing::TestWithParam<bool> {
 
 // The quit box centred on the picture: its title bar row, and the Cancel button found from
 // the box's right and bottom edges on the screenshot.
-bool BoxShown(const Picture& p) { return Near(p.At(400, 246), kTitleBar, 2); }
-bool BoxGone(const Picture& p) { return Near(p.At(400, 246), kBackground, 4) && Near(p.At(400, 300), kBackground, 4); }
+bool BoxShown(const Picture& p) { return Near(p.At(400, kStrip + 246), kTitleBar, 2); }
+bool BoxGone(const Picture& p) {
+  return Near(p.At(400, kStrip + 246), kBackground, 4) && Near(p.At(400, kStrip + 300), kBackground, 4);
+}
 
 struct Spot {
   int x, y;
@@ -111,9 +114,9 @@ struct Spot {
 
 Spot CancelButton(const Picture& p) {
   int right = 799;
-  while (right > 400 && !Near(p.At(right, 246), kTitleBar, 2)) --right;
-  int bottom = 260;
-  while (bottom < 599 && !Near(p.At(400, bottom), kBackground, 4)) ++bottom;
+  while (right > 400 && !Near(p.At(right, kStrip + 246), kTitleBar, 2)) --right;
+  int bottom = kStrip + 260;
+  while (bottom < kStrip + 599 && !Near(p.At(400, bottom), kBackground, 4)) ++bottom;
   return {right - 16 - 44, bottom - 1 - 12 - 12};
 }
 
@@ -180,7 +183,7 @@ TEST_P(RealWindowDialogs, AltEnterSwitchesToALetterboxedFullScreenAndBack) {
   EXPECT_TRUE(x.WaitFor(
       [&](const Picture&) {
         auto g = x.GeometryOf(w);
-        return g.width == 800 && g.height == 600;
+        return g.width == 800 && g.height == 600 + kStrip;
       },
       15))
       << Err();

@@ -187,7 +187,7 @@ TEST(WeatherE2E, TheDemoScenesShowTheirWeather) {
   const Case cases[] = {
       {"night.txt:night_start", "", 150, 100, true},
       {"main.txt:scene_snow", "90 click 400 300\n", 500, 200, false},
-      {"main.txt:scene_sakura", "60 click 400 300\n120 click 400 300\n", 600, 20, false},
+      {"main.txt:riverbank", "", 300, 20, false},
   };
   for (const Case& k : cases) {
     TempDir dir;

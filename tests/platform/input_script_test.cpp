@@ -49,6 +49,17 @@ TEST(InputScript, MenuAndDialogEvents) {
     EXPECT_FALSE(platform::ParseInputScript(bad, ev, err)) << bad;
 }
 
+TEST(InputScript, FocusBecomesActivation) {
+  std::vector<platform::ScriptedEvent> ev;
+  std::string err;
+  ASSERT_TRUE(platform::ParseInputScript("1 focus out\n2 focus in\n", ev, err)) << err;
+  ASSERT_EQ(ev.size(), 2u);
+  EXPECT_EQ(ev[0].message, WM_ACTIVATEAPP);
+  EXPECT_EQ(ev[0].wParam, 0u);
+  EXPECT_EQ(ev[1].wParam, 1u);
+  for (const char* bad : {"1 focus\n", "1 focus away\n"}) EXPECT_FALSE(platform::ParseInputScript(bad, ev, err)) << bad;
+}
+
 TEST(InputScript, BadLinesNameTheirLine) {
   std::vector<platform::ScriptedEvent> ev;
   std::string err;

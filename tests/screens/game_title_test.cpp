@@ -17,6 +17,22 @@ TEST(GameTitle, HitAreasLieOnePixelInsideTheButtons) {
   for (const Case& c : cases) EXPECT_EQ(CGameTitle::HitTest(c.x, c.y), c.id) << c.x << "," << c.y;
 }
 
+TEST(GameTitle, TheExtraScreensButtonsAnswerOnlyWhenShown) {
+  struct Case {
+    uint32_t x, y;
+    int32_t id;
+  } cases[] = {
+      {36, 531, CGameTitle::kCg},      {204, 559, CGameTitle::kCg},     {205, 545, CGameTitle::kNone},
+      {226, 545, CGameTitle::kScene},  {416, 545, CGameTitle::kMusic},  {774, 559, CGameTitle::kProfile},
+      {700, 530, CGameTitle::kNone},   {700, 560, CGameTitle::kNone},   {400, 405, CGameTitle::kStart},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CGameTitle::HitTest(c.x, c.y, true), c.id) << c.x << "," << c.y;
+    const bool extra = c.id >= CGameTitle::kCg && c.id <= CGameTitle::kProfile;
+    EXPECT_EQ(CGameTitle::HitTest(c.x, c.y, false), extra ? CGameTitle::kNone : c.id) << c.x << "," << c.y;
+  }
+}
+
 TEST(GameTitle, UpAndDownStepThroughTheButtonsInTheirOrder) {
   CGameTitle title;  // no services: the pointer does not move, the selection does
   auto key = [&](WParam k) {

@@ -104,37 +104,27 @@ TEST(DebugIni, MissingFileIsWrittenWithTheDefaults) {
   EXPECT_EQ(s.FolderPath(), dir.path() / "開発環境" / "");
 }
 
-TEST(DebugIni, ReleaseBuildIgnoresTheFile) {
-  if (kDevelopmentMode) GTEST_SKIP() << "development build";
-  TempFolder dir;
-  std::filesystem::create_directories(dir.path() / "debugdata");
-  std::string text = cp932("スクリプト読込み：ファイル\r\nx\r\nデバッグウィンドウ：表示\r\n命令単位KW：オン\r\n");
-  platform::writeFile(dir.path() / "debugdata" / "debug.ini", text.data(), text.size());
-  DebugSettings s;
-  s.debugWindow = 1;
-  LoadDebugSettings(dir.path(), s);
-  EXPECT_EQ(s.scriptsFromFiles, 0);
-  EXPECT_EQ(s.debugWindow, 0);
-  EXPECT_EQ(s.keyWaitEachCommand, 0);
-  EXPECT_TRUE(s.folder.empty());
-}
-
-}  // namespace
-
-namespace {
-
-TEST(DebugIni, DevelopmentBuildReadsTheFile) {
-  if (!kDevelopmentMode) GTEST_SKIP() << "release build";
+// The engines' two start-ups: the release one ignores the file (and clears what was there),
+// the development one reads it.
+TEST(DebugIni, ReadOnlyWithTheDevelopmentSwitch) {
   TempFolder dir;
   std::filesystem::create_directories(dir.path() / "debugdata");
   std::string text = cp932("スクリプト読込み：ファイル\r\nx\\\r\nデバッグウィンドウ：非表示\r\n命令単位KW：オン\r\n");
   platform::writeFile(dir.path() / "debugdata" / "debug.ini", text.data(), text.size());
-  DebugSettings s;
-  LoadDebugSettings(dir.path(), s);
-  EXPECT_EQ(s.scriptsFromFiles, 1);
-  EXPECT_EQ(s.folder, "x\\");
-  EXPECT_EQ(s.debugWindow, 0);
-  EXPECT_EQ(s.keyWaitEachCommand, 1);
+  struct {
+    bool development;
+    int32_t files, window, keyWait;
+    std::string folder;
+  } cases[] = {{false, 0, 0, 0, ""}, {true, 1, 0, 1, "x\\"}};
+  for (const auto& c : cases) {
+    DebugSettings s;
+    s.debugWindow = 1;
+    LoadDebugSettings(dir.path(), c.development, s);
+    EXPECT_EQ(s.scriptsFromFiles, c.files) << c.development;
+    EXPECT_EQ(s.debugWindow, c.window) << c.development;
+    EXPECT_EQ(s.keyWaitEachCommand, c.keyWait) << c.development;
+    EXPECT_EQ(s.folder, c.folder) << c.development;
+  }
 }
 
 }  // namespace

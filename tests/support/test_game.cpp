@@ -146,11 +146,21 @@ std::string TestGame::Build() {
   return "";
 }
 
-ProcessResult TestGame::Run(const std::vector<std::string>& args) const {
+namespace {
+
+ProcessResult RunEngine(const std::string& program, const std::vector<std::string>& args, const std::string& game) {
   std::vector<std::string> all{"--headless"};
   all.insert(all.end(), args.begin(), args.end());
-  all.push_back(m_game);
-  return RunProcess(BuiltProgram("src/tsumugi"), all);
+  all.push_back(game);
+  return RunProcess(BuiltProgram(program), all);
+}
+
+}  // namespace
+
+ProcessResult TestGame::Run(const std::vector<std::string>& args) const { return RunEngine("src/tsumugi", args, m_game); }
+
+ProcessResult TestGame::RunDebug(const std::vector<std::string>& args) const {
+  return RunEngine("src/tsumugi-debug", args, m_game);
 }
 
 bool TestGame::CanOpenWindows() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }

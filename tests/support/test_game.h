@@ -54,6 +54,8 @@ class TestGame {
 
   // tsumugi --headless [args...] GAMEDIR.
   ProcessResult Run(const std::vector<std::string>& args) const;
+  // The same with tsumugi-debug, the engine with the development switch on.
+  ProcessResult RunDebug(const std::vector<std::string>& args) const;
   // tsumugi [args...] GAMEDIR in a real window on a virtual X server (xvfb-run), when
   // CanOpenWindows() says one can be had.
   ProcessResult RunInWindow(const std::vector<std::string>& args) const;

@@ -34,31 +34,44 @@ void labelButton(Canvas& c, float x, float y, float w, float h, const char* labe
   drawTextCentred(c, label, x + w / 2, y + h * 0.72f, s);
 }
 
-// CG gallery: back, previous and next at (722, 76), (722, 16), (722, 46) in both the page
-// background and the button sheet; digits 12 × 20 at (70, 20d) of the sheet.
+// A picture cut at the screen rectangle it is drawn over, so that what the engine copies plainly
+// (without alpha) sits seamlessly on the background.
+Canvas under(const Canvas& background, int x, int y, int w, int h) {
+  Canvas c(w, h);
+  c.copy(background, x, y, w, h, 0, 0);
+  return c;
+}
+
+// CG gallery: back, previous and next at (722, 76), (722, 16), (722, 46), at rest on the
+// background and lit at the same places of the button sheet; the page digits 12 × 20 at
+// (70, 20d) of the sheet go into the white counter at (607 … 664, 79).
+void cgControls(Canvas& c, bool lit) {
+  labelButton(c, 722, 16, 70, 27, "前へ", lit);
+  labelButton(c, 722, 46, 70, 27, "次へ", lit);
+  labelButton(c, 722, 76, 70, 27, "戻る", lit);
+}
+
 Canvas cgBackground() {
   Canvas c = modeBackground("ＣＧモード");
   for (int i = 0; i < 9; ++i) {
     float x = 120.0f + 220 * (i % 3), y = 148.0f + 160 * (i / 3);
     c.draw(roundedBox(x - 6, y - 6, x + 126, y + 96, 6), rgb(0xFFFFFF, 0.6f), 2.0f);
   }
+  c.draw(roundedBox(600, 76, 671, 102, 5), rgb(0xFFFFFF), 1.0f);
   TextStyle s;
-  s.size = 20, s.color = kInk;
-  drawText(c, "/", 631, 97, s);
+  s.size = 18, s.color = kInk;
+  drawText(c, "/", 631, 96, s);
+  cgControls(c, false);
   return c;
 }
 
 Canvas cgButtons() {
-  Canvas c(800, 600, rgb(0x000000, 0));
-  labelButton(c, 722, 16, 70, 27, "前へ", false);
-  labelButton(c, 722, 46, 70, 27, "次へ", false);
-  labelButton(c, 722, 76, 70, 27, "戻る", false);
-  labelButton(c, 652, 16, 70, 27, "前へ", true);
-  labelButton(c, 652, 46, 70, 27, "次へ", true);
-  labelButton(c, 652, 76, 70, 27, "戻る", true);
+  Canvas c = cgBackground();
+  cgControls(c, true);
+  c.draw(roundedBox(68, -2, 84, 202, 0), rgb(0xFFFFFF), 1.0f);
   TextStyle d;
-  d.size = 20, d.color = kInk;
-  for (int k = 0; k < 10; ++k) drawTextCentred(c, std::to_string(k), 76, 20.0f * k + 17, d);
+  d.size = 18, d.color = kInk;
+  for (int k = 0; k < 10; ++k) drawTextCentred(c, std::to_string(k), 76, 20.0f * k + 16, d);
   return c;
 }
 
@@ -67,11 +80,10 @@ const char* const kCgFirst[] = {"ev_sakura.bmp", "ev_snow.bmp",      "bg_sky_tal
                                 "bg_room_night.bmp", "bg_snow_street.bmp", "bg_night_sky.bmp", "bg_crossroad.bmp"};
 
 Canvas cgThumbnails(bool locked) {
-  Canvas c(360, 270, rgb(0x000000, 0));
+  Canvas c(360, 270, locked ? rgb(0x8A8098) : rgb(0x000000, 0));
   for (int i = 0; i < 9 && i < int(std::size(kCgFirst)); ++i) {
     int x = 120 * (i % 3), y = 90 * (i / 3);
     if (locked) {
-      c.draw(roundedBox(x + 1.0f, y + 1.0f, x + 119.0f, y + 89.0f, 4), rgb(0x8A8098), 1.0f);
       c.draw(roundedBox(x + 48.0f, y + 40.0f, x + 72.0f, y + 62.0f, 3), rgb(0xE8E0F0), 1.0f);
       c.draw(subtract(circle(x + 60.0f, y + 40.0f, 9), circle(x + 60.0f, y + 40.0f, 6)), rgb(0xE8E0F0), 1.0f);
     } else {
@@ -86,8 +98,11 @@ Canvas cgThumbnails(bool locked) {
 const char* const kScenes[] = {"桜の下で", "雪の街", "夜の窓辺"};
 const char* const kScenePictures[] = {"ev_sakura.bmp", "ev_snow.bmp", "bg_room_night.bmp"};
 
+Canvas sceneBackground();
+
+// Drawn over the background at (224, 96).
 Canvas scenePage(bool locked) {
-  Canvas c(552, 416, rgb(0x000000, 0));
+  Canvas c = under(sceneBackground(), 224, 96, 552, 416);
   for (int i = 0; i < 3; ++i) {
     int x = 184 * (i % 3), y = 208 * (i / 3);
     c.draw(roundedBox(x + 4.0f, y + 4.0f, x + 180.0f, y + 204.0f, 8), rgb(0xFFFFFF, 0.9f), 1.2f);
@@ -121,16 +136,21 @@ Canvas sceneBackground() {
 }
 
 Canvas sceneButtons() {
-  Canvas c(800, 600, rgb(0x000000, 0));
+  Canvas c = sceneBackground();
   sceneControls(c, true);
   return c;
 }
 
-// Music room: rows 360 × 32, rows 0–10 at (0, 32r) and 11–21 at (360, 32(r − 11)).
+Canvas soundBackground();
+
+// Music room: rows 360 × 32, rows 0–10 at (0, 32r) and 11–21 at (360, 32(r − 11)), each cut
+// over the background at its screen place (32, 80 + 40r) or (408, 80 + 40(r − 11)).
 Canvas trackRows(int look) {
-  Canvas c(720, 352, rgb(0x000000, 0));
+  const Canvas background = soundBackground();
+  Canvas c(720, 352);
   for (int r = 0; r < 22; ++r) {
     int x = r < 11 ? 0 : 360, y = 32 * (r < 11 ? r : r - 11);
+    c.copy(background, r < 11 ? 32 : 408, 80 + 40 * (r < 11 ? r : r - 11), 360, 32, x, y);
     bool has = r < int(std::size(kTracks));
     Color fill = look == 0 ? rgb(0xFFFFFF, 0.7f) : look == 1 ? rgb(0xFFD8E6, 0.95f) : rgb(0xF48AAE, 0.95f);
     c.draw(roundedBox(x + 2.0f, y + 2.0f, x + 358.0f, y + 30.0f, 8), has ? fill : rgb(0xFFFFFF, 0.3f), 1.2f);
@@ -143,14 +163,26 @@ Canvas trackRows(int look) {
   return c;
 }
 
+// Back, the page buttons and play, stop, pause, restart; lit on the button sheet.
+void soundControls(Canvas& c, bool lit) {
+  labelButton(c, 632, 16, 136, 40, "戻る", lit);
+  labelButton(c, 28, 534, 144, 40, "前のページ", lit);
+  labelButton(c, 175, 534, 144, 40, "次のページ", lit);
+  const char* glyphs[4] = {"▶", "■", "∥", "再"};
+  for (int i = 0; i < 4; ++i) labelButton(c, 584.0f + 40 * i, 536, 32, 40, glyphs[i], lit);
+}
+
 Canvas soundBackground() {
   Canvas c = modeBackground("サウンドモード");
-  labelButton(c, 632, 16, 136, 40, "戻る", false);
-  labelButton(c, 28, 534, 144, 40, "前のページ", false);
-  labelButton(c, 175, 534, 144, 40, "次のページ", false);
-  const char* glyphs[4] = {"▶", "■", "∥", "↺"};
-  for (int i = 0; i < 4; ++i) labelButton(c, 584.0f + 40 * i, 536, 32, 40, glyphs[i], false);
-  c.draw(roundedBox(536, 30, 644, 86, 6), rgb(0xFFFFFF, 0.7f), 1.2f);
+  soundControls(c, false);
+  // The playing time is written at (540, 57).
+  c.draw(roundedBox(532, 50, 648, 88, 6), rgb(0xFFFFFF, 0.8f), 1.2f);
+  return c;
+}
+
+Canvas soundButtons() {
+  Canvas c = soundBackground();
+  soundControls(c, true);
   return c;
 }
 
@@ -158,16 +190,21 @@ Canvas soundBackground() {
 // the seven pages "b01.bmp" … "b07.bmp".
 const char* const kProfileNames[7] = {"紬", "日和", "先生", "？？？", "？？？", "？？？", "？？？"};
 
-Canvas profileButtons() {
-  Canvas c(404, 294, rgb(0x000000, 0));
-  for (int k = 0; k < 7; ++k)
-    for (int lit = 0; lit < 2; ++lit) labelButton(c, 202.0f * lit, 42.0f * k, 202, 42, kProfileNames[k], lit);
-  return c;
-}
-
 Canvas profileBackground() {
   Canvas c = modeBackground("キャラクター");
   labelButton(c, 722, 76, 70, 27, "戻る", false);
+  return c;
+}
+
+// Each cell is cut over the background at its button's place, (149 | 449, 179 + 90 row).
+Canvas profileButtons() {
+  const Canvas background = profileBackground();
+  Canvas c(404, 294);
+  for (int k = 0; k < 7; ++k)
+    for (int lit = 0; lit < 2; ++lit) {
+      c.copy(background, k < 4 ? 149 : 449, 179 + 90 * (k % 4), 202, 42, 202 * lit, 42 * k);
+      labelButton(c, 202.0f * lit, 42.0f * k, 202, 42, kProfileNames[k], lit);
+    }
   return c;
 }
 
@@ -193,19 +230,20 @@ Canvas profilePage(int k) {
 
 void addModePictures(Recipes& out) {
   out.push_back({"cgmode_back.bmp", false, cgBackground});
-  out.push_back({"cgmode_button.bmp", true, cgButtons});
+  out.push_back({"cgmode_button.bmp", false, cgButtons});
   out.push_back({"cgmode_page1.bmp", false, [] { return cgThumbnails(false); }});
   out.push_back({"cgmode_lock.bmp", false, [] { return cgThumbnails(true); }});
   out.push_back({"kaisou_back.bmp", false, sceneBackground});
-  out.push_back({"kaisou_button.bmp", true, sceneButtons});
-  out.push_back({"kaisou_mode_page1.bmp", true, [] { return scenePage(false); }});
-  out.push_back({"kaisou_lock.bmp", true, [] { return scenePage(true); }});
+  out.push_back({"kaisou_button.bmp", false, sceneButtons});
+  out.push_back({"kaisou_mode_page1.bmp", false, [] { return scenePage(false); }});
+  out.push_back({"kaisou_lock.bmp", false, [] { return scenePage(true); }});
   out.push_back({"sound_back.bmp", false, soundBackground});
-  out.push_back({"sound_mode_page1_off.bmp", true, [] { return trackRows(0); }});
-  out.push_back({"sound_mode_page1_on.bmp", true, [] { return trackRows(1); }});
-  out.push_back({"sound_mode_page1_play.bmp", true, [] { return trackRows(2); }});
+  out.push_back({"sound_button.bmp", false, soundButtons});
+  out.push_back({"sound_mode_page1_off.bmp", false, [] { return trackRows(0); }});
+  out.push_back({"sound_mode_page1_on.bmp", false, [] { return trackRows(1); }});
+  out.push_back({"sound_mode_page1_play.bmp", false, [] { return trackRows(2); }});
   out.push_back({"profile_back.bmp", false, profileBackground});
-  out.push_back({"profile_button.bmp", true, profileButtons});
+  out.push_back({"profile_button.bmp", false, profileButtons});
   for (int k = 0; k < 7; ++k) out.push_back({"b0" + std::to_string(k + 1) + ".bmp", false, [k] { return profilePage(k); }});
 }
 

@@ -2,6 +2,8 @@
 #include "synth.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cmath>
 #include <sstream>
 
@@ -9,7 +11,25 @@ namespace demo {
 
 namespace {
 constexpr double kTau = 6.283185307179586;
+
+// The instruments' sine: a 4,096-step table with linear steps between its entries (errors below
+// one part in a million, far under the 16-bit output) instead of a library call per partial and
+// sample, which made the music the slowest part of the build.
+constexpr int kSineSteps = 4096;
+struct SineTable {
+  double v[kSineSteps + 1];
+  SineTable() {
+    for (int i = 0; i <= kSineSteps; ++i) v[i] = std::sin(kTau * i / kSineSteps);
+  }
+};
+const SineTable kSine;
+
+double tableSin(double x) {
+  const double p = x * (kSineSteps / kTau), whole = std::floor(p);
+  const size_t i = size_t(int64_t(whole) & (kSineSteps - 1));
+  return kSine.v[i] + (kSine.v[i + 1] - kSine.v[i]) * (p - whole);
 }
+}  // namespace
 
 Track::Track(double seconds, bool loop, int rate)
     : rate_(rate), loop_(loop), left_(size_t(seconds * rate), 0.0f), right_(size_t(seconds * rate), 0.0f) {}
@@ -45,31 +65,45 @@ void Track::note(Voice voice, double start, double length, double freq, float ve
     return t < length ? 1.0 : std::max(0.0, 1.0 - (t - length) / tail);
   };
   switch (voice) {
-    case Voice::Piano:
+    case Voice::Piano: {
+      static const auto kPartialLevel = [] {
+        std::array<double, 9> l{};
+        for (int k = 1; k <= 8; ++k) l[k] = 1 / std::pow(k, 1.4);
+        return l;
+      }();
       for (size_t i = 0; i < frames; ++i) {
         double t = i / sr, v = 0;
         for (int k = 1; k <= 8; ++k) {
           double f = freq * k * (1 + 0.0004 * k * k);
           if (f > 16000) break;
-          v += std::sin(kTau * f * t) * std::exp(-t * (0.9 + 0.7 * k)) / std::pow(k, 1.4);
+          v += tableSin(kTau * f * t) * std::exp(-t * (0.9 + 0.7 * k)) * kPartialLevel[k];
         }
         double env = std::min(1.0, t / 0.004) * release(t) * (t < length ? 1.0 : 0.6);
         s[i] = float(v * env * 0.5);
       }
       break;
+    }
     case Voice::Pad:
     case Voice::Strings: {
       const double detune[3] = {-0.006, 0.0, 0.0065};
       const double attack = voice == Voice::Pad ? 0.5 : 0.25;
+      // Each detuned voice is one period of its partials (up to 9 kHz), read at its phase.
+      constexpr int kSteps = 2048;
+      std::vector<double> waves[3];
+      for (int w = 0; w < 3; ++w) {
+        waves[w].assign(kSteps + 1, 0.0);
+        const double d = detune[w];
+        for (int k = 1; k <= 10 && freq * k * (1 + d) <= 9000; ++k)
+          for (int j = 0; j <= kSteps; ++j) waves[w][j] += tableSin(kTau * k * j / kSteps + k * d * 100) / (k * (1 + 0.25 * k));
+      }
       for (size_t i = 0; i < frames; ++i) {
         double t = i / sr, v = 0;
-        double vib = voice == Voice::Strings ? 1 + 0.003 * std::sin(kTau * 5.2 * t) * std::min(1.0, t / 0.6) : 1.0;
-        for (double d : detune)
-          for (int k = 1; k <= 10; ++k) {
-            double f = freq * k * (1 + d) * vib;
-            if (f > 9000) break;
-            v += std::sin(kTau * f * t + k * d * 100) / (k * (1 + 0.25 * k));
-          }
+        double vib = voice == Voice::Strings ? 1 + 0.003 * tableSin(kTau * 5.2 * t) * std::min(1.0, t / 0.6) : 1.0;
+        for (int w = 0; w < 3; ++w) {
+          const double p = freq * (1 + detune[w]) * vib * t * kSteps, whole = std::floor(p);
+          const size_t j = size_t(int64_t(whole) & (kSteps - 1));
+          v += waves[w][j] + (waves[w][j + 1] - waves[w][j]) * (p - whole);
+        }
         double env = std::min(1.0, t / attack) * release(t);
         s[i] = float(v * env * 0.12);
       }
@@ -81,8 +115,8 @@ void Track::note(Voice voice, double start, double length, double freq, float ve
       for (size_t i = 0; i < frames; ++i) {
         double t = i / sr;
         double index = 2.0 * std::exp(-t * 6);
-        double v = std::sin(kTau * freq * t + index * std::sin(kTau * freq * ratio * t));
-        v += 0.2 * std::sin(kTau * freq * 2.01 * t) * std::exp(-t * 4);
+        double v = tableSin(kTau * freq * t + index * tableSin(kTau * freq * ratio * t));
+        v += 0.2 * tableSin(kTau * freq * 2.01 * t) * std::exp(-t * 4);
         double env = std::min(1.0, t / 0.002) * std::exp(-t * decay) * (t < length + tail ? 1.0 : 0.0);
         s[i] = float(v * env * 0.35);
       }
@@ -91,8 +125,8 @@ void Track::note(Voice voice, double start, double length, double freq, float ve
     case Voice::Bass:
       for (size_t i = 0; i < frames; ++i) {
         double t = i / sr;
-        double v = std::sin(kTau * freq * t) + 0.35 * std::sin(kTau * freq * 2 * t) * std::exp(-t * 3) +
-                   0.15 * std::sin(kTau * freq * 3 * t) * std::exp(-t * 5);
+        double v = tableSin(kTau * freq * t) + 0.35 * tableSin(kTau * freq * 2 * t) * std::exp(-t * 3) +
+                   0.15 * tableSin(kTau * freq * 3 * t) * std::exp(-t * 5);
         double env = std::min(1.0, t / 0.01) * std::exp(-t * 1.2) * release(t);
         s[i] = float(v * env * 0.45);
       }
@@ -113,9 +147,9 @@ void Track::note(Voice voice, double start, double length, double freq, float ve
     case Voice::Flute:
       for (size_t i = 0; i < frames; ++i) {
         double t = i / sr;
-        double vib = 1 + 0.004 * std::sin(kTau * 5.0 * t) * std::min(1.0, std::max(0.0, (t - 0.15) / 0.3));
+        double vib = 1 + 0.004 * tableSin(kTau * 5.0 * t) * std::min(1.0, std::max(0.0, (t - 0.15) / 0.3));
         double ph = kTau * freq * vib * t;
-        double v = std::sin(ph) + 0.18 * std::sin(2 * ph) + 0.06 * std::sin(3 * ph) + 0.02 * rng_.range(-1, 1);
+        double v = tableSin(ph) + 0.18 * tableSin(2 * ph) + 0.06 * tableSin(3 * ph) + 0.02 * rng_.range(-1, 1);
         double env = std::min(1.0, t / 0.06) * release(t);
         s[i] = float(v * env * 0.3);
       }
@@ -124,7 +158,7 @@ void Track::note(Voice voice, double start, double length, double freq, float ve
       for (size_t i = 0; i < frames && i < size_t(0.4 * sr); ++i) {
         double t = i / sr;
         double f = 45 + 90 * std::exp(-t * 30);
-        s[i] = float(std::sin(kTau * f * t) * std::exp(-t * 9) * 0.9);
+        s[i] = float(tableSin(kTau * f * t) * std::exp(-t * 9) * 0.9);
       }
       break;
     case Voice::Snare: {
@@ -133,7 +167,7 @@ void Track::note(Voice voice, double start, double length, double freq, float ve
         double t = i / sr;
         float n = rng_.range(-1, 1);
         lp += 0.5f * (n - lp);
-        s[i] = float((0.6 * (n - lp) + 0.4 * std::sin(kTau * 185 * t)) * std::exp(-t * 18) * 0.6);
+        s[i] = float((0.6 * (n - lp) + 0.4 * tableSin(kTau * 185 * t)) * std::exp(-t * 18) * 0.6);
       }
       break;
     }

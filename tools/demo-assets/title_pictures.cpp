@@ -105,14 +105,16 @@ Canvas titleBase(int stage) {
 Canvas titleButtons() {
   const Canvas base = titleBase(5);
   const char* labels[7] = {"はじめから", "つづきから", "ＣＧモード", "回想モード", "サウンド", "キャラクター", "おわる"};
-  // Rows 0, 30 and 180 are the start, load and quit buttons drawn at (315, 390/425/460);
-  // each row's background is the title picture under the place where that button appears.
-  const int placeY[7] = {390, 425, 390, 390, 390, 390, 460};
+  // Rows 0, 30 and 180 are the start, load and quit buttons drawn at (315, 390/425/460), rows
+  // 60 to 150 the extra screens' buttons along the bottom at x 35, 225, 415, 605, y 530; each
+  // row's background is the title picture under the place where that button appears.
+  const int placeX[7] = {315, 315, 35, 225, 415, 605, 315};
+  const int placeY[7] = {390, 425, 530, 530, 530, 530, 460};
   Canvas c(510, 210);
   for (int row = 0; row < 7; ++row)
     for (int look = 0; look < 3; ++look) {
       int x = 170 * look, y = 30 * row;
-      c.copy(base, 315, placeY[row], 170, 30, x, y);
+      c.copy(base, placeX[row], placeY[row], 170, 30, x, y);
       float press = look == 2 ? 1.0f : 0.0f;
       Color fill = look == 0 ? rgb(0xFFFFFF, 0.72f) : look == 1 ? rgb(0xFFD8E6, 0.92f) : rgb(0xE890B0, 0.95f);
       Shape pill = roundedBox(x + 6, y + 3 + press, x + 164, y + 27 + press, 12);

@@ -1,0 +1,331 @@
+// The demo's key moments as a player meets them, each started at its label in the story: the
+// highlight bar following the pointer over a choice, the third window, the full page of novel mode, and what the mix holds (a voice alone, an effect alone,
+// the music).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/system_data.h"
+#include "support/run_process.h"
+#include "support/test_game.h"
+
+using testsupport::BuiltProgram;
+using testsupport::Picture;
+using testsupport::ReadPng;
+using testsupport::RunProcess;
+using testsupport::TempDir;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One headless run of a fresh copy of the demo, from a label, with clicks and moves at frames.
+struct StoryRun {
+  TempDir dir;
+  testsupport::ProcessResult result;
+
+  void Play(const std::string& start, int frames, const std::string& input, const std::vector<int>& shots,
+            bool audio = false) {
+    fs::copy(std::string(TSUMUGI_BINARY_DIR) + "/demo", dir.file("game"), fs::copy_options::recursive);
+    std::ofstream(dir.file("input.txt")) << input;
+    std::vector<std::string> args{"--headless", "--start", start, "--frames", std::to_string(frames), "--input",
+                                  dir.file("input.txt")};
+    for (int f : shots) args.insert(args.end(), {"--screenshot", std::to_string(f) + ":" + Shot(f)});
+    if (audio) args.insert(args.end(), {"--audio-out", dir.file("mix.wav")});
+    args.push_back(dir.file("game"));
+    result = RunProcess(BuiltProgram("src/tsumugi"), args);
+    EXPECT_EQ(result.exitCode, 0) << start << ": " << result.err;
+    EXPECT_EQ(result.err.find("messagebox:"), std::string::npos) << start << ": " << result.err;
+  }
+  std::string Shot(int frame) const { return dir.file(std::to_string(frame) + ".png"); }
+  Picture Load(int frame) const {
+    Picture p;
+    EXPECT_TRUE(ReadPng(Shot(frame), p)) << "frame " << frame;
+    return p;
+  }
+};
+
+// Mean brightness (R + G + B) of a rectangle.
+double Brightness(const Picture& p, int x0, int y0, int x1, int y1) {
+  double sum = 0;
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x, ++n) {
+      auto c = p.At(x, y);
+      sum += c.r + c.g + c.b;
+    }
+  return n ? sum / n : 0;
+}
+
+// Pixels of a rectangle within `tolerance` of a colour.
+int CountNear(const Picture& p, int x0, int y0, int x1, int y1, int r, int g, int b, int tolerance) {
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      auto c = p.At(x, y);
+      n += std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
+    }
+  return n;
+}
+
+// Message text lines: 20 pixels high, 13 apart, from 53 below the window's top edge.
+int LineTop(int windowTop, int line) { return windowTop + 53 + 33 * line; }
+
+TEST(DemoStory, TheHighlightBarFollowsThePointerOverTheChoice) {
+  // The first choice of the story: a heading line that cannot be picked and two ways. Clicks
+  // above the window read the chapter up to it (they pick nothing once it is shown); then the
+  // pointer rests on the first way, then on the second. The bar moves with it and never lights
+  // the heading.
+  StoryRun run;
+  const int top = 386;
+  const int first = LineTop(top, 1) + 10, second = LineTop(top, 2) + 10;
+  std::string input;
+  for (int f = 30; f < 1200; f += 12) input += std::to_string(f) + " click 300 300\n";
+  input += "1205 move 300 " + std::to_string(first) + "\n1245 move 300 " + std::to_string(second) + "\n";
+  run.Play("main.txt:scene_sakura", 1285, input, {1240, 1280});
+  Picture a = run.Load(1240), b = run.Load(1280);
+  auto band = [&](const Picture& p, int line) { return Brightness(p, 60, LineTop(top, line) - 2, 560, LineTop(top, line) + 22); };
+  EXPECT_GT(std::abs(band(a, 1) - band(b, 1)), 10) << "the bar left the first way";
+  EXPECT_GT(std::abs(band(a, 2) - band(b, 2)), 10) << "the bar came to the second way";
+  EXPECT_NEAR(band(a, 0), band(b, 0), 3) << "the heading stays as it is";
+  // The lit line is the one under the pointer: in each shot it differs from the other way in the
+  // same direction.
+  EXPECT_GT((band(a, 1) - band(b, 1)) * (band(b, 2) - band(a, 2)), 0);
+}
+
+TEST(DemoStory, TheThirdWindowShowsTheMessageInTheMiddle) {
+  // The phone message is typed in window 2, placed at y 190: its two lines in the sender's blue,
+  // with the bottom window empty.
+  StoryRun run;
+  run.Play("night.txt:phone_message", 130, "", {120});
+  Picture shot = run.Load(120);
+  const int top = 190;
+  for (int line = 0; line < 2; ++line)
+    EXPECT_GT(CountNear(shot, 40, LineTop(top, line), 700, LineTop(top, line) + 20, 190, 225, 255, 25), 40) << "line " << line;
+  EXPECT_LT(CountNear(shot, 40, LineTop(386, 1), 700, LineTop(386, 1) + 20, 190, 225, 255, 25), 5);
+}
+
+TEST(DemoStory, TheProloguesNovelPageFillsTheScreen) {
+  // The prologue's page in novel mode gathers its lines down the whole screen; after the last
+  // wait but one, white text stands on eight lines from the top of the screen down.
+  StoryRun run;
+  std::string clicks;
+  for (int f = 400; f <= 700; f += 100) clicks += std::to_string(f) + " click 400 300\n";
+  run.Play("main.txt", 790, clicks, {780});
+  Picture shot = run.Load(780);
+  int linesWithText = 0, lowest = 0;
+  for (int y = 0; y + 20 <= 600; y += 20) {
+    if (CountNear(shot, 40, y, 760, y + 20, 255, 255, 255, 30) > 60) ++linesWithText, lowest = y;
+  }
+  EXPECT_GE(linesWithText, 8);
+  EXPECT_LT(lowest, 386 + 40) << "the page is laid out from the top, not in the bottom window";
+}
+
+// The mix written by --audio-out: 44,100 Hz 16-bit stereo after a 44-byte header.
+struct Mix {
+  std::vector<int16_t> samples;
+  bool Load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (d.size() < 44) return false;
+    samples.resize((d.size() - 44) / 2);
+    std::memcpy(samples.data(), d.data() + 44, samples.size() * 2);
+    return true;
+  }
+  // Root mean square of the middle (L + R) / 2 and of the side (L − R) / 2 between two times.
+  std::pair<double, double> Rms(double from, double to) const {
+    size_t a = size_t(from * 44100) * 2, b = std::min(samples.size(), size_t(to * 44100) * 2);
+    double mid = 0, side = 0;
+    size_t n = 0;
+    for (size_t i = a; i + 1 < b; i += 2, ++n) {
+      double l = samples[i], r = samples[i + 1];
+      mid += (l + r) * (l + r) / 4, side += (l - r) * (l - r) / 4;
+    }
+    return n ? std::pair{std::sqrt(mid / n), std::sqrt(side / n)} : std::pair{0.0, 0.0};
+  }
+};
+
+TEST(DemoStory, TheMixHoldsAVoiceAloneThenAnEffectThenTheMusic) {
+  // The first chapter opens on the teacher's voice with nothing else playing; the next page
+  // rings the school chime; two pages later the riverbank's music fades in. The voices are mono,
+  // so left equals right; the chime and the music are spread across the two sides.
+  StoryRun run;
+  run.Play("main.txt:scene_sakura", 700, "150 click 400 300\n250 click 400 300\n350 click 400 300\n450 click 400 300\n",
+           {}, true);
+  Mix mix;
+  ASSERT_TRUE(mix.Load(run.dir.file("mix.wav")));
+  const double frame = 1.0 / 30;
+  auto [voiceMid, voiceSide] = mix.Rms(0.3, 1.5);
+  EXPECT_GT(voiceMid, 300) << "the voice is heard";
+  EXPECT_LT(voiceSide, 1) << "nothing but the voice";
+  auto [chimeMid, chimeSide] = mix.Rms(151 * frame, 175 * frame);
+  EXPECT_GT(chimeMid, 300) << "the chime is heard";
+  EXPECT_GT(chimeSide, 100) << "the chime, not a voice";
+  auto [musicMid, musicSide] = mix.Rms(600 * frame, 700 * frame);
+  EXPECT_GT(musicMid, 300) << "the music is heard";
+  EXPECT_GT(musicSide, 20) << "the music, not a voice";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DemoStory, EveryReplayPlaysItsChapterAndComesBackToTheRecollection) {
+  // A whole play unlocks the three recollection entries; then, from the title, each entry is
+  // replayed in turn, read with clicks on the window and on nothing of the page, and must end on
+  // the recollection page again, having shown its chapter on the way.
+  TempDir dir;
+  fs::copy(std::string(TSUMUGI_BINARY_DIR) + "/demo", dir.file("game"), fs::copy_options::recursive);
+  auto story = RunProcess(BuiltProgram("src/tsumugi"), {"--headless", "--autoplay=3", "--frames", "40000", dir.file("game")});
+  ASSERT_EQ(story.exitCode, 0) << story.err;
+
+  const int title = 360, page = title + 100, each = 1600;
+  const int entries[3][2] = {{250, 150}, {434, 150}, {618, 150}};
+  std::ostringstream in;
+  std::vector<std::string> args{"--headless", "--input", dir.file("input.txt"), "--dump-vars", dir.file("vars.txt")};
+  in << title << " click 310 545\n" << title + 30 << " move 10 300\n";
+  auto shot = [&](int frame, const std::string& name) {
+    args.insert(args.end(), {"--screenshot", std::to_string(frame) + ":" + dir.file(name)});
+  };
+  shot(page, "page.png");
+  for (int k = 0; k < 3; ++k) {
+    const int start = page + 5 + k * each;
+    in << start << " click " << entries[k][0] << ' ' << entries[k][1] << '\n';
+    shot(start + 150, "during" + std::to_string(k) + ".png");
+    // The first text choice's first way is at y 482; on the page that is an empty slot.
+    for (int f = start + 40, n = 0; f < start + each - 100; f += 12, ++n)
+      in << f << " click " << (n % 2 ? 700 : 400) << ' ' << (n % 2 ? 90 : 482) << '\n';
+    in << start + each - 90 << " move 10 300\n";
+    shot(start + each - 10, "after" + std::to_string(k) + ".png");
+  }
+  std::ofstream(dir.file("input.txt")) << in.str();
+  const int frames = page + 3 * each + 5;
+  args.insert(args.end(), {"--frames", std::to_string(frames), dir.file("game")});
+  auto replays = RunProcess(BuiltProgram("src/tsumugi"), args);
+  ASSERT_EQ(replays.exitCode, 0) << replays.err;
+  EXPECT_EQ(replays.err.find("messagebox:"), std::string::npos) << replays.err;
+
+  Picture recollection;
+  ASSERT_TRUE(ReadPng(dir.file("page.png"), recollection));
+  for (int k = 0; k < 3; ++k) {
+    Picture during, after;
+    ASSERT_TRUE(ReadPng(dir.file("during" + std::to_string(k) + ".png"), during)) << "entry " << k;
+    ASSERT_TRUE(ReadPng(dir.file("after" + std::to_string(k) + ".png"), after)) << "entry " << k;
+    int differ = 0;
+    for (int y = 0; y < 600; y += 10)
+      for (int x = 0; x < 800; x += 10) differ += !(during.At(x, y) == recollection.At(x, y));
+    EXPECT_GT(differ, 1000) << "entry " << k << ": its chapter was not on the screen";
+    for (auto [x, y] : {std::pair{100, 60}, {434, 560}, {250, 150}, {618, 150}})
+      EXPECT_EQ(after.At(x, y), recollection.At(x, y)) << "entry " << k << " did not come back, at " << x << ", " << y;
+  }
+  auto vars = testsupport::ReadVariables(dir.file("vars.txt"));
+  EXPECT_EQ(vars["g_scene_mode"], 1);
+  EXPECT_EQ(vars["g_scene_no"], 3) << "the last replay was the third entry";
+}
+
+}  // namespace
+
+namespace {
+
+// The cells a stretch of script text takes in the window: one per character, one per {icon},
+// the base text of a ruby and the digits of a number. Other commands take none.
+int Cells(const std::string& text) {
+  int cells = 0;
+  for (size_t i = 0; i < text.size();) {
+    if (text[i] == '<') {
+      size_t end = text.find('>', i);
+      std::string command = text.substr(i + 1, end == std::string::npos ? std::string::npos : end - i - 1);
+      if (command.rfind("WinRubi ", 0) == 0) cells += Cells(command.substr(8, command.find(',') - 8));
+      if (command.rfind("WinNumber ", 0) == 0) {
+        // A number as written, with a comma every three digits when asked; a variable's value
+        // is taken as two digits.
+        std::string value = command.substr(10, command.find(',') - 10);
+        bool literal = !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
+        int digits = literal ? int(value.size()) : 2;
+        cells += digits + (command.find("Comma") != std::string::npos ? (digits - 1) / 3 : 0);
+      }
+      i = end == std::string::npos ? text.size() : end + 1;
+    } else if (text[i] == '{') {
+      size_t end = text.find('}', i);
+      ++cells;
+      i = end == std::string::npos ? text.size() : end + 1;
+    } else {
+      ++cells;
+      const unsigned char c = static_cast<unsigned char>(text[i]);
+      i += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    }
+  }
+  return cells;
+}
+
+TEST(DemoStory, EveryLineOfTheStoryFitsTheWindowWithoutWrapping) {
+  // The window ends a line by itself from its 30th cell, which can cut a word ("playi / ng"); the
+  // story breaks its lines with CR instead. Text runs on over the script's line breaks until a
+  // CR or a WinClear, so the count goes on with it; a speaker's 【name】 goes to the name plate.
+  for (const char* script : {"main.txt", "night.txt"}) {
+    std::ifstream in(std::string(TSUMUGI_BINARY_DIR) + "/game/demo/text/" + script);
+    ASSERT_TRUE(in) << script;
+    int number = 0, cells = 0;
+    for (std::string line; std::getline(in, line);) {
+      ++number;
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      // A page starts afresh after WinClear, a line after CR; a label starts a way of its own.
+      if (line == "<WinClear>" || line == "<CR>" || (!line.empty() && line[0] == '[')) cells = 0;
+      if (line.empty() || line[0] == '[' || line[0] == '/' || line[0] == '#' || line.rfind("【", 0) == 0) continue;
+      const bool commandAlone = line[0] == '<' && line.back() == '>' && (line.find('<', 1) == std::string::npos || line.rfind("<If ", 0) == 0);
+      if (commandAlone) continue;
+      for (size_t from = 0;;) {
+        size_t cr = line.find("<CR>", from);
+        cells += Cells(line.substr(from, cr == std::string::npos ? std::string::npos : cr - from));
+        EXPECT_LE(cells, 29) << script << ":" << number << ": " << line;
+        if (cr == std::string::npos) break;
+        cells = 0, from = cr + 4;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DemoStory, WithTheOptionOnTheMusicIsLoweredWhileTsumugiSpeaks) {
+  // The riverbank read page by page, once as the settings come and once with "lower the music
+  // for voices" on (set in sys/system.dat, where the option page stores it). The voices are mono,
+  // so the side signal (L − R) / 2 is the music alone: with the option it drops by about 14 dB
+  // while Tsumugi's first line plays, and it is never louder than without.
+  std::string clicks;
+  for (int f = 60; f < 700; f += 45) clicks += std::to_string(f) + " click 400 300\n";
+  Mix mixes[2];
+  for (int lower = 0; lower < 2; ++lower) {
+    StoryRun run;
+    run.Play("main.txt:riverbank", 30, "", {});
+    const std::string sys = run.dir.file("game") + "/sys/system.dat";
+    std::fstream file(sys, std::ios::in | std::ios::out | std::ios::binary);
+    ASSERT_TRUE(file) << sys;
+    const int32_t on = lower;
+    file.seekp(offsetof(SystemData, lowerBgmForVoice));
+    file.write(reinterpret_cast<const char*>(&on), sizeof on);
+    file.close();
+    std::ofstream(run.dir.file("input.txt")) << clicks;
+    auto r = RunProcess(BuiltProgram("src/tsumugi"), {"--headless", "--start", "main.txt:riverbank", "--frames", "720", "--input",
+                                                      run.dir.file("input.txt"), "--audio-out", run.dir.file("mix.wav"), run.dir.file("game")});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_TRUE(mixes[lower].Load(run.dir.file("mix.wav")));
+  }
+  int lowered = 0;
+  for (double t = 3; t + 0.25 <= 23; t += 0.25) {
+    auto [midPlain, sidePlain] = mixes[0].Rms(t, t + 0.25);
+    auto [midLowered, sideLowered] = mixes[1].Rms(t, t + 0.25);
+    EXPECT_LE(sideLowered, sidePlain * 1.05 + 1) << "at " << t << " s the music is louder with the option";
+    if (sideLowered < sidePlain * 0.35 && midPlain > 2 * sidePlain) ++lowered;
+  }
+  EXPECT_GE(lowered, 3) << "no stretch of speech with the music lowered";
+}
+
+}  // namespace

@@ -1,0 +1,228 @@
+// The menu strip in a real window under a virtual X server, with and without a window manager:
+// the strip is drawn above the picture, a click on "ｵﾌﾟｼｮﾝ(&O)" opens its pop-up, and a click on
+// "ﾌｫﾝﾄ(&F)" there opens the option dialog on its font page. Checked in captures of the window.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "e2e/x_session.h"
+#include "support/run_process.h"
+#include "support/test_game.h"
+
+using testsupport::Colour;
+using testsupport::Picture;
+using testsupport::TestGame;
+
+namespace {
+
+void Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+bool Have(const char* tool) { return xsession::HaveCommand(tool); }
+
+bool Dark(Colour c) { return c.r + c.g + c.b < 300; }
+bool Light(Colour c) { return c.r > 180 && c.g > 180 && c.b > 180; }
+
+// Runs of columns (or rows) that hold dark pixels, split where at least `gap` hold none.
+std::vector<std::pair<int, int>> Runs(const std::vector<bool>& marked, int gap) {
+  std::vector<std::pair<int, int>> runs;
+  int start = -1, last = -1;
+  for (int i = 0; i < static_cast<int>(marked.size()); ++i) {
+    if (!marked[static_cast<size_t>(i)]) continue;
+    if (start < 0 || i - last > gap) {
+      if (start >= 0) runs.push_back({start, last});
+      start = i;
+    }
+    last = i;
+  }
+  if (start >= 0) runs.push_back({start, last});
+  return runs;
+}
+
+// A virtual X server (with openbox when asked) running the engine on a black story page.
+class Session {
+ public:
+  explicit Session(bool withWindowManager) : m_withWm(withWindowManager) {}
+  // Empty when the engine's window came up, else what failed.
+  std::string Start() {
+    m_game.AddSolidPicture("black.bmp", 800, 600, Colour{0, 0, 0});
+    m_game.AddScript("main.txt", "<BgSet black.bmp>\n<UpDate>\n<KW>\n#\n");
+    if (std::string e = m_game.Build(); !e.empty()) return e;
+    m_x = std::make_unique<xsession::Session>(1024, 768, m_withWm);
+    if (!m_x->Ok()) return "no X server";
+    std::vector<std::string> env = m_x->Env();
+    // The X client libraries keep allocations past exit; not the engine's leaks.
+    std::string asan = getenv("ASAN_OPTIONS") ? getenv("ASAN_OPTIONS") : "";
+    env.push_back("ASAN_OPTIONS=" + (asan.empty() ? asan : asan + ":") + "detect_leaks=0");
+    env.push_back("SDL_AUDIODRIVER=dummy");
+    m_engine = std::make_unique<xsession::Child>(
+        std::vector<std::string>{testsupport::BuiltProgram("src/tsumugi"), "--frames", "100000", "--start", "main.txt",
+                                 m_game.Folder()},
+        env, m_game.File("engine.txt"));
+    unsigned long id = m_x->WindowOf(m_engine->Pid(), 30);
+    if (!id) return "no window";
+    window = std::to_string(id);
+    m_x->Run("xdotool windowfocus --sync " + window);
+    Pause(1500);
+    return "";
+  }
+  ~Session() {
+    if (m_engine) m_engine->Stop();
+  }
+  // The window's contents, or the whole screen.
+  bool Capture(Picture& out, bool wholeScreen = false) {
+    return m_x->Screenshot(out, wholeScreen ? 0 : std::stoul(window));
+  }
+  void Xdotool(const std::vector<std::string>& args) {
+    std::string command = "xdotool";
+    for (const std::string& a : args) command += " " + a;
+    m_x->Run(command);
+  }
+
+  std::string window;
+
+ private:
+  bool m_withWm;
+  TestGame m_game;
+  std::unique_ptr<xsession::Session> m_x;
+  std::unique_ptr<xsession::Child> m_engine;  // ended before the screen it runs on
+};
+
+// The columns of the strip's rows (2–17) that hold text, grouped into the bar's items.
+std::vector<std::pair<int, int>> BarItems(const Picture& shot, int top) {
+  std::vector<bool> inked(800, false);
+  for (int x = 0; x < 800; ++x)
+    for (int y = top + 2; y < top + 18; ++y) inked[static_cast<size_t>(x)] = inked[static_cast<size_t>(x)] || Dark(shot.At(x, y));
+  return Runs(inked, 8);
+}
+
+void StripPopupAndDialog(bool withWindowManager) {
+  Session session(withWindowManager);
+  ASSERT_EQ(session.Start(), "");
+  const std::string& window = session.window;
+
+  // The strip: light, with the dark texts of the four bar items, above the black picture.
+  Picture shot;
+  ASSERT_TRUE(session.Capture(shot));
+  ASSERT_GE(shot.width, 800);
+  ASSERT_GE(shot.height, 620);
+  const auto items = BarItems(shot, 0);
+  ASSERT_EQ(items.size(), 4u) << "bar items";
+  EXPECT_TRUE(Light(shot.At(790, 10)));
+  EXPECT_EQ(shot.At(400, 300), (Colour{0, 0, 0}));
+  const int optionsX = (items[1].first + items[1].second) / 2;
+
+  // A click on the second item opens its pop-up over the picture: a white box of text lines.
+  session.Xdotool({"mousemove", "--window", window, std::to_string(optionsX), "10", "click", "1"});
+  Pause(1000);
+  ASSERT_TRUE(session.Capture(shot));
+  const int left = items[1].first;
+  std::vector<bool> lines(static_cast<size_t>(shot.height), false);
+  for (int y = 22; y < 400; ++y) {
+    if (!Light(shot.At(left - 4, y))) continue;  // the pop-up's margin left of its texts
+    for (int x = left; x < left + 120; ++x) lines[static_cast<size_t>(y)] = lines[static_cast<size_t>(y)] || Dark(shot.At(x, y));
+  }
+  const auto rows = Runs(lines, 3);
+  // 画面ｻｲｽﾞ, three mutes, ｴﾌｪｸﾄ, ﾒｯｾｰｼﾞｽｷｯﾌﾟ, ｶｰｿﾙ追尾 and the four option pages.
+  ASSERT_EQ(rows.size(), 11u) << "pop-up lines";
+
+  // "ﾌｫﾝﾄ(&F)", the eighth line, opens the option dialog on its font page.
+  const int fontY = (rows[7].first + rows[7].second) / 2;
+  session.Xdotool({"mousemove", "--window", window, std::to_string(left + 30), std::to_string(fontY), "click", "1"});
+  Pause(1500);
+  ASSERT_TRUE(session.Capture(shot));
+  EXPECT_EQ(shot.At(30, 320), (Colour{0, 0, 0}));  // the picture beside the dialog
+  // The dialog's face at the centre, its pale blue title bar above, the sample in the window colour.
+  const int cx = shot.width / 2, cy = 20 + 300;
+  EXPECT_EQ(shot.At(cx, cy + 150), (Colour{240, 240, 240}));
+  // Up a column right of the page's controls to the black picture above the dialog.
+  const int column = cx + 150;
+  int top = cy;
+  while (top > 20 && !(shot.At(column, top - 1) == Colour{0, 0, 0})) --top;
+  EXPECT_GT(top, 100);
+  int title = 0, sample = 0;
+  for (int y = top; y < top + 14; ++y) title += shot.At(column, y) == Colour{204, 222, 242};
+  for (int y = 0; y < shot.height; ++y)
+    for (int x = 0; x < shot.width; ++x) sample += shot.At(x, y) == Colour{0, 0, 140};
+  EXPECT_GT(title, 8) << "title bar";
+  EXPECT_GT(sample, 10000) << "font sample";
+}
+
+TEST(MenuWindow, StripPopupAndOptionDialogWithoutAWindowManager) {
+  if (!Have("Xvfb") || !Have("xdotool") || !Have("xwd")) GTEST_SKIP() << "Xvfb, xdotool or xwd missing";
+  StripPopupAndDialog(false);
+}
+
+// In full screen (Alt+Enter) the strip is hidden until the pointer touches the top rows, and
+// its pop-up opens there as in a window.
+TEST(MenuWindow, FullScreenShowsTheStripWhenThePointerTouchesTheTop) {
+  if (!Have("Xvfb") || !Have("xdotool") || !Have("xwd") || !Have("openbox") || !Have("xprop"))
+    GTEST_SKIP() << "Xvfb, xdotool, xwd, xprop or openbox missing";
+  Session session(true);
+  ASSERT_EQ(session.Start(), "");
+  session.Xdotool({"mousemove", "--window", session.window, "400", "300"});
+  session.Xdotool({"key", "alt+Return"});
+  Pause(1500);
+  session.Xdotool({"mousemove", "500", "400"});
+  Pause(500);
+  Picture shot;
+  ASSERT_TRUE(session.Capture(shot, true));
+  ASSERT_EQ(shot.width, 1024);
+  // The black picture up to the top of the screen: no strip.
+  EXPECT_EQ(shot.At(500, 8), (Colour{0, 0, 0}));
+  EXPECT_EQ(shot.At(1000, 10), (Colour{0, 0, 0}));
+  session.Xdotool({"mousemove", "500", "2"});
+  Pause(300);
+  session.Xdotool({"mousemove", "500", "4"});
+  Pause(1000);
+  ASSERT_TRUE(session.Capture(shot, true));
+  const auto items = BarItems(shot, 0);
+  ASSERT_EQ(items.size(), 4u);
+  EXPECT_TRUE(Light(shot.At(1000, 10)));
+  EXPECT_EQ(shot.At(500, 300), (Colour{0, 0, 0}));
+  session.Xdotool({"mousemove", std::to_string((items[1].first + items[1].second) / 2), "10", "click", "1"});
+  Pause(1000);
+  ASSERT_TRUE(session.Capture(shot, true));
+  EXPECT_TRUE(Light(shot.At(items[1].first + 20, 60)));  // the pop-up below the strip
+}
+
+// Alt+O opens "ｵﾌﾟｼｮﾝ(&O)" and S chooses "ｻｳﾝﾄﾞ(&S)": the sound page opens, and the game never
+// sees the S (which would ask for the save dialog once the options close).
+TEST(MenuWindow, AccessKeysOpenTheSoundPage) {
+  if (!Have("Xvfb") || !Have("xdotool") || !Have("xwd")) GTEST_SKIP() << "Xvfb, xdotool or xwd missing";
+  Session session(false);
+  ASSERT_EQ(session.Start(), "");
+  session.Xdotool({"mousemove", "--window", session.window, "400", "300"});
+  session.Xdotool({"key", "alt+o"});
+  Pause(700);
+  session.Xdotool({"key", "s"});
+  Pause(1500);
+  Picture shot;
+  ASSERT_TRUE(session.Capture(shot));
+  int grabs = 0, sample = 0, face = 0;
+  for (int y = 20; y < shot.height; ++y)
+    for (int x = 0; x < shot.width; ++x) {
+      grabs += shot.At(x, y) == Colour{0, 120, 215};
+      sample += shot.At(x, y) == Colour{0, 0, 140};
+      face += shot.At(x, y) == Colour{240, 240, 240};
+    }
+  EXPECT_GT(face, 20000);   // a dialog
+  EXPECT_GT(grabs, 100);    // its three trackbars
+  EXPECT_EQ(sample, 0);     // neither the font sample nor the window colour
+  session.Xdotool({"key", "Escape"});
+  Pause(1500);
+  ASSERT_TRUE(session.Capture(shot));
+  EXPECT_EQ(shot.At(400, 320), (Colour{0, 0, 0}));  // no dialog opened after it
+}
+
+TEST(MenuWindow, StripPopupAndOptionDialogUnderAWindowManager) {
+  if (!Have("Xvfb") || !Have("xdotool") || !Have("xwd") || !Have("openbox") || !Have("xprop"))
+    GTEST_SKIP() << "Xvfb, xdotool, xwd, xprop or openbox missing";
+  StripPopupAndDialog(true);
+}
+
+}  // namespace

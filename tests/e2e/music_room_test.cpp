@@ -1,0 +1,87 @@
+// The music room end to end: tracks of bgm.csv played, switched, stopped, paused and resumed on
+// the room's own player, heard in the mixed audio of a headless run, with the room's own music
+// ("bgm18.ogg") in between.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "extra_screens_fixture.h"
+#include "sound_fixtures.h"
+
+using namespace extras;
+using testsupport::Near;
+
+namespace {
+
+// The pitch of the left channel over frames [from, to) of the 30-per-second run: zero crossings
+// of the 44,100 Hz capture.
+double PitchBetween(const std::vector<int16_t>& s, int fromFrame, int toFrame) {
+  const size_t a = size_t(fromFrame) * 44100 / 30, b = std::min(s.size() / 2, size_t(toFrame) * 44100 / 30);
+  int crossings = 0;
+  for (size_t i = a + 1; i < b; ++i)
+    if ((s[2 * i - 2] < 0) != (s[2 * i] < 0)) ++crossings;
+  return b > a ? crossings / 2.0 / ((b - a) / 44100.0) : 0;
+}
+
+TEST(MusicRoom, TracksPlaySwitchStopPauseAndResumeOnItsOwnPlayer) {
+  TestGame g;
+  auto tone = [](double hz, int seconds) {
+    return fixtures::encodeOgg(fixtures::sine(44100, 2, 44100 * seconds, hz), 2, 44100);
+  };
+  g.AddMember("bgm", "bgm18.ogg", tone(220, 2));  // the room's music, looping
+  g.AddMember("bgm", "low.ogg", tone(440, 4));
+  g.AddMember("bgm", "high.ogg", tone(880, 4));
+  g.AddMember("bgm", "short.ogg", tone(660, 1));
+  GameSetup s;
+  s.bgmTable = "low.ogg\nhigh.ogg\nshort.ogg\n";
+  Build(g, s);
+  const int t = kTitleReady;
+  const int row0[2] = {212, 96}, row1[2] = {212, 136}, row2[2] = {212, 176}, play[2] = {600, 556}, stop[2] = {640, 556},
+            pause[2] = {680, 556};
+  std::string in = Line(t, "click", kMusicButton[0], kMusicButton[1]) + Line(t + 40, "click", row0[0], row0[1]) +
+                   Line(t + 65, "click", row1[0], row1[1]) +  // another track: it switches
+                   Line(t + 90, "click", row1[0], row1[1]) +  // the playing one: it stops
+                   Line(t + 115, "click", play[0], play[1]) + Line(t + 140, "click", pause[0], pause[1]) +
+                   Line(t + 165, "click", pause[0], pause[1]) + Line(t + 190, "click", stop[0], stop[1]) +
+                   Line(t + 215, "click", row2[0], row2[1]);  // one second long; the pointer stays on it
+  const std::string wav = g.File("out.wav");
+  Outcome r = Play(g, in, {t + 80, t + 105}, t + 300, false, {"--audio-out", wav});
+  std::vector<int16_t> mix;
+  ASSERT_TRUE(fixtures::readWav16(wav, mix)) << r.err;
+  struct Window {
+    int from;
+    double hz;
+    const char* what;
+  } windows[] = {
+      {t + 25, 220, "the room's music once it is shown"},
+      {t + 50, 440, "a click on the first row plays it"},
+      {t + 75, 880, "a click on the second row switches to it"},
+      {t + 100, 220, "a click on the playing row stops it; the room's music comes back"},
+      {t + 125, 880, "play: the current track again"},
+      {t + 150, 220, "pause: the room's music while the track waits"},
+      {t + 175, 880, "pause again: the track resumes"},
+      {t + 200, 220, "stop: the room's music"},
+      {t + 225, 660, "the short track"},
+      {t + 285, 220, "when it has ended the room's music comes back by itself"},
+  };
+  for (const Window& w : windows) {
+    const double hz = PitchBetween(mix, w.from, w.from + 10);
+    EXPECT_NEAR(hz, w.hz, w.hz * 0.05) << w.what << " (frames " << w.from << "…)";
+  }
+  ASSERT_EQ(r.shots.size(), 2u);
+  // The playing row is cut from the page's "play" picture; after the stop it is "off" again
+  // (the pointer is still over it: "on").
+  EXPECT_TRUE(Near(r.shots[0].At(row1[0], row1[1]), Colour{kRowPlaying.r, kRowPlaying.g, 30}))
+      << Describe(r.shots[0].At(row1[0], row1[1]));
+  EXPECT_TRUE(Near(r.shots[0].At(row0[0], row0[1]), Colour{kRowOff.r, kRowOff.g, 30}));
+  EXPECT_TRUE(Near(r.shots[1].At(row1[0], row1[1]), Colour{kRowOn.r, kRowOn.g, 30}))
+      << Describe(r.shots[1].At(row1[0], row1[1]));
+  // The playing time is written in black at (540, 57), over the background.
+  int ink = 0;
+  for (int y = 57; y < 82; ++y)
+    for (int x = 540; x < 640; ++x) ink += Near(r.shots[0].At(x, y), Colour{0, 0, 0}, 40);
+  EXPECT_GT(ink, 30) << "the time's digits";
+  EXPECT_TRUE(Near(r.shots[0].At(700, 100), kMusicBack));
+}
+
+}  // namespace
