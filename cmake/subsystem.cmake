@@ -37,7 +37,9 @@ endfunction()
 function(tsumugi_test_settings target)
   target_link_libraries(${target} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
   if(TSUMUGI_QUICK_TEST_COMPILE)
-    target_compile_options(${target} PRIVATE -O1)
+    # GCC 12 at -O1 reports string concatenations (a literal + "/" + a name) as out of bounds
+    # (its false -Warray-bounds and -Wstringop-overflow reports).
+    target_compile_options(${target} PRIVATE -O1 "$<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds;-Wno-stringop-overflow>")
   endif()
   if(TSUMUGI_DEVELOPMENT)
     # The same switch the engine folders give their users, so that the shared header stays valid.
