@@ -91,8 +91,10 @@ void BM_PixmanZoom(benchmark::State& state) {
 BENCHMARK(BM_PixmanZoom)->Arg(0)->Arg(555)->Arg(565)->Arg(888)->Arg(8888)->Unit(benchmark::kMillisecond);
 
 // What a pixman user writes for a scaled sprite: a premultiplied a8r8g8b8 picture through a
-// bilinear transform, OVER the screen without a separate mask (pixman's bilinear fast path).
+// bilinear transform, OVER the screen (x8r8g8b8 or r5g6b5) without a separate mask (pixman's
+// bilinear fast paths).
 void BM_PixmanZoomPremultiplied(benchmark::State& state) {
+  const int format = static_cast<int>(state.range(0));
   pixman_image_t* src = pixman_image_create_bits(PIXMAN_a8r8g8b8, 800, 600, nullptr, 0);
   uint32_t* bits = pixman_image_get_data(src);
   const int stride = pixman_image_get_stride(src) / 4;
@@ -103,15 +105,15 @@ void BM_PixmanZoomPremultiplied(benchmark::State& state) {
       bits[y * stride + x] = a << 24 | channel(x * 7 + y * 3) << 16 | channel(x * 7 + y * 3 + 1) << 8 | channel(x * 7 + y * 3 + 2);
     }
   }
-  pixman_image_t* dst = Image(PIXMAN_x8r8g8b8);
+  pixman_image_t* dst = Image(PixmanFormat(format));
   pixman_transform_t t;
   pixman_transform_init_scale(&t, pixman_double_to_fixed(1024.0 / kScale), pixman_double_to_fixed(1024.0 / kScale));
   pixman_image_set_transform(src, &t);
   pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-  RunScreen(state, 8888, [&] { pixman_image_composite32(PIXMAN_OP_OVER, src, nullptr, dst, 200, 150, 0, 0, 0, 0, 800, 600); });
+  RunScreen(state, format, [&] { pixman_image_composite32(PIXMAN_OP_OVER, src, nullptr, dst, 200, 150, 0, 0, 0, 0, 800, 600); });
   pixman_image_unref(src);
   pixman_image_unref(dst);
 }
-BENCHMARK(BM_PixmanZoomPremultiplied)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PixmanZoomPremultiplied)->Arg(565)->Arg(8888)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -102,6 +102,16 @@ void CScriptChannels::UpdateBgmDucking(const SystemData& settings) {
     m_channels[0].Buffer().SetVolume(normal);
     m_channels[1].Buffer().SetVolume(normal);
     g_bgmLowered = 0;
+  } else if (other && g_bgmLowered) {
+    // A fade of the music sets its volume every frame and leaves it at the channel's level:
+    // once the fade is over the music is lowered again, or the rest of the sound would play
+    // over full music.
+    for (int32_t i : {0, 1}) {
+      CSoundChannel& c = m_channels[i];
+      if (!c.IsFadeActive() && c.Buffer().GetVolume() != normal - kDuckCentibels) {
+        c.Buffer().SetVolume(normal - kDuckCentibels);
+      }
+    }
   }
 }
 

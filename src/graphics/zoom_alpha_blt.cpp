@@ -26,12 +26,27 @@ int ZoomAlphaBlt(CDirectDrawSurface& dst, int x, int y, CDirectDrawSurface& sour
   ClipResult c;
   if (!ClipRect(x, y, W, H, d.width, d.height, c)) return 3;
   AlphaPlane* dstPlane = dst.Alpha().IsAllocated() ? &dst.Alpha() : nullptr;
+  const bool avx2 = ActiveSimdLevel() >= SimdLevel::kAvx2 && s.width >= 4;
   switch (d.format) {
-    case kFormat555: ZoomRows<ZoomKernel555>(d, dstPlane, s, srcPlane, c, stepX, stepY); break;
-    case kFormat565: ZoomRows<ZoomKernel565>(d, dstPlane, s, srcPlane, c, stepX, stepY); break;
+    case kFormat555:
+      if (avx2) {
+        ZoomRows555Avx2(d, dstPlane, s, srcPlane, c, stepX, stepY);
+      } else {
+        ZoomRows<ZoomKernel555>(d, dstPlane, s, srcPlane, c, stepX, stepY);
+      }
+      break;
+    case kFormat565:
+      if (avx2) {
+        ZoomRows565Avx2(d, dstPlane, s, srcPlane, c, stepX, stepY);
+      } else {
+        ZoomRows<ZoomKernel565>(d, dstPlane, s, srcPlane, c, stepX, stepY);
+      }
+      break;
     default:  // 888, 8888 and the DIB form
-      if (d.bytes == 4 && ActiveSimdLevel() >= SimdLevel::kAvx2) {
+      if (d.bytes == 4 && avx2) {
         ZoomRows8888Avx2(d, dstPlane, s, srcPlane, c, stepX, stepY);
+      } else if (avx2) {
+        ZoomRows888Avx2(d, dstPlane, s, srcPlane, c, stepX, stepY);
       } else if (ActiveSimdLevel() >= SimdLevel::kSse2) {
         ZoomRowsBytesSse2(d.bytes, d, dstPlane, s, srcPlane, c, stepX, stepY);
       } else {

@@ -1,228 +1,253 @@
-// The AVX2 form of ZoomAlphaBlt's 8888 kernel. The bilinear table formula is separable (across
-// each source row, then down between two rows), so each source row is filtered across once for
-// all destination columns and reused by every destination row that reads it; both passes run
-// four pixels a step in 16-bit lanes with every product floored as the tables floor it, so the
-// results equal the table form byte for byte.
-#include <algorithm>
-#include <cstring>
-#include <vector>
-
+// The AVX2 forms of ZoomAlphaBlt's 8888 and 3-byte (888 and DIB) kernels. The bilinear table formula is separable
+// (across each source row, then down between two rows), so each source row is filtered across once for all destination
+// columns and reused by every destination row that reads it. The pass down works out 16 pixels' alphas in one register,
+// leaves a step whose alphas are all 0, writes a step whose alphas are all 255 without reading the destination, and
+// blends the rest four pixels' bytes a register. Every product is floored as the tables floor it, so the results equal
+// the table form byte for byte.
 #include "graphics/zoom_alpha_walk.h"
 
 #if defined(__x86_64__) && defined(__AVX2__)
-#include <immintrin.h>
+#include "graphics/zoom_alpha_rows_avx2.h"
 
 namespace {
 
-// floor(x × y / 255) for bytes x, y in 16-bit lanes: with n = x × y, (n + 1 + (n >> 8)) >> 8.
-inline __m256i MulDiv255(__m256i x, __m256i y) {
-  const __m256i n = _mm256_mullo_epi16(x, y);
-  return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(n, _mm256_set1_epi16(1)), _mm256_srli_epi16(n, 8)), 8);
-}
-
-// The left and right samples of four pixels from one source row: 8 bytes at each position,
-// regrouped as the four left pixels and the four right ones, widened to 16-bit lanes.
-inline void LoadPairs(const uint8_t* row, const int* u, __m256i& left, __m256i& right) {
-  auto pair = [&](int k) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + 4 * static_cast<ptrdiff_t>(u[k]))); };
-  // [L0 R0 L1 R1] → [L0 L1 R0 R1]
-  const __m128i p01 = _mm_shuffle_epi32(_mm_unpacklo_epi64(pair(0), pair(1)), 0xD8);
-  const __m128i p23 = _mm_shuffle_epi32(_mm_unpacklo_epi64(pair(2), pair(3)), 0xD8);
-  left = _mm256_cvtepu8_epi16(_mm_unpacklo_epi64(p01, p23));
-  right = _mm256_cvtepu8_epi16(_mm_unpackhi_epi64(p01, p23));
-}
-
-inline void Store16Bytes(uint8_t* out, __m256i lanes) {
-  const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(lanes, lanes), 0xD8);
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm256_castsi256_si128(packed));
-}
-
-inline __m256i Load(const int16_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
-
-constexpr uint64_t kFourLanes = 0x0001000100010001ull;
-
-// One source row filtered across for every destination column: left × (255 − fx) / 255 +
-// right × fx / 255 per byte (each product floored), the same for the alpha (each value
-// repeated in the pixel's four lanes), and whether the left sample's alpha is 0 (a pixel whose
-// upper-left sample is transparent is not drawn). Columns are padded to whole groups of four.
+// One source row filtered across: left × (255 − fx) / 255 + right × fx / 255 per byte (each
+// product floored) in one 16-bit lane per byte, the alpha likewise in one lane per column,
+// and whether the left sample's alpha is 0 (a pixel whose upper-left sample is transparent is
+// not drawn, which is the same as drawing it with alpha 0).
+template <int kB>
 struct FilteredRow {
   int source = -1;
-  std::vector<int16_t> colour, alpha, hidden;
+  ZoomLanes colour, alpha, hidden;
+  void Resize(size_t columns) {
+    colour.resize(columns * kB);
+    alpha.resize(columns);
+    hidden.resize(columns);
+  }
 };
 
-class ZoomRowFilter {
- public:
-  ZoomRowFilter(const PixelView& s, const AlphaPlane& plane, const ClipResult& c, uint32_t stepX)
-      : m_s(s), m_plane(plane), m_groups((c.w + 3) / 4) {
-    // Padded to whole groups of eight, the step of the alpha pass.
-    const size_t columns = static_cast<size_t>((m_groups + 1) / 2) * 8;
-    m_u.resize(columns);
-    m_fx.resize(columns * 4);
-    m_fx32.resize(columns);
-    uint32_t posX = static_cast<uint32_t>(c.offX) * stepX;
-    for (size_t col = 0; col < columns; ++col) {
-      // Padding columns repeat the last real one, so their reads stay where its reads are.
-      if (col < static_cast<size_t>(c.w)) {
-        m_u[col] = static_cast<int>(posX >> 16);
-        const uint64_t fx = (posX >> 8) & 255;
-        const uint64_t lanes = fx * kFourLanes;
-        std::memcpy(&m_fx[4 * col], &lanes, 8);
-        m_fx32[col] = static_cast<int32_t>(fx);
-        posX += stepX;
-      } else {
-        m_u[col] = m_u[col - 1];
-        std::memcpy(&m_fx[4 * col], &m_fx[4 * (col - 1)], 8);
-        m_fx32[col] = m_fx32[col - 1];
+// The colour lanes of a row in chunks of 16 bytes (4 pixels of 8888, 5 1/3 of 888): each lane's
+// fraction, and where its left sample lies from the first sample of its half chunk. 8888 loads
+// a chunk's eight samples as eight pixels from its first column when they lie that near; the
+// 3-byte form loads 16 bytes per half chunk and shuffles them when each half's samples lie that
+// near; other chunks read their samples one by one.
+template <int kB>
+struct ColourColumns {
+  std::vector<int16_t> fx, nfx;
+  std::vector<int32_t> permute;  // 8888: 8 per chunk, the four left samples then the four right ones
+  std::vector<int8_t> shuffle;   // 3 bytes: 32 per chunk, each lane's byte from its half's start
+  std::vector<int32_t> start;    // 3 bytes: 2 per chunk, each half's first byte in the row
+  std::vector<int32_t> offset;   // each lane's left byte in the row
+  std::vector<uint8_t> near;
+
+  ColourColumns(const ZoomColumns& columns, size_t readable) {
+    const size_t lanes = static_cast<size_t>(columns.count) * kB, chunks = lanes / 16;
+    fx.resize(lanes);
+    nfx.resize(lanes);
+    offset.resize(lanes);
+    for (size_t lane = 0; lane < lanes; ++lane) {
+      fx[lane] = columns.fx[lane / kB];
+      nfx[lane] = columns.nfx[lane / kB];
+      offset[lane] = kB * columns.u[lane / kB] + static_cast<int32_t>(lane % kB);
+    }
+    near.resize(chunks);
+    if constexpr (kB == 4) {
+      permute.resize(chunks * 8);
+      for (size_t g = 0; g < chunks; ++g) {
+        const int32_t* u = &columns.u[4 * g];
+        near[g] = u[3] + 1 - u[0] < 8;
+        for (size_t i = 0; i < 4; ++i) {
+          permute[8 * g + i] = u[i] - u[0];
+          permute[8 * g + 4 + i] = u[i] + 1 - u[0];
+        }
+      }
+    } else {
+      shuffle.resize(chunks * 32);
+      start.resize(chunks * 2);
+      for (size_t g = 0; g < chunks; ++g) {
+        bool isNear = true;
+        for (size_t half = 0; half < 2; ++half) {
+          const int32_t* lane = &offset[16 * g + 8 * half];
+          const int32_t first = kB * columns.u[(16 * g + 8 * half) / kB];
+          start[2 * g + half] = first;
+          isNear = isNear && lane[7] - first < 16 && static_cast<size_t>(first + kB + 16) <= readable;
+          for (size_t j = 0; j < 8; ++j) {
+            shuffle[32 * g + 16 * half + 2 * j] = static_cast<int8_t>(std::min(lane[j] - first, 15));
+            shuffle[32 * g + 16 * half + 2 * j + 1] = -1;
+          }
+        }
+        near[g] = isNear;
       }
     }
-    for (FilteredRow& r : m_rows) {
-      r.colour.resize(columns * 4);
-      r.alpha.resize(columns * 4);
-      r.hidden.resize(columns * 4);
-    }
   }
-
-  int groups() const { return m_groups; }
-
-  // The filtered rows of source rows v and v + 1 (kept while the next destination row uses them).
-  void Rows(int v, const FilteredRow*& upper, const FilteredRow*& lower) {
-    upper = &Row(v, v + 1);
-    lower = &Row(v + 1, v);
-  }
-
- private:
-  // The slot holding source row `v`, filling the one not holding `keep` when neither has it.
-  FilteredRow& Row(int v, int keep) {
-    for (FilteredRow& r : m_rows) {
-      if (r.source == v) return r;
-    }
-    FilteredRow& r = m_rows[0].source == keep ? m_rows[1] : m_rows[0];
-    Filter(r, v);
-    return r;
-  }
-
-  void Filter(FilteredRow& r, int v) {
-    r.source = v;
-    const uint8_t* row = m_s.row(v);
-    const uint8_t* alpha = m_plane.Buffer() + static_cast<ptrdiff_t>(v) * m_plane.Width();
-    const __m256i k255 = _mm256_set1_epi16(255);
-    for (int g = 0; g < m_groups; ++g) {
-      const int* u = &m_u[static_cast<size_t>(4 * g)];
-      __m256i left, right;
-      LoadPairs(row, u, left, right);
-      const __m256i fx = Load(&m_fx[static_cast<size_t>(16 * g)]);
-      const __m256i across = _mm256_add_epi16(MulDiv255(right, fx), MulDiv255(left, _mm256_sub_epi16(k255, fx)));
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(&r.colour[static_cast<size_t>(16 * g)]), across);
-    }
-    // The alphas eight columns a step: one gather reads each column's left and right alpha.
-    const __m256i k255d = _mm256_set1_epi32(255), lowByte = _mm256_set1_epi32(0xFF);
-    const int eights = (m_groups + 1) / 2;
-    for (int e = 0; e < eights; ++e) {
-      const __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&m_u[static_cast<size_t>(8 * e)]));
-      const __m256i both = _mm256_i32gather_epi32(reinterpret_cast<const int*>(alpha), u, 1);
-      const __m256i left = _mm256_and_si256(both, lowByte);
-      const __m256i right = _mm256_and_si256(_mm256_srli_epi32(both, 8), lowByte);
-      const __m256i fx = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&m_fx32[static_cast<size_t>(8 * e)]));
-      const __m256i across =
-          _mm256_add_epi32(MulDiv255d(right, fx), MulDiv255d(left, _mm256_sub_epi32(k255d, fx)));
-      const __m256i hidden = _mm256_cmpeq_epi32(left, _mm256_setzero_si256());
-      StoreFourLanes(&r.alpha[static_cast<size_t>(32 * e)], _mm256_mullo_epi32(across, _mm256_set1_epi32(0x10001)));
-      StoreFourLanes(&r.hidden[static_cast<size_t>(32 * e)], hidden);
-    }
-  }
-
-  // floor(x × y / 255) in 32-bit lanes.
-  static __m256i MulDiv255d(__m256i x, __m256i y) {
-    const __m256i n = _mm256_mullo_epi32(x, y);
-    return _mm256_srli_epi32(_mm256_add_epi32(_mm256_add_epi32(n, _mm256_set1_epi32(1)), _mm256_srli_epi32(n, 8)), 8);
-  }
-
-  // Eight 32-bit lanes, each holding a 16-bit value twice, written as four 16-bit lanes each.
-  static void StoreFourLanes(int16_t* out, __m256i pairs) {
-    const __m256i lo = _mm256_unpacklo_epi32(pairs, pairs), hi = _mm256_unpackhi_epi32(pairs, pairs);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_permute2x128_si256(lo, hi, 0x20));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 16), _mm256_permute2x128_si256(lo, hi, 0x31));
-  }
-
-  const PixelView& m_s;
-  const AlphaPlane& m_plane;
-  int m_groups;
-  std::vector<int> m_u;
-  std::vector<int16_t> m_fx;    // each column's fraction in four lanes
-  std::vector<int32_t> m_fx32;  // and in one 32-bit lane
-  FilteredRow m_rows[2];
 };
+
+// The left and right samples of a 3-byte chunk's 16 lanes.
+inline void LoadChunk3(const uint8_t* row, const ColourColumns<3>& cc, size_t g, __m256i& left, __m256i& right) {
+  if (cc.near[g]) {
+    const uint8_t* low = row + cc.start[2 * g];
+    const uint8_t* high = row + cc.start[2 * g + 1];
+    const __m256i shuffle = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&cc.shuffle[32 * g]));
+    auto both = [](const uint8_t* hi, const uint8_t* lo) {
+      return _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(hi), reinterpret_cast<const __m128i*>(lo));
+    };
+    left = _mm256_shuffle_epi8(both(high, low), shuffle);
+    right = _mm256_shuffle_epi8(both(high + 3, low + 3), shuffle);
+    return;
+  }
+  alignas(32) int16_t l[16], r[16];
+  for (size_t j = 0; j < 16; ++j) {
+    const uint8_t* p = row + cc.offset[16 * g + j];
+    l[j] = p[0];
+    r[j] = p[3];
+  }
+  left = ZoomLoad(l);
+  right = ZoomLoad(r);
+}
+
+// The left and right samples of four columns widened to 16-bit lanes.
+inline void LoadPairs(const uint8_t* row, const int32_t* u, const int32_t* permute, bool near, __m256i& left,
+                      __m256i& right) {
+  __m128i l, r;
+  if (near) {
+    const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + 4 * static_cast<ptrdiff_t>(u[0])));
+    const __m256i both =
+        _mm256_permutevar8x32_epi32(pixels, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(permute)));
+    l = _mm256_castsi256_si128(both);
+    r = _mm256_extracti128_si256(both, 1);
+  } else {
+    auto pair = [&](int k) {
+      return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + 4 * static_cast<ptrdiff_t>(u[k])));
+    };
+    // [L0 R0 L1 R1] → [L0 L1 R0 R1]
+    const __m128i p01 = _mm_shuffle_epi32(_mm_unpacklo_epi64(pair(0), pair(1)), 0xD8);
+    const __m128i p23 = _mm_shuffle_epi32(_mm_unpacklo_epi64(pair(2), pair(3)), 0xD8);
+    l = _mm_unpacklo_epi64(p01, p23);
+    r = _mm_unpackhi_epi64(p01, p23);
+  }
+  left = _mm256_cvtepu8_epi16(l);
+  right = _mm256_cvtepu8_epi16(r);
+}
+
+// Two registers of four pixels each (16-bit lanes) stored as eight pixels.
+inline void StoreEight(uint8_t* out, __m256i first, __m256i second) {
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(out),
+                      _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), 0xD8));
+}
+
+// Shuffles spreading the alpha bytes (16 in both halves) over chunk g's lanes: lane j of the
+// chunk is a byte of pixel (16g + j) / kB.
+template <int kB>
+inline __m256i AlphaSpread(int g) {
+  alignas(32) int8_t control[32];
+  for (int j = 0; j < 16; ++j) {
+    control[2 * j] = static_cast<int8_t>((16 * g + j) / kB);
+    control[2 * j + 1] = -1;
+  }
+  return _mm256_load_si256(reinterpret_cast<const __m256i*>(control));
+}
+
+template <int kB>
+void ZoomRowsBytesAvx2(const PixelView& d, AlphaPlane* dstPlane, const PixelView& s, const AlphaPlane& srcPlane,
+                       const ClipResult& c, uint32_t stepX, uint32_t stepY) {
+  const ZoomColumns columns(c, stepX);
+  const ColourColumns<kB> colourColumns(columns, 2 * static_cast<size_t>(s.pitch));
+  const size_t count = static_cast<size_t>(columns.count);
+  const ZoomPairs<1> alphaPairs(columns, 2 * static_cast<size_t>(srcPlane.Width()));
+  __m256i spread[kB];
+  for (int g = 0; g < kB; ++g) spread[g] = AlphaSpread<kB>(g);
+  auto filter = [&](FilteredRow<kB>& r, int v) {
+    const uint8_t* row = s.row(v);
+    for (size_t g = 0; g < count * kB / 16; ++g) {
+      __m256i left, right;
+      if constexpr (kB == 4) {
+        LoadPairs(row, &columns.u[4 * g], &colourColumns.permute[8 * g], colourColumns.near[g] != 0, left, right);
+      } else {
+        LoadChunk3(row, colourColumns, g, left, right);
+      }
+      const __m256i fx = ZoomLoad(&colourColumns.fx[16 * g]), nfx = ZoomLoad(&colourColumns.nfx[16 * g]);
+      ZoomStore(&r.colour[16 * g], _mm256_add_epi16(ZoomMulDiv255(right, fx), ZoomMulDiv255(left, nfx)));
+    }
+    const uint8_t* alpha = srcPlane.Buffer() + static_cast<ptrdiff_t>(v) * srcPlane.Width();
+    for (size_t k = 0; k < count; k += 16) {
+      __m256i left, right;
+      alphaPairs.Load(alpha, k, left, right);
+      const __m256i fx = ZoomLoad(&columns.fx[k]), nfx = ZoomLoad(&columns.nfx[k]);
+      ZoomStore(&r.alpha[k], _mm256_add_epi16(ZoomMulDiv255(right, fx), ZoomMulDiv255(left, nfx)));
+      ZoomStore(&r.hidden[k], _mm256_cmpeq_epi16(left, _mm256_setzero_si256()));
+    }
+  };
+  const __m256i k255 = _mm256_set1_epi16(255);
+  ZoomWalkRows<FilteredRow<kB>>(
+      d, dstPlane, s, srcPlane, c, columns, stepY, filter,
+      [&](const FilteredRow<kB>& upper, const FilteredRow<kB>& lower, __m256i fy, __m256i nfy, uint8_t* out,
+          uint8_t* plane) {
+        for (size_t k = 0; k < static_cast<size_t>(c.w); k += 16) {
+          const __m256i a = _mm256_andnot_si256(ZoomLoad(&upper.hidden[k]),
+                                                _mm256_add_epi16(ZoomMulDiv255(ZoomLoad(&lower.alpha[k]), fy),
+                                                                 ZoomMulDiv255(ZoomLoad(&upper.alpha[k]), nfy)));
+          // Alpha 0 leaves the destination as it is: T[v][0] + C[d][0] = d.
+          if (_mm256_testz_si256(a, a)) continue;
+          const int pixels = std::min(16, c.w - static_cast<int>(k));
+          // The 16 pixels' bytes in kB chunks of 16 lanes, filtered down.
+          auto value = [&](int g) {
+            const size_t lane = kB * k + 16 * static_cast<size_t>(g);
+            return _mm256_add_epi16(ZoomMulDiv255(ZoomLoad(&lower.colour[lane]), fy),
+                                    ZoomMulDiv255(ZoomLoad(&upper.colour[lane]), nfy));
+          };
+          {
+            ZoomSpan<kB> span(out + kB * k, pixels);
+            uint8_t* target = span.data();
+            __m256i result[kB];
+            if (_mm256_movemask_epi8(_mm256_cmpeq_epi16(a, k255)) == -1) {
+              // Alpha 255 gives the filtered value itself: T[v][255] + C[d][255] = v.
+              for (int g = 0; g < kB; ++g) result[g] = value(g);
+            } else {
+              const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(a, a), 0x88);
+              for (int g = 0; g < kB; ++g) {
+                const __m256i ag = _mm256_shuffle_epi8(bytes, spread[g]);
+                const __m256i dst =
+                    _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(target + 16 * g)));
+                result[g] =
+                    _mm256_sub_epi16(_mm256_add_epi16(ZoomMulDiv255(value(g), ag), dst), ZoomMulDiv255(dst, ag));
+              }
+            }
+            StoreEight(target, result[0], result[1]);
+            if constexpr (kB == 4) {
+              StoreEight(target + 32, result[2], result[3]);
+            } else {
+              const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(result[2], result[2]), 0x08);
+              _mm_storeu_si128(reinterpret_cast<__m128i*>(target + 32), _mm256_castsi256_si128(packed));
+            }
+          }
+          if (plane) ZoomAddToPlane(plane + k, pixels, a);
+        }
+      });
+}
 
 }  // namespace
 
 void ZoomRows8888Avx2(const PixelView& d, AlphaPlane* dstPlane, const PixelView& s, const AlphaPlane& srcPlane,
                       const ClipResult& c, uint32_t stepX, uint32_t stepY) {
-  ZoomRowFilter filter(s, srcPlane, c, stepX);
-  const __m256i k255 = _mm256_set1_epi16(255);
-  uint32_t posY = static_cast<uint32_t>(c.offY) * stepY;
-  for (int row = 0; row < c.h; ++row, posY += stepY) {
-    const FilteredRow *upper, *lower;
-    filter.Rows(static_cast<int>(posY >> 16), upper, lower);
-    const int fy = (posY >> 8) & 255;
-    const __m256i fyLanes = _mm256_set1_epi16(static_cast<short>(fy));
-    const __m256i nfyLanes = _mm256_set1_epi16(static_cast<short>(255 - fy));
-    uint8_t* out = d.at(c.x, c.y + row);
-    uint8_t* plane = dstPlane ? dstPlane->RowTable(c.y + row) + c.x : nullptr;
-    for (int g = 0; g < filter.groups(); ++g) {
-      const size_t lane = static_cast<size_t>(16 * g);
-      const __m256i hidden = Load(&upper->hidden[lane]);
-      const int hiddenMask = _mm256_movemask_epi8(hidden);
-      if (hiddenMask == -1) continue;
-      const __m256i value = _mm256_add_epi16(MulDiv255(Load(&lower->colour[lane]), fyLanes),
-                                             MulDiv255(Load(&upper->colour[lane]), nfyLanes));
-      const __m256i a = _mm256_add_epi16(MulDiv255(Load(&lower->alpha[lane]), fyLanes),
-                                         MulDiv255(Load(&upper->alpha[lane]), nfyLanes));
-      const int pixels = std::min(4, c.w - 4 * g);
-      uint8_t* o = out + 16 * g;
-      alignas(16) uint8_t staged[16];
-      uint8_t* target = pixels == 4 ? o : staged;
-      if (pixels < 4) std::memcpy(staged, o, static_cast<size_t>(pixels) * 4);
-      const bool opaque = hiddenMask == 0 && _mm256_movemask_epi8(_mm256_cmpeq_epi16(a, k255)) == -1;
-      if (opaque) {
-        Store16Bytes(target, value);
-      } else {
-        const __m256i dst = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(target)));
-        const __m256i blended = _mm256_sub_epi16(_mm256_add_epi16(MulDiv255(value, a), dst), MulDiv255(dst, a));
-        Store16Bytes(target, _mm256_blendv_epi8(blended, dst, hidden));
-      }
-      if (pixels < 4) std::memcpy(o, staged, static_cast<size_t>(pixels) * 4);
-      if (plane) {
-        // The four pixels' alphas as bytes (0 where hidden), added to the plane with saturation.
-        const __m256i shown = _mm256_andnot_si256(hidden, a);
-        const __m256i bytes = _mm256_shuffle_epi8(_mm256_packus_epi16(shown, shown),
-                                                  _mm256_setr_epi8(0, 4, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
-                                                                   -1, -1, -1, 0, 4, -1, -1, -1, -1, -1, -1, -1, -1,
-                                                                   -1, -1, -1, -1, -1, -1));
-        const uint32_t add = static_cast<uint32_t>(_mm256_extract_epi16(bytes, 0) & 0xFFFF) |
-                             static_cast<uint32_t>(_mm256_extract_epi16(bytes, 8) & 0xFFFF) << 16;
-        uint32_t current = 0;
-        if (pixels == 4) {
-          std::memcpy(&current, plane + 4 * g, 4);
-        } else {
-          std::memcpy(&current, plane + 4 * g, static_cast<size_t>(pixels));
-        }
-        const uint32_t sum = static_cast<uint32_t>(
-            _mm_cvtsi128_si32(_mm_adds_epu8(_mm_cvtsi32_si128(static_cast<int>(current)), _mm_cvtsi32_si128(static_cast<int>(add)))));
-        if (pixels == 4) {
-          std::memcpy(plane + 4 * g, &sum, 4);
-        } else {
-          std::memcpy(plane + 4 * g, &sum, static_cast<size_t>(pixels));
-        }
-      }
-    }
-  }
+  ZoomRowsBytesAvx2<4>(d, dstPlane, s, srcPlane, c, stepX, stepY);
+}
+
+void ZoomRows888Avx2(const PixelView& d, AlphaPlane* dstPlane, const PixelView& s, const AlphaPlane& srcPlane,
+                     const ClipResult& c, uint32_t stepX, uint32_t stepY) {
+  ZoomRowsBytesAvx2<3>(d, dstPlane, s, srcPlane, c, stepX, stepY);
 }
 
 #else
 
-// Without AVX2 the run-time choice never picks this form; it is the scalar one.
+// Without AVX2 the run-time choice never picks these forms; they are the scalar ones.
 void ZoomRows8888Avx2(const PixelView& d, AlphaPlane* dstPlane, const PixelView& s, const AlphaPlane& srcPlane,
                       const ClipResult& c, uint32_t stepX, uint32_t stepY) {
   ZoomRowsBytes(4, d, dstPlane, s, srcPlane, c, stepX, stepY);
+}
+
+void ZoomRows888Avx2(const PixelView& d, AlphaPlane* dstPlane, const PixelView& s, const AlphaPlane& srcPlane,
+                     const ClipResult& c, uint32_t stepX, uint32_t stepY) {
+  ZoomRowsBytes(3, d, dstPlane, s, srcPlane, c, stepX, stepY);
 }
 
 #endif

@@ -56,6 +56,17 @@ inline void ZoomRowsBytes(int bytes, const PixelView& d, AlphaPlane* dstPlane, c
 void ZoomRowsBytesSse2(int bytes, const PixelView& d, AlphaPlane* dstPlane, const PixelView& s,
                        const AlphaPlane& srcPlane, const ClipResult& c, uint32_t stepX, uint32_t stepY);
 
-// The AVX2 form of the 8888 kernel, four pixels a step (same results as ZoomKernelBytes<4>).
+// The AVX2 forms of the 565 and 555 kernels, 16 pixels a step (same results as ZoomKernel565
+// and ZoomKernel555). They read four bytes of the plane at each sample, so the source is at
+// least 4 pixels wide.
+void ZoomRows565Avx2(const PixelView& d, AlphaPlane* dstPlane, const PixelView& s, const AlphaPlane& srcPlane,
+                     const ClipResult& c, uint32_t stepX, uint32_t stepY);
+void ZoomRows555Avx2(const PixelView& d, AlphaPlane* dstPlane, const PixelView& s, const AlphaPlane& srcPlane,
+                     const ClipResult& c, uint32_t stepX, uint32_t stepY);
+
+// The AVX2 forms of the 8888 and the 3-byte (888 and DIB) kernels (same results as
+// ZoomKernelBytes<4> and <3>); the source is at least 4 pixels wide.
 void ZoomRows8888Avx2(const PixelView& d, AlphaPlane* dstPlane, const PixelView& s, const AlphaPlane& srcPlane,
                       const ClipResult& c, uint32_t stepX, uint32_t stepY);
+void ZoomRows888Avx2(const PixelView& d, AlphaPlane* dstPlane, const PixelView& s, const AlphaPlane& srcPlane,
+                     const ClipResult& c, uint32_t stepX, uint32_t stepY);

@@ -237,6 +237,29 @@ TEST_F(SoundChannelTest, AnSeLowersBothBgmChannelsUntilTheLastStops) {
   EXPECT_EQ(CScriptChannels::BgmLowered(), 0);
 }
 
+// A sound that starts while the music fades in: the fade overwrites the lowered volume frame by
+// frame, and when it ends the music goes back down while the sound still plays.
+TEST_F(SoundChannelTest, MusicFadingInWhileAnSePlaysIsLoweredWhenTheFadeEnds) {
+  m_settings.lowerBgmForVoice = 1;
+  m_settings.bgmVolume = 10;
+  m_channels.PrepareChannel(0, m_settings);
+  CSoundChannel& bgm = *m_channels.Channel(0);
+  bgm.FadeInPlay(2, "bgm_a.ogg", 1, 0, 300);
+  ASSERT_EQ(m_channels.Channel(5)->PlayByName(2, "v_first.ogg", 1), 0);
+  m_channels.UpdateBgmDucking(m_settings);
+  EXPECT_EQ(CScriptChannels::BgmLowered(), 1);
+  for (int i = 0; i < 30 && bgm.IsFadeActive(); ++i) {
+    Frames(1);
+    m_channels.UpdateBgmDucking(m_settings);
+  }
+  ASSERT_FALSE(bgm.IsFadeActive());
+  m_channels.UpdateBgmDucking(m_settings);
+  EXPECT_EQ(DeviceVolume(bgm.Buffer()), -700 - CScriptChannels::kDuckCentibels);
+  m_channels.Channel(5)->StopChannel();
+  m_channels.UpdateBgmDucking(m_settings);
+  EXPECT_EQ(DeviceVolume(bgm.Buffer()), -700);
+}
+
 TEST_F(SoundChannelTest, ApplicationBgmAndInterfaceSounds) {
   CAppSound app;
   app.SetFramework(&m_tasks, nullptr);

@@ -135,38 +135,62 @@ TEST(ZoomAlphaBlt, FilterFormulasBetweenTwoSamples) {
   EXPECT_EQ(Plane(*d565, 1, 0), alpha565);
 }
 
-// The vector form must give exactly the table form's bytes and plane.
-TEST_P(ZoomFormats, VectorFormMatchesTheScalarReference) {
-  std::mt19937 rng(11);
-  auto src = Make(GetParam(), 37, 23);
+// A source with random bytes and alphas: holes, a transparent block, an opaque block (where the
+// vector forms take their shortcuts) and soft edges in between.
+std::unique_ptr<CDirectDrawSurface> RandomSprite(int format, int w, int h, uint32_t seed) {
+  std::mt19937 rng(seed);
+  auto src = Make(format, w, h);
   const PixelView sv = ViewOf(*src);
-  for (int y = 0; y < 23; ++y) {
-    for (int x = 0; x < 37 * sv.bytes; ++x) sv.row(y)[x] = static_cast<uint8_t>(rng());
-    // Random alphas with holes, and an opaque block (where the vector forms take their shortcut).
-    for (int x = 0; x < 37; ++x) Plane(*src, x, y) = static_cast<uint8_t>(rng() % 3 == 0 ? 0 : rng());
-    if (y >= 4 && y < 18) std::fill(&Plane(*src, 8, y), &Plane(*src, 8, y) + 20, uint8_t{255});
-  }
-  const SimdLevel levels[] = {SimdLevel::kScalar, SimdLevel::kSse2, DetectedSimdLevel()};
-  for (int scale : {1024, 700, 1536, 2048, 3000}) {
-   for (int level = 1; level < 3; ++level) {
-    std::unique_ptr<CDirectDrawSurface> out[2];
-    for (int pass = 0; pass < 2; ++pass) {
-      out[pass] = Make(GetParam(), 50, 40);
-      std::mt19937 fill(5);
-      const PixelView dv = ViewOf(*out[pass]);
-      for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 50 * dv.bytes; ++x) dv.row(y)[x] = static_cast<uint8_t>(fill());
-      SetSimdLevel(levels[pass == 0 ? 0 : level]);
-      ZoomAlphaBlt(*out[pass], -3, 2, *src, scale);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w * sv.bytes; ++x) sv.row(y)[x] = static_cast<uint8_t>(rng());
+    for (int x = 0; x < w; ++x) {
+      const uint32_t kind = rng() % 4;
+      Plane(*src, x, y) = static_cast<uint8_t>(kind == 0 ? 0 : kind == 1 ? 255 : rng());
+      if (y >= h / 6 && y < h / 2 && x >= w / 5 && x < w / 5 + 2 * w / 3) Plane(*src, x, y) = 255;
+      if (y >= h / 2 + 2 && y < h - 3 && x >= w / 8 && x < w / 8 + w / 2) Plane(*src, x, y) = 0;
     }
-    SetSimdLevel(DetectedSimdLevel());
-    for (int y = 0; y < 40; ++y) {
-      for (int x = 0; x < 50; ++x) {
-        ASSERT_EQ(Get(*out[0], x, y), Get(*out[1], x, y)) << scale << " " << x << "," << y;
-        ASSERT_EQ(Plane(*out[0], x, y), Plane(*out[1], x, y)) << scale << " " << x << "," << y;
+  }
+  return src;
+}
+
+// Every vector level must give exactly the scalar form's bytes and plane, over random sprites of
+// odd and even widths, each scale, clipped on every side, over a random destination and plane.
+TEST_P(ZoomFormats, VectorFormsMatchTheScalarReference) {
+  struct Size { int w, h; };
+  struct Place { int x, y; };
+  const SimdLevel levels[] = {SimdLevel::kScalar, SimdLevel::kSse2, DetectedSimdLevel()};
+  for (const Size size : {Size{37, 23}, Size{64, 30}, Size{5, 9}, Size{101, 41}}) {
+    auto src = RandomSprite(GetParam(), size.w, size.h, static_cast<uint32_t>(size.w * 31 + size.h));
+    // 400 and 700 shrink, where samples lie too far apart for the vector forms' shuffles.
+    for (int scale : {1024, 400, 700, 1536, 2048, 3000}) {
+      for (const Place at : {Place{-3, 2}, Place{20, -7}, Place{-41, 30}}) {
+        std::unique_ptr<CDirectDrawSurface> out[3];
+        for (int level = 0; level < 3; ++level) {
+          out[level] = Make(GetParam(), 90, 70);
+          std::mt19937 fill(5);
+          const PixelView dv = ViewOf(*out[level]);
+          for (int y = 0; y < 70; ++y) {
+            for (int x = 0; x < 90 * dv.bytes; ++x) dv.row(y)[x] = static_cast<uint8_t>(fill());
+            for (int x = 0; x < 90; ++x) Plane(*out[level], x, y) = static_cast<uint8_t>(fill());
+          }
+          SetSimdLevel(levels[level]);
+          ZoomAlphaBlt(*out[level], at.x, at.y, *src, scale);
+        }
+        SetSimdLevel(DetectedSimdLevel());
+        for (int level = 1; level < 3; ++level) {
+          for (int y = 0; y < 70; ++y) {
+            for (int x = 0; x < 90; ++x) {
+              ASSERT_EQ(Get(*out[0], x, y), Get(*out[level], x, y))
+                  << SimdLevelName(levels[level]) << " " << size.w << "x" << size.h << " scale " << scale << " at "
+                  << at.x << "," << at.y << ": " << x << "," << y;
+              ASSERT_EQ(Plane(*out[0], x, y), Plane(*out[level], x, y))
+                  << SimdLevelName(levels[level]) << " plane " << size.w << "x" << size.h << " scale " << scale
+                  << " at " << at.x << "," << at.y << ": " << x << "," << y;
+            }
+          }
+        }
       }
     }
-   }
   }
 }
 
