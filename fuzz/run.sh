@@ -1,33 +1,80 @@
 #!/usr/bin/env bash
-# fuzz/run.sh [SECONDS] — builds the fuzz targets with clang and libFuzzer (AddressSanitizer and
-# UndefinedBehaviorSanitizer) in build-fuzz and runs every target SECONDS seconds (default 60),
-# starting from a copy of its seed corpus. Crashes land in fuzz/findings/<target>/.
+# fuzz/run.sh [SECONDS] [TARGET...] — builds the fuzz targets with clang and libFuzzer
+# (AddressSanitizer and UndefinedBehaviorSanitizer, no GoogleTest needed) in build-fuzz and runs
+# every target (or the named ones) SECONDS seconds (default 60).
+#
+#   FUZZ_JOBS=N         targets run N at a time, one process each (default: the cores, at most 8)
+#   FUZZ_KEEP_CORPUS=1  go on from the corpus the last run grew in build-fuzz/corpus/<target>/;
+#                       by default every run starts again from the seed corpus fuzz/corpus/<target>/
+#
+# The first sanitizer error, crash, leak, timeout (10 s for one input) or out-of-memory ends a
+# target's run; its input is saved as fuzz/findings/<target>/<kind>-<hash> and the script exits 1.
+# Each target's log is build-fuzz/<target>.log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
+shift || true
 jobs=${FUZZ_JOBS:-$(( $(nproc) < 8 ? $(nproc) : 8 ))}
 
+# The longest input each reader gets: whole archives, pictures, sounds and movies up to 1 MB, text
+# (scripts, tables, settings, input scripts, command lines) up to 256 KB.
+max_len_of() {
+  case $1 in
+    archive|lzss|bmp|sound_image|riff|mp3_header|ogg_vorbis|movie_probe) echo $(( 1 << 20 )) ;;
+    *) echo $(( 256 << 10 )) ;;
+  esac
+}
+
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DTSUMUGI_FUZZ=ON -DTSUMUGI_BENCH=OFF -DTSUMUGI_DEMO=OFF >/dev/null
-targets=()
-for source in fuzz/*/*_fuzz.cpp; do
-  name=$(basename "$source" _fuzz.cpp)
-  targets+=("$name")
-done
+  -DTSUMUGI_FUZZ=ON -DTSUMUGI_TESTS=OFF -DTSUMUGI_BENCH=OFF -DTSUMUGI_DEMO=OFF >/dev/null
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  for source in fuzz/*/*_fuzz.cpp; do targets+=("$(basename "$source" _fuzz.cpp)"); done
+fi
 cmake --build build-fuzz -j "$jobs" --target "${targets[@]/#/fuzz_}"
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1
+
+# Runs one target; its summary goes to build-fuzz/<target>.summary.
+fuzz_one() {
+  local name=$1 work=build-fuzz/corpus/$1 findings=fuzz/findings/$1 log=build-fuzz/$1.log
+  if [ "${FUZZ_KEEP_CORPUS:-0}" != 1 ]; then rm -rf "$work"; fi
+  mkdir -p "$work" "$findings"
+  if [ -d "fuzz/corpus/$name" ]; then cp -n fuzz/corpus/"$name"/* "$work"/ 2>/dev/null || true; fi
+  local result=ok
+  if ! build-fuzz/fuzz/fuzz_"$name" "$work" -max_total_time="$seconds" -timeout=10 -max_len="$(max_len_of "$name")" \
+       -artifact_prefix="$findings/" -print_final_stats=1 -rss_limit_mb=4096 > "$log" 2>&1; then
+    result=FOUND
+  fi
+  # A sanitizer report that did not end the run is still a finding.
+  if grep -qE '^SUMMARY: (Address|UndefinedBehavior|Leak)Sanitizer|runtime error:' "$log"; then result=FOUND; fi
+  local runs
+  runs=$(grep -oE 'stat::number_of_executed_units: [0-9]+' "$log" | tail -1 | grep -oE '[0-9]+$' || echo "?")
+  if [ "$result" = ok ]; then
+    rmdir "$findings" 2>/dev/null || true
+    echo "fuzz: $name: no finding in ${seconds}s, $runs executions" > "build-fuzz/$name.summary"
+  else
+    echo "fuzz: $name FOUND A PROBLEM after $runs executions (see $log and $findings/: $(ls "$findings" 2>/dev/null | tr '\n' ' '))" \
+      > "build-fuzz/$name.summary"
+  fi
+  cat "build-fuzz/$name.summary"
+}
+
+echo "fuzz: ${#targets[@]} targets, ${seconds}s each, $jobs at a time"
+running=0
+for name in "${targets[@]}"; do
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
+  fuzz_one "$name" &
+  running=$((running + 1))
+done
+wait
 
 status=0
 for name in "${targets[@]}"; do
-  work=build-fuzz/corpus/$name
-  findings=fuzz/findings/$name
-  mkdir -p "$work" "$findings"
-  if [ -d "fuzz/corpus/$name" ]; then cp -n fuzz/corpus/"$name"/* "$work"/ 2>/dev/null || true; fi
-  echo "fuzz: $name for ${seconds}s"
-  if ! ASAN_OPTIONS=detect_leaks=1 build-fuzz/fuzz/fuzz_"$name" "$work" -max_total_time="$seconds" \
-       -artifact_prefix="$findings/" -print_final_stats=1 -rss_limit_mb=4096 2> "build-fuzz/$name.log"; then
-    echo "fuzz: $name FOUND A PROBLEM (see build-fuzz/$name.log and $findings/)"
-    status=1
-  fi
-  grep -E 'stat::number_of_executed_units|cov:' "build-fuzz/$name.log" | tail -2 || true
+  if ! grep -q "no finding" "build-fuzz/$name.summary" 2>/dev/null; then status=1; fi
 done
 exit $status

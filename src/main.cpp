@@ -52,6 +52,8 @@ int main(int argc, char** argv) {
     if (!takeLock || app.CheckSingleInstance(std::filesystem::current_path(ec))) {
       app.SetInstallPath(std::filesystem::current_path(ec) / "");
       app.Init(800, 600, 2048, cl.useDib ? 1 : 0);
+      // Init returns 0 either way; a start that failed after its message box is not a success.
+      if (app.StartFailed()) exitCode = 1;
     }
   }
   platform::Shutdown();

@@ -1,4 +1,5 @@
 // Fuzz target: opening an archive file of any bytes and reading every member.
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -11,15 +12,29 @@
 #include "resources/archive.h"
 #include "resources/message_sink.h"
 
+namespace {
+
+// The input as a file that exists only in memory, so a run leaves nothing behind, not even
+// after a crash; the archive reader opens it by its /proc name.
+const std::string& memoryFilePath(int& fd) {
+  static int file = memfd_create("tsumugi-archive-fuzz", 0);
+  static const std::string path = "/proc/self/fd/" + std::to_string(file);
+  fd = file;
+  return path;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string path = "/tmp/tsumugi-archive-fuzz-" + std::to_string(::getpid()) + ".arc";
   static bool quiet = (SetResourceMessageSink([](const ResourceMessage&) {}), true);
   (void)quiet;
-  if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
-    std::fwrite(data, 1, size, f);
-    std::fclose(f);
-  } else {
-    return 0;
+  int fd = -1;
+  const std::string& path = memoryFilePath(fd);
+  if (fd < 0 || ftruncate(fd, 0) != 0) return 0;
+  for (size_t done = 0; done < size;) {
+    ssize_t n = pwrite(fd, data + done, size - done, off_t(done));
+    if (n <= 0) return 0;
+    done += size_t(n);
   }
   for (std::string_view key : {std::string_view(), kDefaultArchiveKey}) {
     CArchive arc;

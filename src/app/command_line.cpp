@@ -53,7 +53,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, CommandLine& out
     if (i > 1) out.raw += ' ';
     out.raw += argv[i];
   }
-  // The original searches its whole command line for these, even inside other words.
+  // These switches are looked for anywhere in the whole command line, even inside other words.
   out.useDib = out.raw.find("/USEDIB") != std::string::npos || out.raw.find("-USEDIB") != std::string::npos;
   out.useSystem = out.raw.find("/USESYSTEM") != std::string::npos || out.raw.find("-USESYSTEM") != std::string::npos;
 

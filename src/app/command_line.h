@@ -1,4 +1,4 @@
-// The engine's command line: the original's switches and Tsumugi's own options.
+// The engine's command line: the display switches (/USEDIB, /USESYSTEM) and the options.
 #pragma once
 #include <cstdint>
 #include <filesystem>

@@ -1,15 +1,47 @@
 // Built-in keys with their tsumugi.ini and command-line overrides.
 #include "app/game_config.h"
 
+#include <cstdint>
+#include <vector>
+
+#include "app/error_log.h"
 #include "app/setting_ini.h"
 #include "platform/file_system.h"
+
+namespace {
+
+// tsumugi.ini is written by people on any system: a line ends at LF, CR LF or CR. The settings
+// reader ends lines only at CR, so every lone LF becomes one.
+std::vector<uint8_t> withCrLineEnds(const std::vector<uint8_t>& bytes) {
+  std::vector<uint8_t> out;
+  out.reserve(bytes.size());
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    bool afterCr = i > 0 && bytes[i - 1] == '\r';
+    out.push_back(bytes[i] == '\n' && !afterCr ? uint8_t('\r') : bytes[i]);
+  }
+  return out;
+}
+
+bool isKnownKey(std::string_view key) {
+  for (std::string_view known : {kArchiveKeyName, kSaveKeyName, kReadFlagKeyName})
+    if (key == known) return true;
+  return false;
+}
+
+}  // namespace
 
 int GameConfig::Load(const std::filesystem::path& folder) {
   auto path = platform::findPath(folder, "tsumugi.ini");
   if (!path) return 0;
+  std::vector<uint8_t> bytes;
+  if (!platform::readFile(*path, bytes)) return 0;
+  std::vector<uint8_t> lines = withCrLineEnds(bytes);
   CSettingIni ini;
-  if (!ini.Load(*path)) return 0;
-  for (const auto& [key, value] : ini.Values()) m_file[key] = value;
+  ini.Parse(lines.data(), lines.size());
+  for (const auto& [key, value] : ini.Values()) {
+    if (!isKnownKey(key)) Log("tsumugi.ini: unknown key %s (ignored)", key.c_str());
+    m_file[key] = value;
+  }
   return 1;
 }
 

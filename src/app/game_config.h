@@ -22,8 +22,9 @@ inline constexpr std::string_view kReadFlagKeyName = "ReadFlagKey";
 
 class GameConfig {
  public:
-  // Reads <folder>/tsumugi.ini when it exists (the settings-file rules; blanks are dropped).
-  // 1 when the file was read, 0 when there is none.
+  // Reads <folder>/tsumugi.ini (its name in any letter case) when it exists: the settings-file
+  // rules (blanks are dropped), except that a line ends at LF, CR LF or CR. Keys other than the
+  // three above are logged and otherwise ignored. 1 when the file was read, 0 when there is none.
   int Load(const std::filesystem::path& folder);
   // A command-line value, which wins over the file.
   void SetOverride(std::string_view name, std::string_view value);

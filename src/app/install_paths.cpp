@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "app/error_log.h"
+#include "platform/file_system.h"
 #include "platform/text_codec.h"
 
 const char* const kArchiveFileNames[kArchiveCount] = {"Pict.arc", "Script.arc", "Bgm.arc",
@@ -15,7 +16,12 @@ void SetUpPathsIn(InstallValues& values, const std::string& folder) {
   if (values.installPath.empty() || values.installPath.back() != '/') values.installPath += '/';
   static const std::string format = platform::sjis("実行Path %s\n");
   Log(format.c_str(), values.installPath.c_str());
-  for (int i = 0; i < kArchiveCount; ++i) values.archivePaths[i] = values.installPath + kArchiveFileNames[i];
+  // An archive's file name is matched without regard to letter case ("pict.arc", "SCRIPT.ARC");
+  // a missing one keeps its usual name, which its message shows.
+  for (int i = 0; i < kArchiveCount; ++i) {
+    auto found = platform::findPath(values.installPath, kArchiveFileNames[i]);
+    values.archivePaths[i] = found ? found->string() : values.installPath + kArchiveFileNames[i];
+  }
   values.installType = 0;
   values.mediaType.clear();
 }

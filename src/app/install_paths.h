@@ -21,7 +21,7 @@ constexpr int kWorkingDirectoryMode = 0;
 
 // Working-directory mode: the install path is the current directory with a '/' appended when it
 // lacks one ("実行Path %s" is logged), each archive path is the install path and the archive's
-// name. True on success. Installer mode (a registry) does not exist here: other modes return
+// name (the file of that name in any letter case when there is one). True on success. Installer mode (a registry) does not exist here: other modes return
 // false.
 bool SetUpPaths(InstallValues& values, int mode = kWorkingDirectoryMode);
 // The same for a given folder (what working-directory mode does with the current directory).

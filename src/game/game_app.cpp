@@ -417,6 +417,7 @@ int32_t CGameApp::Run() {
   m_workingHeight = m_screenHeight;
   m_transitionInProgress = 0;
   if (!LoadGameComponents()) {
+    m_startFailed = true;
     Shutdown();
     return 0;
   }

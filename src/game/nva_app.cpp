@@ -56,6 +56,7 @@ int32_t CNVAApp::Init(int32_t width, int32_t height, int32_t surfaceMemory, int3
   Log("CreateWindow");
   if (!m_window.Create(m_gameTitle, 400, 400)) {
     platform::MessageBox(nullptr, "Create Window error.", "err", platform::MB_OK);
+    m_startFailed = true;
     return 0;
   }
   Log("CreateWindow done");
@@ -64,6 +65,7 @@ int32_t CNVAApp::Init(int32_t width, int32_t height, int32_t surfaceMemory, int3
 
   Log("CDraw Initializing");
   if (!InitDevices(surfaceMemory, useDib)) {
+    m_startFailed = true;
     m_window.Destroy();
     return 0;
   }

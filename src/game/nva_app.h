@@ -40,6 +40,9 @@ class CNVAApp : public CNamedObject {
   void RunFrame();
   // Frames run so far.
   uint64_t FrameNumber() const { return m_frameNumber; }
+  // True when the start failed (no window or display, or the game's data did not load): the
+  // program then exits with status 1 after the message that said why.
+  bool StartFailed() const { return m_startFailed; }
   // A pass of a modal dialog's loop in a headless run: it counts as the next frame, whose
   // scripted input is delivered (to the dialog) at once.
   void BeginModalFrame();
@@ -58,6 +61,7 @@ class CNVAApp : public CNamedObject {
   std::filesystem::path m_workingDirectory;
   std::string m_gameTitle;
   uint64_t m_frameNumber = 0;
+  bool m_startFailed = false;
 };
 
 // The base application, once Init has set it.

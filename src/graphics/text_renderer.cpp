@@ -145,10 +145,10 @@ void CTextRenderer::SetTextFace(const char* name) {
 void CTextRenderer::RenderGlyph(const char* ch, size_t length, bool doubled, int at, int w, int h) {
   if (!m_work.Created()) m_work.Create();
   m_work.Clear(w, h);
-  platform::FontSpec spec{m_face, doubled ? m_height * 2 : m_height, m_weight, m_escapement};
+  platform::FontRequest request{m_face, doubled ? m_height * 2 : m_height, m_weight, m_escapement};
   platform::GlyphTarget target{m_work.glyph.data(), TextWorkImages::kWidth, std::min(w, TextWorkImages::kWidth),
                                std::min(h, TextWorkImages::kHeight)};
-  m_font->drawChar(spec, std::string_view(ch, length), target, at, at, 1);
+  m_font->drawChar(request, std::string_view(ch, length), target, at, at, 1);
   m_work.FindInk(w, h);
 }
 

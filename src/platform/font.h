@@ -9,12 +9,12 @@
 namespace platform {
 
 // What a LOGFONT of the engine asks for. The face name is CP932, as the engine keeps it.
-struct FontSpec {
+struct FontRequest {
   std::string face;
   int32_t height = 20;     // GDI cell height in pixels (ascent + descent)
   int32_t weight = 400;    // GDI weight; 600 and above is drawn bold
   int32_t escapement = 0;  // tenths of a degree, counter-clockwise
-  friend bool operator==(const FontSpec&, const FontSpec&) = default;
+  friend bool operator==(const FontRequest&, const FontRequest&) = default;
 };
 
 // An 8-bit image the rasteriser draws into (one byte per pixel, rows of `pitch` bytes).
@@ -32,15 +32,15 @@ class FontRasteriser {
   // Draws one CP932 character (1 or 2 bytes) with the character cell's top-left at (x, y), as
   // TextOut with TA_TOP does: the baseline lies the font's ascent below y. Pixels with any ink
   // become `ink`; no other pixel is touched; everything outside the target is clipped.
-  // Returns false when no font could be had for `spec` (nothing is drawn then).
-  virtual bool drawChar(const FontSpec& spec, std::string_view ch, const GlyphTarget& target,
+  // Returns false when no font could be had for `request` (nothing is drawn then).
+  virtual bool drawChar(const FontRequest& request, std::string_view ch, const GlyphTarget& target,
                         int32_t x, int32_t y, uint8_t ink) = 0;
 
   // The horizontal advance GDI would report for the character, in pixels (0 without a font).
-  virtual int32_t advance(const FontSpec& spec, std::string_view ch) = 0;
+  virtual int32_t advance(const FontRequest& request, std::string_view ch) = 0;
 
-  // The ascent of the font `spec` asks for (distance from the cell top to the baseline).
-  virtual int32_t ascent(const FontSpec& spec) = 0;
+  // The ascent of the font `request` asks for (distance from the cell top to the baseline).
+  virtual int32_t ascent(const FontRequest& request) = 0;
 };
 
 // The process-wide rasteriser: FreeType behind the face mapping of font_face_map.h.

@@ -66,10 +66,10 @@ class FreeTypeRasteriser final : public FontRasteriser {
     if (m_library) FT_Done_FreeType(m_library);
   }
 
-  bool drawChar(const FontSpec& spec, std::string_view ch, const GlyphTarget& target, int32_t x, int32_t y,
+  bool drawChar(const FontRequest& request, std::string_view ch, const GlyphTarget& target, int32_t x, int32_t y,
                 uint8_t ink) override {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const Glyph* g = glyph(spec, ch);
+    const Glyph* g = glyph(request, ch);
     if (!g) return false;
     for (int32_t r = 0; r < g->height; ++r) {
       int32_t ty = y + g->top + r;
@@ -84,18 +84,18 @@ class FreeTypeRasteriser final : public FontRasteriser {
     return true;
   }
 
-  int32_t advance(const FontSpec& spec, std::string_view ch) override {
+  int32_t advance(const FontRequest& request, std::string_view ch) override {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const Glyph* g = glyph(spec, ch);
+    const Glyph* g = glyph(request, ch);
     return g ? g->advance : 0;
   }
 
-  int32_t ascent(const FontSpec& spec) override {
+  int32_t ascent(const FontRequest& request) override {
     std::lock_guard<std::mutex> lock(m_mutex);
-    FontFile file = resolveFace(spec.face);
+    FontFile file = resolveFace(request.face);
     FT_Face face = openFace(file);
     if (!face) return 0;
-    return sizeFace(face, spec);
+    return sizeFace(face, request);
   }
 
  private:
@@ -110,10 +110,10 @@ class FreeTypeRasteriser final : public FontRasteriser {
     return face;
   }
 
-  // Sets the face to the GDI cell height `spec` asks for and returns the ascent in pixels. GDI's cell
+  // Sets the face to the GDI cell height `request` asks for and returns the ascent in pixels. GDI's cell
   // is the Windows ascent plus descent of the OS/2 table, scaled to the requested height.
-  int32_t sizeFace(FT_Face face, const FontSpec& spec) {
-    int32_t height = std::max<int32_t>(spec.height, 1);
+  int32_t sizeFace(FT_Face face, const FontRequest& request) {
+    int32_t height = std::max<int32_t>(request.height, 1);
     double ascUnits = face->ascender, descUnits = -face->descender;
     if (auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2))) {
       if (os2->usWinAscent + os2->usWinDescent > 0) {
@@ -126,8 +126,8 @@ class FreeTypeRasteriser final : public FontRasteriser {
     FT_F26Dot6 size = FT_F26Dot6(std::lround(height * double(face->units_per_EM) * 64.0 / cell));
     if (size < 64) size = 64;
     FT_Set_Char_Size(face, 0, size, 72, 72);
-    if (spec.escapement != 0) {
-      double a = spec.escapement * M_PI / 1800.0;
+    if (request.escapement != 0) {
+      double a = request.escapement * M_PI / 1800.0;
       FT_Matrix m{FT_Fixed(std::lround(std::cos(a) * 65536)), FT_Fixed(std::lround(-std::sin(a) * 65536)),
                   FT_Fixed(std::lround(std::sin(a) * 65536)), FT_Fixed(std::lround(std::cos(a) * 65536))};
       FT_Set_Transform(face, &m, nullptr);
@@ -137,30 +137,30 @@ class FreeTypeRasteriser final : public FontRasteriser {
     return int32_t(std::lround(height * ascUnits / cell));
   }
 
-  const Glyph* glyph(const FontSpec& spec, std::string_view ch) {
+  const Glyph* glyph(const FontRequest& request, std::string_view ch) {
     if (ch.empty()) return nullptr;
-    FontFile file = resolveFace(spec.face);
+    FontFile file = resolveFace(request.face);
     std::string utf8 = cp932ToUtf8(ch);
     uint32_t code = firstCodePoint(utf8);
-    GlyphKey key{file.path, file.index, spec.height, spec.weight, spec.escapement, code};
+    GlyphKey key{file.path, file.index, request.height, request.weight, request.escapement, code};
     auto it = m_glyphs.find(key);
     if (it != m_glyphs.end()) return &it->second;
     FT_Face face = openFace(file);
     if (!face) return nullptr;
     if (m_glyphs.size() >= kMaxCachedGlyphs) m_glyphs.clear();
     Glyph& g = m_glyphs[key];
-    render(face, spec, code, g);
+    render(face, request, code, g);
     return &g;
   }
 
-  void render(FT_Face face, const FontSpec& spec, uint32_t code, Glyph& g) {
-    int32_t ascent = sizeFace(face, spec);
+  void render(FT_Face face, const FontRequest& request, uint32_t code, Glyph& g) {
+    int32_t ascent = sizeFace(face, request);
     if (code == 0 || code == 0xFFFD) return;
     FT_UInt index = FT_Get_Char_Index(face, code);
     if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_MONO | FT_LOAD_NO_BITMAP) != 0) return;
     FT_GlyphSlot slot = face->glyph;
     int32_t extra = 0;
-    if (spec.weight >= 600 && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+    if (request.weight >= 600 && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
       // GDI's simulated bold thickens strokes sideways and widens the advance to match.
       FT_Pos strength = std::max<FT_Pos>(64, FT_Pos(face->size->metrics.x_ppem) * 64 / 24);
       FT_Outline_EmboldenXY(&slot->outline, strength, 0);
@@ -191,11 +191,11 @@ class FreeTypeRasteriser final : public FontRasteriser {
 
 class NullRasteriser final : public FontRasteriser {
  public:
-  bool drawChar(const FontSpec&, std::string_view, const GlyphTarget&, int32_t, int32_t, uint8_t) override {
+  bool drawChar(const FontRequest&, std::string_view, const GlyphTarget&, int32_t, int32_t, uint8_t) override {
     return false;
   }
-  int32_t advance(const FontSpec&, std::string_view) override { return 0; }
-  int32_t ascent(const FontSpec&) override { return 0; }
+  int32_t advance(const FontRequest&, std::string_view) override { return 0; }
+  int32_t ascent(const FontRequest&) override { return 0; }
 };
 
 }  // namespace

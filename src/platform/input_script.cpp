@@ -91,8 +91,9 @@ bool ParseInputScript(const std::string& text, std::vector<ScriptedEvent>& out, 
       if (verb != "keyup") push(alt ? WM_SYSKEYDOWN : WM_KEYDOWN, code, 1);
       if (verb != "keydown") push(alt ? WM_SYSKEYUP : WM_KEYUP, code, static_cast<LParam>(0xC0000001u));
     } else if (verb == "wheel") {
+      // One step is 120 units of a signed 16-bit wheel delta.
       int32_t n;
-      if (!(in >> n)) return fail("wheel needs a step count");
+      if (!(in >> n) || n < -273 || n > 273) return fail("wheel needs a step count from -273 to 273");
       WParam w = (static_cast<WParam>(static_cast<uint16_t>(static_cast<int16_t>(n * 120))) << 16);
       push(WM_MOUSEWHEEL, w, 0);
     } else if (verb == "answer") {

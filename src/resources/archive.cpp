@@ -90,12 +90,14 @@ int CArchive::SetKey(std::string_view key) {
 }
 
 int CArchive::Open(const std::string& path) {
+  m_openStatus = ArchiveOpenStatus::kMissing;
   File f = openArchiveFile(path);
   if (!f) return 0;
   m_table.clear();
   m_entries.clear();
   m_cache.Clear();  // cached bytes belong to the table they were read through
   m_opened = 0;
+  m_openStatus = ArchiveOpenStatus::kDamaged;
 
   uint64_t size = fileSizeOf(f.get());
   ArchiveHeader header{};
@@ -117,16 +119,36 @@ int CArchive::Open(const std::string& path) {
   UnscrambleTable(reinterpret_cast<uint8_t*>(m_entries.data()), size_t(tableBytes), m_key);
 
   m_table.reserve(header.count);
-  uint32_t unterminated = 0, outside = 0;
+  // A member whose data starts inside the header or the table, or at or past the end of the
+  // file, or whose name has no NUL and whose data runs past the end, cannot come from a table
+  // read with its own key; a file cut short moves only its last members past the end.
+  const uint64_t dataStart = sizeof header + tableBytes;
+  uint32_t unterminated = 0, outside = 0, undecodable = 0, present = 0;
   for (uint32_t i = 0; i < header.count; ++i) {
     const ArchiveEntry& e = m_entries[i];
     size_t nameLength = strnlen(e.name, sizeof e.name);
-    if (nameLength == sizeof e.name) ++unterminated;
-    if (e.storedSize && uint64_t(e.offset) + e.storedSize > size) ++outside;
+    bool noNul = nameLength == sizeof e.name;
+    bool past = e.storedSize && uint64_t(e.offset) + e.storedSize > size;
+    unterminated += noNul;
+    outside += past;
+    if (e.storedSize) {
+      ++present;
+      undecodable += e.offset < dataStart || e.offset >= size || (noNul && past);
+    }
     m_table.push_back(ArchiveMember{e, i, ArchiveKeyOf(std::string_view(e.name, nameLength))});
   }
   if (unterminated) Log("CArchive::Open %s: %u names without NUL (cut at 32 bytes)", path.c_str(), unterminated);
   if (outside) Log("CArchive::Open %s: %u members reach past the end of the file", path.c_str(), outside);
+  // A wrong key turns every byte of the table: names lose their NUL and offsets point anywhere.
+  // An archive damaged that thoroughly would not be usable either.
+  if (undecodable * 2 > present) {
+    Log("CArchive::Open %s: the table does not decode with its key (%u of %u members undecodable)", path.c_str(),
+        undecodable, present);
+    m_table.clear();
+    m_entries.clear();
+    m_openStatus = ArchiveOpenStatus::kKeyMismatch;
+    return 0;
+  }
 
   // One member per key; a later entry of the same name replaces an earlier one.
   std::stable_sort(m_table.begin(), m_table.end(),
@@ -145,6 +167,7 @@ int CArchive::Open(const std::string& path) {
   m_fileSize = size;
   m_path = path;
   m_opened = 1;
+  m_openStatus = ArchiveOpenStatus::kOk;
   return 1;
 }
 

@@ -28,6 +28,15 @@ enum class ArchiveReadStatus {
   kTruncated,       // compressed bytes ran out before the unpacked size (rest zeroed)
 };
 
+// Why the last Open failed.
+enum class ArchiveOpenStatus {
+  kOk,
+  kMissing,      // the file could not be opened
+  kDamaged,      // no header, or a table larger than the file
+  kKeyMismatch,  // the table does not decode with the key: most members' data starts outside
+                 // the data area, or has a name without NUL and runs past the end of the file
+};
+
 class CArchive {
  public:
   CArchive();
@@ -39,7 +48,10 @@ class CArchive {
   int SetKey(std::string_view key);
   // Reads the header and the table of the archive at path; 1 on success, 0 on failure (a missing
   // file shows "<path>ファイルが見当たりません"; a damaged table is logged). Replaces any table.
+  // A table whose members mostly cannot be where they say is what a wrong key produces: it is
+  // refused (OpenStatus() says kKeyMismatch). A few damaged entries are logged and kept.
   int Open(const std::string& path);
+  ArchiveOpenStatus OpenStatus() const { return m_openStatus; }
 
   // The member of that name (ASCII letters compared without case), or nullptr when absent or
   // its stored size is 0.
@@ -74,6 +86,7 @@ class CArchive {
   uint32_t m_compressed = 0;
   uint32_t m_entryCount = 0;
   int32_t m_opened = 0;
+  ArchiveOpenStatus m_openStatus = ArchiveOpenStatus::kOk;
   uint64_t m_fileSize = 0;
   std::vector<ArchiveEntry> m_entries;  // file order
   std::vector<ArchiveMember> m_table;   // sorted by key, one member per key (the last entry wins)

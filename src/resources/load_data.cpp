@@ -2,6 +2,7 @@
 #include "resources/load_data.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "app/error_log.h"
 #include "platform/text_codec.h"
@@ -14,7 +15,11 @@ namespace {
 bool openRequired(CArchive* archive, const std::string& key, const std::string& path, const char* message) {
   archive->SetKey(key);
   if (archive->Open(path)) return true;
-  ShowErrorMessage(platform::sjis(message));
+  if (archive->OpenStatus() == ArchiveOpenStatus::kKeyMismatch) {
+    ShowErrorMessage(KeyMismatchMessage(path));
+  } else {
+    ShowErrorMessage(platform::sjis(message));
+  }
   return false;
 }
 
@@ -26,6 +31,13 @@ bool canOpen(const std::string& path) {
 }
 
 }  // namespace
+
+std::string KeyMismatchMessage(const std::string& path) {
+  std::string name = std::filesystem::path(path).filename().string();
+  return platform::sjis(name + "のキーが一致しません。tsumugi.iniのArchiveKey=か--archive-keyでゲームのキーを指定して下さい。\n"
+                        "(The key of " + name + " does not match: give the game's key with ArchiveKey= in "
+                        "tsumugi.ini or with --archive-key.)");
+}
 
 int LoadData(LoadDataContext& c) {
   if (!c.install || !c.tables || !c.variables || !c.variableCount) return 0;

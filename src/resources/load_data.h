@@ -28,4 +28,8 @@ struct LoadDataContext {
 // from files); 4. Pict; 5. BGM and SE (each missing one: its message, then 0); 6. Voice0 and
 // Voice1 when present; 7. the seven tables (num.csv failing gives 0); 8. sound channels. 1 on
 // success. Every message is an "ERROR" box owned by the main window.
+// When an archive's table does not decode with the key (ArchiveOpenStatus::kKeyMismatch), its
+// message names the archive's file and says how to give the right key; else the message above.
 int LoadData(LoadDataContext& context);
+// That message for the archive at `path` (CP932).
+std::string KeyMismatchMessage(const std::string& path);

@@ -19,6 +19,10 @@ platform::Window*& mainWindow() {
 // Without a caption the box carries the system's default one.
 void defaultSink(const ResourceMessage& m) {
   Log("%s", m.text.c_str());
+#ifdef TSUMUGI_FUZZ_BUILD
+  // A fuzzer reaches these errors millions of times: no box, no line on standard error.
+  return;
+#endif
   platform::MessageBox(m.ownedByMainWindow ? mainWindow() : nullptr, m.text, m.caption.empty() ? "Error" : m.caption,
                        platform::MB_OK);
 }

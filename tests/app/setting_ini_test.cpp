@@ -5,6 +5,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "app/error_log.h"
 #include "app/game_config.h"
 #include "app/setting_ini.h"
 #include "platform/file_system.h"
@@ -101,6 +102,34 @@ TEST_F(SettingIniTest, GameConfigOverridesTheBuiltInKeys) {
   EXPECT_EQ(config.Get(kReadFlagKeyName, "default"), "default");
   config.SetOverride(kArchiveKeyName, "WXYZ");
   EXPECT_EQ(config.ArchiveKey(), "WXYZ");
+}
+
+// tsumugi.ini is our own file: a line ends at LF, CR LF or CR, in any mix; unknown keys are
+// logged. sys/setting.ini keeps its own rule (a lone LF belongs to the line, see ReaderRules).
+TEST_F(SettingIniTest, GameConfigLinesEndAtAnyLineEnd) {
+  struct Case {
+    const char* name;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"lf", "ArchiveKey=abcd\nSaveKey=s1\nReadFlagKey=r2\n"},
+      {"crlf", "ArchiveKey=abcd\r\nSaveKey=s1\r\nReadFlagKey=r2\r\n"},
+      {"cr", "ArchiveKey=abcd\rSaveKey=s1\rReadFlagKey=r2"},
+      {"mixed", "// comment\nArchiveKey = abcd\r\n\n\rSaveKey=s1\rReadFlagKey=r2"},
+  };
+  for (const Case& c : cases) {
+    write(dir / "tsumugi.ini", c.text);
+    GameConfig config;
+    EXPECT_EQ(config.Load(dir), 1) << c.name;
+    EXPECT_EQ(config.ArchiveKey(), "abcd") << c.name;
+    EXPECT_EQ(config.Get(kSaveKeyName, "default"), "s1") << c.name;
+    EXPECT_EQ(config.Get(kReadFlagKeyName, "default"), "r2") << c.name;
+  }
+  write(dir / "tsumugi.ini", "ArchivKey=abcd\n");
+  GameConfig misspelt;
+  EXPECT_EQ(misspelt.Load(dir), 1);
+  EXPECT_EQ(misspelt.ArchiveKey(), std::string(kDefaultArchiveKey));
+  EXPECT_EQ(errorLog().LastMessage(), "tsumugi.ini: unknown key ArchivKey (ignored)");
 }
 
 }  // namespace

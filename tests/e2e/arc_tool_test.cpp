@@ -87,9 +87,40 @@ TEST(ArcTool, TheKeyMustMatch) {
   writeFile(dir.file("a.txt"), "hello");
   ASSERT_EQ(RunProcess(kArc, {"pack", "--key", "ABCD", dir.file("k.arc"), dir.file("a.txt")}).exitCode, 0);
   EXPECT_EQ(RunProcess(kArc, {"verify", "--key", "ABCD", dir.file("k.arc")}).exitCode, 0);
-  auto wrong = RunProcess(kArc, {"verify", "--key", "ABCE", dir.file("k.arc")});
-  EXPECT_EQ(wrong.exitCode, 1);
-  EXPECT_NE(wrong.err.find("damaged"), std::string::npos) << wrong.err;
+  // A wrong key is told as such by every command that reads, with nothing printed as a listing.
+  for (const char* key : {"ABCE", "TSMG", "A", "a much longer key than the right one"}) {
+    for (const char* command : {"verify", "list", "unpack"}) {
+      std::vector<std::string> args = {command, "--key", key, dir.file("k.arc")};
+      if (std::string(command) == "unpack") args.push_back(dir.file("out"));
+      auto wrong = RunProcess(kArc, args);
+      EXPECT_EQ(wrong.exitCode, 1) << command << " " << key;
+      EXPECT_NE(wrong.err.find("the key does not match"), std::string::npos) << command << " " << key << ": " << wrong.err;
+      EXPECT_NE(wrong.err.find("--archive-key"), std::string::npos) << wrong.err;
+      EXPECT_EQ(wrong.out, "") << command << " " << key;
+    }
+  }
+}
+
+TEST(ArcTool, UnpackToUtf8MirrorsPackFromUtf8) {
+  TempDir dir;
+  const std::string script = "【葵】こんにちは\r\n<KW>\r\n";
+  writeFile(dir.file("game/main.txt"), script);
+  writeFile(dir.file("game/名前.CSV"), "葵,1\r\n");
+  writeFile(dir.file("game/voice.ogg"), "OggS\x82\xa0");  // not text: never converted
+  ASSERT_EQ(RunProcess(kArc, {"pack", "--from-utf8", dir.file("s.arc"), dir.file("game")}).exitCode, 0);
+  auto r = RunProcess(kArc, {"unpack", "--to-utf8", dir.file("s.arc"), dir.file("out")});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(readFile(dir.file("out/main.txt")), script);
+  EXPECT_EQ(readFile(dir.file("out/名前.CSV")), "葵,1\r\n");
+  EXPECT_EQ(readFile(dir.file("out/voice.ogg")), "OggS\x82\xa0");
+
+  // A text member that is not CP932 is written as stored, and the run says so and fails.
+  writeFile(dir.file("bad/bad.txt"), "ok\x81\x20");
+  ASSERT_EQ(RunProcess(kArc, {"pack", dir.file("b.arc"), dir.file("bad")}).exitCode, 0);
+  auto bad = RunProcess(kArc, {"unpack", "--to-utf8", dir.file("b.arc"), dir.file("out2")});
+  EXPECT_EQ(bad.exitCode, 1);
+  EXPECT_NE(bad.err.find("not CP932 text after byte 2"), std::string::npos) << bad.err;
+  EXPECT_EQ(readFile(dir.file("out2/bad.txt")), "ok\x81\x20");
 }
 
 TEST(ArcTool, DamagedArchivesExitWithOneAndSayWhat) {

@@ -151,6 +151,22 @@ TEST(LintTool, BrokenGameFindings) {
   EXPECT_EQ(r.out, expected);
 }
 
+// A '>' forgotten at the end of a line: the command runs on to the next '>', and the finding says
+// so rather than naming a picture that holds a line break.
+TEST(LintTool, CommandWithoutItsClosingBracketOnItsLine) {
+  TempDir dir;
+  writeTables(dir);
+  writeFile(dir.file("script/main.txt"), "[start]\r\n<BgSet bg01.bmp\r\n【花子】「はい」<KW>\r\n<BgSet missing.bmp\r\n\r\n<KW>\r\n#\r\n");
+  packAll(dir);
+  auto r = RunProcess(kLint, {dir.file("game")});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out,
+            "main.txt:2: command '<BgSet bg01.bmp' without closing '>' on its line: the engine reads it on to the next "
+            "'>' (line 3), line break included\n"
+            "main.txt:4: command '<BgSet missing.bmp' without closing '>' on its line: the engine reads it on to the "
+            "next '>' (line 6), line break included\n");
+}
+
 TEST(LintTool, LoopsThatNeverEndAFrame) {
   TempDir dir;
   writeTables(dir);
@@ -191,7 +207,7 @@ TEST(LintTool, ArchivesAndUsage) {
 
   auto wrongKey = RunProcess(kLint, {"--archive-key", "ABCD", dir.file("game")});
   EXPECT_EQ(wrongKey.exitCode, 1);
-  EXPECT_NE(wrongKey.out.find("Script.arc: archive cannot be read"), std::string::npos) << wrongKey.out;
+  EXPECT_NE(wrongKey.out.find("Script.arc: the key does not match"), std::string::npos) << wrongKey.out;
 
   EXPECT_EQ(RunProcess(kLint, {}).exitCode, 2);
   EXPECT_EQ(RunProcess(kLint, {"--bogus", dir.file("game")}).exitCode, 2);

@@ -50,6 +50,7 @@ class SaveLoad : public ::testing::Test {
   }
   // One headless run from the start of main.txt with the given input lines; the dumped
   // variables, standard error in `err`, a screenshot at `shotFrame` when given.
+  int expectedExit = 0;  // 1 for a run whose start fails
   std::map<std::string, int> Play(const std::string& input, int frames, int shotFrame = -1,
                                   const std::string& start = "main.txt") {
     std::ofstream(game.File("input.txt")) << input;
@@ -60,7 +61,7 @@ class SaveLoad : public ::testing::Test {
       args.push_back(std::to_string(shotFrame) + ":" + game.File("shot.png"));
     }
     auto r = game.Run(args);
-    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.exitCode, expectedExit) << r.err;
     err = r.err;
     return ReadVariables(game.File("vars.txt"));
   }
@@ -229,6 +230,7 @@ TEST_F(SaveLoad, AKeyOfTheWrongLengthInTsumugiIniStopsTheStartNamingTheKey) {
     const char* line;
     const char* named;
   } cases[] = {{"SaveKey=SHORT", "SaveKey="}, {"ReadFlagKey=TOOLONG", "ReadFlagKey="}};
+  expectedExit = 1;  // a start that stops is a failed start
   for (const Case& c : cases) {
     std::ofstream(game.Folder() + "/tsumugi.ini") << c.line << "\r\n";
     auto vars = Play("", 30);
@@ -237,6 +239,7 @@ TEST_F(SaveLoad, AKeyOfTheWrongLengthInTsumugiIniStopsTheStartNamingTheKey) {
     EXPECT_FALSE(fs::exists(game.Folder() + "/sys/system.dat")) << c.line;
   }
   // Keys of the right length are used: a save written with one reads back with it.
+  expectedExit = 0;
   std::ofstream(game.Folder() + "/tsumugi.ini") << "SaveKey=ABCDEFGH\r\nReadFlagKey=WXYZ\r\n";
   Play(kSaveAtPageTwo, 120);
   auto loaded = Play("20 key l\n22 select 1\n24 answer ok\n24 control 1067\n", 60);

@@ -48,9 +48,10 @@ TEST(Engine, HeadlessRunsTakeNoLockUnlessAsked) {
   TempDir game;
   platform::InstanceLock running;
   ASSERT_TRUE(running.Acquire("kazahana_bya_t_app", game.path()));
-  // Without --single-instance the copy runs beside the held lock.
+  // Without --single-instance the copy runs beside the held lock (and stops, with status 1, at
+  // the archives this empty folder lacks).
   auto r = RunProcess(kEngine, {"--headless", "--verbose", "--frames", "3", game.path()});
-  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.exitCode, 1) << r.err;
   EXPECT_NE(r.err.find("CreateWindow done"), std::string::npos) << r.err;
 }
 
@@ -79,7 +80,7 @@ TEST(Engine, CloseButtonAsksAndCancelKeepsTheGameRunning) {
 TEST(Engine, AMissingArchiveStopsTheStartWithItsMessage) {
   TempDir empty;
   auto r = RunProcess(kEngine, {"--headless", "--frames", "30", empty.path()});
-  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.exitCode, 1);
   EXPECT_NE(r.err.find("messagebox: ERROR:"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find(".arc"), std::string::npos) << r.err;
 }

@@ -51,13 +51,18 @@ std::vector<std::string> boxes(const std::string& err) {
   return out;
 }
 
-std::vector<std::string> run(const TempDir& game, std::vector<std::string> extra = {}) {
+// The message boxes of a short headless run; a start that fails exits with 1, a good one with 0.
+std::vector<std::string> run(const TempDir& game, std::vector<std::string> extra = {}, int exitCode = 1) {
   std::vector<std::string> args = {"--headless", "--frames", "3"};
   args.insert(args.end(), extra.begin(), extra.end());
   args.push_back(game.path());
   auto r = RunProcess(kEngine, args);
-  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.exitCode, exitCode) << r.err;
   return boxes(r.err);
+}
+
+std::vector<std::string> runStarting(const TempDir& game, std::vector<std::string> extra = {}) {
+  return run(game, std::move(extra), 0);
 }
 
 bool mentions(const std::vector<std::string>& lines, const std::string& text) {
@@ -87,7 +92,7 @@ TEST(StartupArchives, EachMissingArchiveStopsWithItsMessage) {
 TEST(StartupArchives, ACompleteGameStartsWithoutVoices) {
   TempDir game;
   packGame(game, "TSMG");
-  auto lines = run(game);
+  auto lines = runStarting(game);
   for (const char* text : {"アーカイブがありません", "見当たりません", "読み込みに失敗しました"})
     EXPECT_FALSE(mentions(lines, text)) << text;
   EXPECT_TRUE(fs::exists(game.file("sys/setting.ini")));
@@ -105,11 +110,43 @@ TEST(StartupArchives, MissingNumCsvStopsStartUp) {
 TEST(StartupArchives, TheKeyComesFromTsumugiIniOrTheCommandLine) {
   TempDir game;
   packGame(game, "ABCD");
-  EXPECT_TRUE(mentions(run(game), "変数データの読み込みに失敗しました"));  // the built-in key does not fit
-  EXPECT_FALSE(mentions(run(game, {"--archive-key", "ABCD"}), "読み込みに失敗しました"));
-  writeFile(game.file("tsumugi.ini"), "ArchiveKey = ABCD\r\n");
-  EXPECT_FALSE(mentions(run(game), "読み込みに失敗しました"));
-  EXPECT_TRUE(mentions(run(game, {"--archive-key", "WXYZ"}), "変数データの読み込みに失敗しました"));
+  const std::string mismatch = "Script.arcのキーが一致しません";
+  EXPECT_TRUE(mentions(run(game), mismatch));  // the built-in key does not fit
+  EXPECT_FALSE(mentions(runStarting(game, {"--archive-key", "ABCD"}), mismatch));
+  // tsumugi.ini with any line ends.
+  for (const char* ini : {"ArchiveKey = ABCD\r\n", "ArchiveKey=ABCD\n", "// key\nArchiveKey=ABCD", "ReadFlagKey=WXYZ\rArchiveKey=ABCD\r"}) {
+    writeFile(game.file("tsumugi.ini"), ini);
+    EXPECT_FALSE(mentions(runStarting(game), mismatch)) << ini;
+  }
+  EXPECT_TRUE(mentions(run(game, {"--archive-key", "WXYZ"}), mismatch));
+}
+
+TEST(StartupArchives, AWrongKeyIsToldAsSuch) {
+  TempDir game;
+  packGame(game, "ABCD");
+  auto lines = run(game);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].rfind("ERROR: Script.arcのキーが一致しません。", 0), 0u) << lines[0];
+  for (const char* hint : {"ArchiveKey=", "--archive-key", "The key of Script.arc does not match"})
+    EXPECT_NE(lines[0].find(hint), std::string::npos) << hint << " in " << lines[0];
+}
+
+TEST(StartupArchives, ArchiveNamesMatchInAnyLetterCase) {
+  TempDir game;
+  packGame(game, "TSMG");
+  const std::pair<const char*, const char*> renames[] = {
+      {"Script.arc", "SCRIPT.ARC"}, {"Pict.arc", "pict.arc"}, {"Bgm.arc", "bgm.ARC"}, {"Se.arc", "sE.arc"}};
+  for (auto [from, to] : renames) fs::rename(game.file(from), game.file(to));
+  auto lines = runStarting(game);
+  for (const char* text : {"アーカイブがありません", "見当たりません"}) EXPECT_FALSE(mentions(lines, text)) << text;
+}
+
+TEST(StartupArchives, ADamagedArchiveStopsTheStartWithStatusOne) {
+  TempDir game;
+  packGame(game, "TSMG");
+  writeFile(game.file("Pict.arc"), "PK");  // shorter than an archive header
+  auto lines = run(game);
+  EXPECT_TRUE(mentions(lines, "画像のアーカイブがありません"));
 }
 
 }  // namespace

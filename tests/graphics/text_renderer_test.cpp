@@ -14,19 +14,19 @@ namespace {
 // characters, half as wide for single bytes, and as tall as the height, from the cell top-left.
 class BlockFont : public platform::FontRasteriser {
  public:
-  bool drawChar(const platform::FontSpec& spec, std::string_view ch, const platform::GlyphTarget& t, int32_t x,
+  bool drawChar(const platform::FontRequest& request, std::string_view ch, const platform::GlyphTarget& t, int32_t x,
                 int32_t y, uint8_t ink) override {
-    heights.push_back(spec.height);
-    int w = ch.size() == 2 ? spec.height : spec.height / 2;
-    for (int r = 0; r < spec.height; ++r)
+    heights.push_back(request.height);
+    int w = ch.size() == 2 ? request.height : request.height / 2;
+    for (int r = 0; r < request.height; ++r)
       for (int c = 0; c < w; ++c)
         if (x + c >= 0 && y + r >= 0 && x + c < t.width && y + r < t.height) t.pixels[(y + r) * t.pitch + x + c] = ink;
     return true;
   }
-  int32_t advance(const platform::FontSpec& spec, std::string_view ch) override {
-    return ch.size() == 2 ? spec.height : spec.height / 2;
+  int32_t advance(const platform::FontRequest& request, std::string_view ch) override {
+    return ch.size() == 2 ? request.height : request.height / 2;
   }
-  int32_t ascent(const platform::FontSpec& spec) override { return spec.height; }
+  int32_t ascent(const platform::FontRequest& request) override { return request.height; }
   std::vector<int> heights;
 };
 

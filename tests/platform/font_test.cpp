@@ -9,7 +9,7 @@
 
 namespace {
 
-using platform::FontSpec;
+using platform::FontRequest;
 using platform::sjis;
 
 struct Image {
@@ -78,9 +78,9 @@ TEST(FontFaceMap, ListsInstalledJapaneseFamilies) {
 TEST(FreeTypeRasteriser, GlyphStaysInsideTheCellAtItsHeight) {
   auto font = platform::makeFreeTypeRasteriser();
   for (int height : {12, 20, 40}) {
-    FontSpec spec{sjis("ＭＳ ゴシック"), height, 400, 0};
+    FontRequest request{sjis("ＭＳ ゴシック"), height, 400, 0};
     Image img(100, 100);
-    ASSERT_TRUE(font->drawChar(spec, sjis("漢"), img.target(), 10, 10, 1)) << height;
+    ASSERT_TRUE(font->drawChar(request, sjis("漢"), img.target(), 10, 10, 1)) << height;
     auto b = img.box();
     EXPECT_GE(b[1], 10) << height;
     EXPECT_LE(b[3], 10 + height) << height;
@@ -88,7 +88,7 @@ TEST(FreeTypeRasteriser, GlyphStaysInsideTheCellAtItsHeight) {
     EXPECT_LE(b[2], 10 + height + 1) << height;
     // A kanji fills most of the em box.
     EXPECT_GE(b[3] - b[1], height * 6 / 10) << height;
-    int asc = font->ascent(spec);
+    int asc = font->ascent(request);
     EXPECT_GT(asc, height / 2);
     EXPECT_LE(asc, height);
   }
@@ -104,11 +104,11 @@ TEST(FreeTypeRasteriser, InkIsOneValueWithoutAntialiasing) {
 
 TEST(FreeTypeRasteriser, AdvancesOfFullAndHalfWidthCharacters) {
   auto font = platform::makeFreeTypeRasteriser();
-  FontSpec spec{sjis("ＭＳ ゴシック"), 20, 400, 0};
+  FontRequest request{sjis("ＭＳ ゴシック"), 20, 400, 0};
   // The IPA cell is a little taller than its em, so the em of a 20-pixel cell is 19 or 20.
-  int full = font->advance(spec, sjis("あ"));
+  int full = font->advance(request, sjis("あ"));
   EXPECT_NEAR(full, 20, 1);
-  EXPECT_NEAR(font->advance(spec, "A"), full / 2, 1);
+  EXPECT_NEAR(font->advance(request, "A"), full / 2, 1);
 }
 
 TEST(FreeTypeRasteriser, BoldAddsInk) {
@@ -121,13 +121,13 @@ TEST(FreeTypeRasteriser, BoldAddsInk) {
 
 TEST(FreeTypeRasteriser, ClipsAtTheTargetEdgesAndSpaceHasNoInk) {
   auto font = platform::makeFreeTypeRasteriser();
-  FontSpec spec{sjis("ＭＳ ゴシック"), 20, 400, 0};
+  FontRequest request{sjis("ＭＳ ゴシック"), 20, 400, 0};
   Image img(16, 16);
-  EXPECT_TRUE(font->drawChar(spec, sjis("漢"), img.target(), 8, 8, 1));
-  EXPECT_TRUE(font->drawChar(spec, sjis("漢"), img.target(), -30, -30, 1));
+  EXPECT_TRUE(font->drawChar(request, sjis("漢"), img.target(), 8, 8, 1));
+  EXPECT_TRUE(font->drawChar(request, sjis("漢"), img.target(), -30, -30, 1));
   EXPECT_GT(img.inked(), 0);
   Image blank(32, 32);
-  EXPECT_TRUE(font->drawChar(spec, " ", blank.target(), 0, 0, 1));
+  EXPECT_TRUE(font->drawChar(request, " ", blank.target(), 0, 0, 1));
   EXPECT_EQ(blank.inked(), 0);
 }
 

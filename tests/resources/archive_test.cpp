@@ -76,12 +76,54 @@ TEST(Archive, TableKeyRunsAcrossEntryBoundaries) {
   wrong.SetKey("QXYZ");  // the first name byte of every entry uses key byte 0
   ASSERT_EQ(right.Open(dir.file("s.arc")), 1);
   EXPECT_NE(right.Find("c"), nullptr);
-  ASSERT_EQ(wrong.Open(dir.file("s.arc")), 1);
+  // The wrong key moves every offset into the table itself: the table is refused as not decoding.
+  EXPECT_EQ(wrong.Open(dir.file("s.arc")), 0);
+  EXPECT_EQ(wrong.OpenStatus(), ArchiveOpenStatus::kKeyMismatch);
   EXPECT_EQ(wrong.Find("c"), nullptr);
   // An empty key reads the table unchanged.
   writeBytes(dir.file("p.arc"), plain);
   ASSERT_EQ(none.Open(dir.file("p.arc")), 1);
   EXPECT_NE(none.Find("b"), nullptr);
+}
+
+// Tables read with another key are refused as not decoding, whatever the keys' lengths and the
+// archive's size; the right key (or the empty key on an unscrambled table) still opens them.
+TEST(Archive, AWrongKeyIsRefusedAsAKeyMismatch) {
+  struct Shape {
+    const char* what;
+    int members;
+    size_t memberBytes;
+    bool compress;
+  };
+  const Shape shapes[] = {{"one small member", 1, 5, false},
+                          {"a few members", 3, 300, true},
+                          {"many members", 40, 2000, false}};
+  struct Keys {
+    const char* written;
+    const char* read;
+  };
+  const Keys keys[] = {{"TSMG", "TSMH"}, {"TSMG", ""},   {"", "TSMG"},       {"ABCD", "TSMG"},
+                       {"TSMG", "T"},    {"K", "KEY!"}, {"TSMG", "TSMGXY"}};
+  TempFolder dir;
+  for (const Shape& shape : shapes) {
+    std::vector<ArchiveInput> members;
+    for (int i = 0; i < shape.members; ++i)
+      members.push_back({numbered("member", i, ".bmp"), randomData(shape.memberBytes, uint32_t(i), shape.compress)});
+    for (const Keys& k : keys) {
+      std::string path = writeArchive(dir, "k.arc", members, shape.compress, k.written);
+      CArchive right, wrong;
+      right.SetKey(k.written);
+      EXPECT_EQ(right.Open(path), 1) << shape.what << " " << k.written;
+      EXPECT_EQ(right.OpenStatus(), ArchiveOpenStatus::kOk);
+      wrong.SetKey(k.read);
+      EXPECT_EQ(wrong.Open(path), 0) << shape.what << ": written with '" << k.written << "', read with '" << k.read << "'";
+      EXPECT_EQ(wrong.OpenStatus(), ArchiveOpenStatus::kKeyMismatch) << shape.what << " " << k.read;
+      EXPECT_FALSE(wrong.IsOpen());
+    }
+  }
+  CArchive missing;
+  EXPECT_EQ(missing.Open(dir.file("none.arc")), 0);
+  EXPECT_EQ(missing.OpenStatus(), ArchiveOpenStatus::kMissing);
 }
 
 TEST(Archive, StoredMembersReadBackExactly) {

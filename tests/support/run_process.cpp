@@ -66,7 +66,13 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   return r;
 }
 
-std::string BuiltProgram(const std::string& relative) { return std::string(TSUMUGI_BINARY_DIR) + "/" + relative; }
+std::string BuiltProgram(const std::string& relative) {
+  // Appended in place: GCC 12 warns wrongly about operator+ on a string made from a literal.
+  std::string path = TSUMUGI_BINARY_DIR;
+  path += '/';
+  path += relative;
+  return path;
+}
 
 TempDir::TempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "tsumugi-test-XXXXXX").string();

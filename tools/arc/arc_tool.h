@@ -12,6 +12,7 @@ struct ArcOptions {
   std::string key;
   bool compress = false;
   bool fromUtf8 = false;
+  bool toUtf8 = false;
   std::vector<std::string> operands;
 };
 

@@ -1,4 +1,5 @@
 // tsumugi-arc list, verify and unpack: reading an archive through the engine's reader.
+#include <cctype>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -37,6 +38,12 @@ bool openArchive(const std::string& path, const std::string& key, CArchive& arc)
   uint64_t size = fs::file_size(path, ec);
   arc.SetKey(key);
   if (arc.Open(path)) return true;
+  if (arc.OpenStatus() == ArchiveOpenStatus::kKeyMismatch) {
+    Complain(path + ": the key does not match: its table does not decode with the key \"" + key +
+             "\" (give the game's key with --key; the engine takes it from ArchiveKey= in tsumugi.ini or "
+             "--archive-key)");
+    return false;
+  }
   if (size < kArchiveHeaderSize) {
     Complain(path + ": damaged: " + std::to_string(size) + " bytes, shorter than the 8-byte header");
     return false;
@@ -65,6 +72,24 @@ bool hidden(const CArchive& arc, uint32_t position) {
   const ArchiveEntry& e = arc.Entries()[position];
   const ArchiveMember* m = arc.Find(nameOf(e));
   return !m || m->position != position;
+}
+
+bool isText(const std::string& name) {
+  std::string ext = fs::path(name).extension().string();
+  for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return ext == ".txt" || ext == ".csv";
+}
+
+// The length of the valid CP932 text at the start of `bytes` (all of it when it is valid).
+size_t validCp932Prefix(const std::vector<uint8_t>& bytes) {
+  std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t n = platform::cp932CharLength(text.substr(at));
+    if (n == 0) break;
+    at += n;
+  }
+  return at;
 }
 
 bool safeName(const std::string& name) {
@@ -141,6 +166,17 @@ int RunUnpack(const ArcOptions& o) {
       Complain(path + ": damaged: entry " + std::to_string(i) + " (" + name + "): " + problem);
       ++bad;
       continue;
+    }
+    if (o.toUtf8 && isText(name)) {
+      size_t valid = validCp932Prefix(out);
+      if (valid == out.size()) {
+        std::string text = platform::cp932ToUtf8(std::string_view(reinterpret_cast<const char*>(out.data()), out.size()));
+        out.assign(text.begin(), text.end());
+      } else {
+        Complain(path + ": entry " + std::to_string(i) + " (" + name + "): not CP932 text after byte " +
+                 std::to_string(valid) + "; written unconverted");
+        ++bad;
+      }
     }
     if (!platform::writeFile(dir / name, out.data(), out.size())) {
       Complain("cannot write " + (dir / name).string());

@@ -12,7 +12,7 @@ namespace {
 
 const char kUsage[] =
     "usage: tsumugi-arc pack [--key K] [--compress] [--from-utf8] OUT.arc PATH...\n"
-    "       tsumugi-arc unpack [--key K] ARC DIR\n"
+    "       tsumugi-arc unpack [--key K] [--to-utf8] ARC DIR\n"
     "       tsumugi-arc list [--key K] ARC\n"
     "       tsumugi-arc verify [--key K] ARC\n"
     "\n"
@@ -23,6 +23,7 @@ const char kUsage[] =
     "  --key K       table key (default: the engine's built-in key)\n"
     "  --compress    LZSS-compress every member\n"
     "  --from-utf8   convert names and .txt/.csv contents from UTF-8 to CP932\n"
+    "  --to-utf8     convert .txt/.csv contents from CP932 back to UTF-8 (names always are)\n"
     "exit status: 0 success, 1 damaged archive or unpackable input, 2 bad usage\n";
 
 int usage(const char* problem) {
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
       options.compress = true;
     } else if (a == "--from-utf8" && command == "pack") {
       options.fromUtf8 = true;
+    } else if (a == "--to-utf8" && command == "unpack") {
+      options.toUtf8 = true;
     } else if (a == "--") {
       for (++i; i < argc; ++i) options.operands.emplace_back(argv[i]);
     } else if (a.size() > 1 && a[0] == '-') {

@@ -77,6 +77,11 @@ bool LintGame::Load(const std::filesystem::path& dir, const std::string& key, Li
     bool optional = i == kVoice0Archive || i == kVoice1Archive;
     if (!exists && !optional) {
       report.Add(kArchiveFileNames[i], 0, "archive missing: the engine does not start without it");
+    } else if (exists && archives[i].OpenStatus() == ArchiveOpenStatus::kKeyMismatch) {
+      report.Add(kArchiveFileNames[i], 0,
+                 "the key does not match: the table does not decode with '%s' (set ArchiveKey= in tsumugi.ini "
+                 "or pass --archive-key)",
+                 key.c_str());
     } else if (exists && !opened[i]) {
       report.Add(kArchiveFileNames[i], 0, "archive cannot be read (damaged, or another table key than '%s')",
                  key.c_str());

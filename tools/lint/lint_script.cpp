@@ -208,6 +208,7 @@ class ScriptLinter {
   }
 
   void Command(std::string_view s) {
+    if (UnclosedBeforeLineBreak(s)) return;
     script_parse::SplitLimits limits;
     if (!script_parse::SplitCommand(s, m_cmd, &limits)) {
       Add("malformed command '%s': the statement ends inside it (the engine rejects it)",
@@ -227,6 +228,18 @@ class ScriptLinter {
       return;
     }
     CheckCommand(info->id);
+  }
+
+  // A command whose '>' is missing on its line: the pre-scan reads on to the next '>', so the
+  // line break and whatever follows become part of its last argument. True when reported.
+  bool UnclosedBeforeLineBreak(std::string_view s) {
+    size_t lineBreak = s.find_first_of("\r\n");
+    if (lineBreak == std::string_view::npos) return false;
+    Add("command '%s' without closing '>' on its line: the engine reads it on to the next '>' (line %d), "
+        "line break included",
+        Utf8(std::string(s.substr(0, std::min<size_t>(lineBreak, 60)))).c_str(),
+        m_file.LineOf(m_offset + s.size() - 1));
+    return true;
   }
 
   // The label `label` in `file` (the current script when empty).

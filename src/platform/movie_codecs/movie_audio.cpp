@@ -137,6 +137,7 @@ uint32_t FfmpegAudio::Read(int16_t* out, uint32_t frames) {
   while (s.Available() < frames && s.Fill(*m_demuxer)) {
   }
   const uint32_t n = static_cast<uint32_t>(std::min<size_t>(frames, s.Available()));
+  if (n == 0) return 0;  // an empty queue has no storage to copy from (nor, maybe, the caller)
   std::memcpy(out, s.fifo.data() + s.fifoAt, size_t{n} * kChannels * sizeof(int16_t));
   s.fifoAt += size_t{n} * kChannels;
   return n;
