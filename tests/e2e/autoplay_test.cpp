@@ -29,7 +29,7 @@ struct Autoplay {
 
   // A fresh copy of the demo each run, so its sys/ and save/ start empty.
   void Play(std::vector<std::string> args) {
-    fs::copy(fs::path(TSUMUGI_BINARY_DIR) / "demo", dir.file("game"), fs::copy_options::recursive);
+    testsupport::CopyBuiltDemo(dir.file("game"));
     std::vector<std::string> all{"--headless", "--frames", "40000", "--dump-vars", dir.file("vars.txt")};
     all.insert(all.end(), args.begin(), args.end());
     all.push_back(dir.file("game"));

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 // The demo copied, so that its sys/ folder starts empty.
 struct Demo {
   testsupport::TempDir dir;
-  Demo() { fs::copy(std::string(TSUMUGI_BINARY_DIR) + "/demo", dir.file("game"), fs::copy_options::recursive); }
+  Demo() { testsupport::CopyBuiltDemo(dir.file("game")); }
   testsupport::ProcessResult Play(const std::string& input, std::vector<std::string> args) {
     std::ofstream(dir.file("input.txt")) << input;
     args.insert(args.begin(), {"--headless", "--input", dir.file("input.txt")});

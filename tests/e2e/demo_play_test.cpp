@@ -34,7 +34,7 @@ struct DemoRun {
   testsupport::ProcessResult result;
   std::string game() const { return dir.file("game"); }
 
-  DemoRun() { fs::copy(kDemo, dir.file("game"), fs::copy_options::recursive); }
+  DemoRun() { testsupport::CopyBuiltDemo(dir.file("game")); }
   void play(std::vector<std::string> args) {
     args.insert(args.begin(), "--headless");
     args.push_back(game());

@@ -37,7 +37,7 @@ struct StoryRun {
             bool audio = false) {
     // A later run plays the same copy again, with what the earlier ones left in its sys/ folder.
     if (!fs::exists(dir.file("game")))
-      fs::copy(std::string(TSUMUGI_BINARY_DIR) + "/demo", dir.file("game"), fs::copy_options::recursive);
+      testsupport::CopyBuiltDemo(dir.file("game"));
     std::ofstream(dir.file("input.txt")) << input;
     std::vector<std::string> args{"--headless", "--start", start, "--frames", std::to_string(frames), "--input",
                                   dir.file("input.txt")};
@@ -188,7 +188,7 @@ TEST(DemoStory, EveryReplayPlaysItsChapterAndComesBackToTheRecollection) {
   // replayed in turn, read with clicks on the window and on nothing of the page, and must end on
   // the recollection page again, having shown its chapter on the way.
   TempDir dir;
-  fs::copy(std::string(TSUMUGI_BINARY_DIR) + "/demo", dir.file("game"), fs::copy_options::recursive);
+  testsupport::CopyBuiltDemo(dir.file("game"));
   auto story = RunProcess(BuiltProgram("src/tsumugi"), {"--headless", "--autoplay=3", "--frames", "40000", dir.file("game")});
   ASSERT_EQ(story.exitCode, 0) << story.err;
 

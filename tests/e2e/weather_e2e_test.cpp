@@ -191,8 +191,7 @@ TEST(WeatherE2E, TheDemoScenesShowTheirWeather) {
   };
   for (const Case& k : cases) {
     TempDir dir;
-    std::filesystem::copy(std::string(TSUMUGI_BINARY_DIR) + "/demo", dir.file("game"),
-                          std::filesystem::copy_options::recursive);
+    testsupport::CopyBuiltDemo(dir.file("game"));
     std::ofstream(dir.file("input.txt")) << k.input;
     const std::string a = dir.file("a.png"), b = dir.file("b.png");
     auto r = testsupport::RunProcess(testsupport::BuiltProgram("src/tsumugi"),

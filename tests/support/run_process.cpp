@@ -74,6 +74,20 @@ std::string BuiltProgram(const std::string& relative) {
   return path;
 }
 
+void CopyBuiltDemo(const std::string& folder) {
+  namespace fs = std::filesystem;
+  const fs::path from = fs::path(TSUMUGI_BINARY_DIR) / "demo";
+  fs::create_directories(folder);
+  for (const auto& entry : fs::directory_iterator(from)) {
+    const std::string name = entry.path().filename().string();
+    if (name == "sys" || name == "save") {
+      fs::create_directories(fs::path(folder) / name);
+      continue;
+    }
+    fs::copy(entry.path(), fs::path(folder) / name, fs::copy_options::recursive);
+  }
+}
+
 TempDir::TempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "tsumugi-test-XXXXXX").string();
   if (char* p = mkdtemp(pattern.data())) m_path = p;

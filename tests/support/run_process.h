@@ -20,6 +20,10 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
 // The path of a built program of this tree ("src/tsumugi", "tools/arc/tsumugi-arc", ...).
 std::string BuiltProgram(const std::string& relative);
 
+// Copies the demo game as the build made it into `folder`: its archives and movies, with empty
+// sys/ and save/ (whatever a player's runs of build/demo left there stays behind).
+void CopyBuiltDemo(const std::string& folder);
+
 // A fresh empty folder below the system's temporary folder, removed by the destructor.
 class TempDir {
  public:
