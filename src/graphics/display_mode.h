@@ -10,7 +10,7 @@ extern int g_menuHidden;
 
 class CDisplayMode : public CNamedObject {
  public:
-  // The menu strip's height when the window cannot tell (the original's menu bar height).
+  // The menu strip's height when the window cannot tell (a Windows menu bar's height).
   static constexpr int kDefaultMenuHeight = 20;
 
   CDisplayMode();

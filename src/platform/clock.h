@@ -37,6 +37,6 @@ int timeKillEvent(uint32_t id);
 
 }  // namespace platform
 
-// The original's names for the clock, used throughout the engine.
+// The Windows names for the clock, used throughout the engine.
 inline uint32_t timeGetTime() { return platform::clock().now(); }
 inline void Sleep(uint32_t ms) { platform::clock().sleep(ms); }

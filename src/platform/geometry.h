@@ -9,7 +9,7 @@ struct Point {
   friend bool operator==(const Point&, const Point&) = default;
 };
 
-// Half-open rectangle: left/top inclusive, right/bottom exclusive, as the original's RECT.
+// Half-open rectangle: left/top inclusive, right/bottom exclusive, as a Windows RECT.
 struct Rect {
   int32_t left = 0;
   int32_t top = 0;

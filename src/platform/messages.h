@@ -1,4 +1,4 @@
-// The engine's window messages: our own record and constants, numbered as the original's.
+// The engine's window messages: our own record and constants, numbered as Windows numbers them.
 #pragma once
 #include <cstdint>
 
@@ -78,7 +78,7 @@ inline constexpr uint32_t VK_F1 = 112;
 inline constexpr WParam MK_LBUTTON = 0x0001;
 inline constexpr WParam MK_RBUTTON = 0x0002;
 
-// Positions travel in lParam as two 16-bit words, as the original's messages carry them.
+// Positions travel in lParam as two 16-bit words, as Windows messages carry them.
 constexpr LParam makePointParam(int32_t x, int32_t y) {
   return static_cast<LParam>((static_cast<uint32_t>(y) & 0xFFFF) << 16 | (static_cast<uint32_t>(x) & 0xFFFF));
 }

@@ -154,7 +154,7 @@ uint32_t VirtualKey(SDL_Keycode k) {
 }
 
 // Window pixels → picture coordinates; points outside the picture come out negative or past
-// its size, and travel as 16-bit words as the original's messages do.
+// its size, and travel as 16-bit words as Windows messages do.
 LParam PicturePoint(int32_t wx, int32_t wy) {
   float x = 0, y = 0;
   sdl::WindowToPicture(wx, wy, x, y);

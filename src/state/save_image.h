@@ -26,7 +26,7 @@ struct SaveImage {
   static constexpr int kPictures = 100;
 
   char scriptName[32];            // current script file, NUL-terminated
-  uint32_t scriptBuffer;          // the original's buffer pointer: always 0 here (the buffer lives in CGameData)
+  uint32_t scriptBuffer;          // a buffer pointer in the record: always 0 here (the buffer lives in CGameData)
   int32_t pc;                     // program counter: index into the statement list
   char sceneName[52];             // SceneSet
   WindowText windows[kWindows];
