@@ -21,7 +21,9 @@ class SdlSoundOutput final : public SoundOutput {
     want.freq = static_cast<int>(kMixRate);
     want.format = AUDIO_S16LSB;
     want.channels = static_cast<Uint8>(kMixChannels);
-    want.samples = 1024;
+    // 2,048 frames (46 ms) a callback: the sound thread wakes about 22 times a second, not 43,
+    // and an effect still starts well within a frame or two of the picture.
+    want.samples = 2048;
     want.callback = &SdlSoundOutput::Callback;
     want.userdata = this;
     SDL_AudioSpec have{};
