@@ -183,15 +183,17 @@ void CExtraMode::DrawButtons(CDirectDrawSurface& target, int32_t hovered, bool b
 }
 
 void CExtraMode::LoadBackgroundAndSheet(const char* background, const char* sheet) {
-  m_background.ReleaseSurface();
-  m_sheet.ReleaseSurface();
-  m_background.LoadSurface(background, m_services.pictArchive);
-  m_sheet.LoadSurface(sheet, m_services.pictArchive);
+  ReloadPicture(m_background, background);
+  ReloadPicture(m_sheet, sheet);
 }
 
 void CExtraMode::LoadPagePicture(CDirectDrawSurface& target, const char* format) {
   char name[64];
   std::snprintf(name, sizeof name, format, m_page + 1);
+  ReloadPicture(target, name);
+}
+
+void CExtraMode::ReloadPicture(CDirectDrawSurface& target, const char* name) {
   target.ReleaseSurface();
   target.LoadSurface(name, m_services.pictArchive);
 }

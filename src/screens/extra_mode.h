@@ -122,6 +122,8 @@ class CExtraMode : public CTask, public CNamedObject {
   void LoadBackgroundAndSheet(const char* background, const char* sheet);
   // `format` with the page number (from 1) read into `target`.
   void LoadPagePicture(CDirectDrawSurface& target, const char* format);
+  // `name` from the picture archive read into `target`, whatever it held before released.
+  void ReloadPicture(CDirectDrawSurface& target, const char* name);
   // (x, y, w, h) of the button sheet onto the same place of the target.
   void DrawFromSheet(CDirectDrawSurface& target, const ModeArea& a);
   void DrawFromBackground(CDirectDrawSurface& target, const ModeArea& a);

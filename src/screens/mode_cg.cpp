@@ -23,8 +23,7 @@ ModeArea ThumbnailArea(int32_t slot) { return ModeArea{kThumbnails[slot].x, kThu
 void CModeCG::LoadPictures() {
   SetButtonAreas(kBackArea, kPreviousArea, kNextArea);
   LoadBackgroundAndSheet("cgmode_back.bmp", "cgmode_button.bmp");
-  m_lockedPicture.ReleaseSurface();
-  m_lockedPicture.LoadSurface("cgmode_lock.bmp", Services().pictArchive);
+  ReloadPicture(m_lockedPicture, "cgmode_lock.bmp");
   m_viewIndex = -1;
   m_advance = m_endViewing = 0;
 }

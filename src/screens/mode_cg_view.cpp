@@ -28,8 +28,7 @@ void CModeCG::ShowPicture(int32_t index) {
   }
   m_viewIndex = index;
   const std::string name(field, strnlen(field, sizeof row.pictures[index]));
-  m_picture.ReleaseSurface();
-  m_picture.LoadSurface(name.c_str(), Services().pictArchive);
+  ReloadPicture(m_picture, name.c_str());
   const int32_t right = std::max(0, m_picture.GetWidth() - kScreenW);
   const int32_t bottom = std::max(0, m_picture.GetHeight() - kScreenH);
   CDirectDrawSurface* back = BackBuffer();

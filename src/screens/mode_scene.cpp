@@ -34,8 +34,7 @@ int32_t CModeScene::TabOfPage(int32_t page) {
 void CModeScene::LoadPictures() {
   SetButtonAreas(kBackArea, kPreviousArea, kNextArea);
   LoadBackgroundAndSheet("kaisou_back.bmp", "kaisou_button.bmp");
-  m_lockedPicture.ReleaseSurface();
-  m_lockedPicture.LoadSurface("kaisou_lock.bmp", Services().pictArchive);
+  ReloadPicture(m_lockedPicture, "kaisou_lock.bmp");
   m_replaying = m_returned = 0;
 }
 
