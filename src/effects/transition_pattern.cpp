@@ -24,14 +24,16 @@ void CTransitionPattern::Start(uint32_t durationMs, const char* patternName, int
 
 void CTransitionPattern::DrawCells(int32_t k) {
   if (!m_destination || !m_to) return;
-  const bool pattern = m_pattern.HasPixels();
-  const int sx = k * m_cellWidth;
+  // Frames and cell width come from the script: their product is taken wide, and a frame
+  // beyond the picture's right edge draws no pattern (as a clipped Blt would).
+  const int64_t sx = int64_t{k} * m_cellWidth;
+  const bool pattern = m_pattern.HasPixels() && sx < m_pattern.GetWidth();
   for (int i = 0; i < m_down; ++i) {
     for (int j = 0; j < m_across; ++j) {
       const int x = j * m_cellWidth, y = i * m_cellHeight;
       // Blt clips the last column and row at the screen edge.
       m_destination->Blt(x, y, m_cellWidth, m_cellHeight, m_to, x, y, 0);
-      if (pattern) m_destination->Blt(x, y, m_cellWidth, m_cellHeight, &m_pattern, sx, 0, 2);
+      if (pattern) m_destination->Blt(x, y, m_cellWidth, m_cellHeight, &m_pattern, static_cast<int>(sx), 0, 2);
     }
   }
 }
