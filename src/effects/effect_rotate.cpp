@@ -14,8 +14,7 @@ void CEffectRotate::Start(uint32_t durationMs, int32_t counter, CDirectDrawSurfa
   signalOnEnd = signal;
   const uint32_t interval = durationMs >> 10;
   SetTiming(durationMs, interval < 1 ? 1 : static_cast<int32_t>(interval), StepFor(durationMs, 1024));
-  m_work.ReleaseSurface();
-  m_work.CreateSurface(Width(), Height());
+  transition_pixels::RemakeWork(m_work, Width(), Height());
   transition_pixels::CopyWhole(&m_work, destination);
   BeginRun();
 }

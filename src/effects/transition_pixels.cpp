@@ -17,6 +17,11 @@ void Blend(CDirectDrawSurface& destination, int x, int y, int w, int h, CDirectD
   destination.CrossFade(x, y, w, h, &first, &second, sx, sy, alpha);
 }
 
+void RemakeWork(CDirectDrawSurface& work, int width, int height) {
+  work.ReleaseSurface();
+  work.CreateSurface(width, height);
+}
+
 bool MakeDibBuffer(CDirectDrawSurface& buffer, int width, int height) {
   buffer.ReleaseSurface();
   return buffer.CreateSurfaceWithFormat(kFormatDib, width, height) == 0 && buffer.HasPixels();

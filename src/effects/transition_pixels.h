@@ -20,6 +20,8 @@ void CopyWhole(CDirectDrawSurface* destination, CDirectDrawSurface* source);
 void Blend(CDirectDrawSurface& destination, int x, int y, int w, int h, CDirectDrawSurface& first,
            CDirectDrawSurface& second, int sx, int sy, int alpha);
 
+// `work` remade as a fresh surface of the given size in the display's pixel format.
+void RemakeWork(CDirectDrawSurface& work, int width, int height);
 // A screen-size 24-bit buffer (a DIB-form surface); false when it cannot be made.
 bool MakeDibBuffer(CDirectDrawSurface& buffer, int width, int height);
 // A 24-bit buffer shown on a surface of any format (converted; the whole surface marked dirty).

@@ -26,8 +26,7 @@ void CTransitionRaster::Start(uint32_t durationMs, CDirectDrawSurface* destinati
   m_phase = 0;
   signalOnEnd = signal;
   SetTiming(durationMs, ShiftInterval(third), StepFor(third, 256));
-  m_work.ReleaseSurface();
-  m_work.CreateSurface(Width(), Height());
+  transition_pixels::RemakeWork(m_work, Width(), Height());
   BeginRun();
 }
 

@@ -36,8 +36,7 @@ void CTransitionWater::Start(uint32_t durationMs, CDirectDrawSurface* destinatio
   m_progress = 0;
   signalOnEnd = signal;
   SetTiming(durationMs, ShiftInterval(durationMs), StepFor(durationMs, 256));
-  m_work.ReleaseSurface();
-  m_work.CreateSurface(Width(), Height());
+  transition_pixels::RemakeWork(m_work, Width(), Height());
   m_source = &m_work;
   BeginRun();
 }

@@ -35,8 +35,7 @@ void CTransitionWhirl::Start(uint32_t durationMs, CDirectDrawSurface* destinatio
   m_alpha = 0;
   signalOnEnd = signal;
   SetTiming(durationMs, 1, 1);
-  m_work.ReleaseSurface();
-  m_work.CreateSurface(Width(), Height());
+  transition_pixels::RemakeWork(m_work, Width(), Height());
   BeginRun();
 }
 

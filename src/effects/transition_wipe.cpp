@@ -16,8 +16,7 @@ void CTransitionWipe::Start(uint32_t durationMs, int32_t vertical, int32_t hardE
   m_dim = vertical ? Height() : Width();
   m_fronts = (m_dim + 256) / 16;
   SetTiming(durationMs, IntervalFor(durationMs, m_fronts), StepFor(durationMs, m_fronts));
-  m_work.ReleaseSurface();
-  m_work.CreateSurface(Width(), Height());
+  transition_pixels::RemakeWork(m_work, Width(), Height());
   transition_pixels::CopyWhole(&m_work, from);
   m_last = 0;
   BeginRun();

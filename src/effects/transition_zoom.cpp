@@ -12,8 +12,7 @@ void CTransitionZoom::Start(uint32_t durationMs, float fromScale, float toScale,
   m_picture = picture;
   signalOnEnd = signal;
   SetScaleTiming(durationMs, m_range);
-  m_work.ReleaseSurface();
-  m_work.CreateSurface(Width(), Height());
+  transition_pixels::RemakeWork(m_work, Width(), Height());
   transition_pixels::CopyWhole(&m_work, destination);
   BeginRun();
 }
