@@ -219,25 +219,35 @@ void Cross16(uint8_t* out, const uint8_t* first, const uint8_t* second, int g, i
   }
 }
 
+// Stores four vectors of a colour-key step at `dst`: a vector without key pixels as it is, one
+// of key pixels only not at all, a mixed one blended with what the destination holds.
+inline void StoreUnkeyed(uint8_t* dst, const __m256i (&s)[4], const __m256i (&isKey)[4], const int (&m)[4], int any) {
+  for (int q = 0; q < 4; ++q) {
+    uint8_t* d = dst + 32 * q;
+    if (any == 0 || m[q] == 0) {
+      S(d, s[q]);
+    } else if (m[q] != -1) {
+      S(d, _mm256_blendv_epi8(s[q], L(d), isKey[q]));
+    }
+  }
+}
+
 void Key16(uint8_t* dst, const uint8_t* src, uint16_t key, int pixels) {
   const __m256i k = _mm256_set1_epi16(static_cast<short>(key));
   int i = 0;
   // 64 pixels a step, as Key32 does.
   for (; i + 64 <= pixels; i += 64) {
     __m256i s[4], isKey[4];
-    int any = 0, all = -1;
+    int m[4], any = 0, all = -1;
     for (int q = 0; q < 4; ++q) {
       s[q] = L(src + 2 * (i + 16 * q));
       isKey[q] = _mm256_cmpeq_epi16(s[q], k);
-      const int m = _mm256_movemask_epi8(isKey[q]);
-      any |= m;
-      all &= m;
+      m[q] = _mm256_movemask_epi8(isKey[q]);
+      any |= m[q];
+      all &= m[q];
     }
     if (all == -1) continue;
-    for (int q = 0; q < 4; ++q) {
-      uint8_t* d = dst + 2 * (i + 16 * q);
-      S(d, any == 0 ? s[q] : _mm256_blendv_epi8(s[q], L(d), isKey[q]));
-    }
+    StoreUnkeyed(dst + 2 * i, s, isKey, m, any);
   }
   for (; i + 16 <= pixels; i += 16) {
     __m256i s = L(src + 2 * i);
@@ -256,19 +266,16 @@ void Key32(uint8_t* dst, const uint8_t* src, int pixels) {
   // outside of a sprite), so the loads of a long run overlap; a mixed step goes pixel group by group.
   for (; i + 32 <= pixels; i += 32) {
     __m256i s[4], isKey[4];
-    int any = 0, all = -1;
+    int m[4], any = 0, all = -1;
     for (int q = 0; q < 4; ++q) {
       s[q] = L(src + 4 * (i + 8 * q));
       isKey[q] = _mm256_cmpeq_epi32(_mm256_and_si256(s[q], low24), k);
-      const int m = _mm256_movemask_epi8(isKey[q]);
-      any |= m;
-      all &= m;
+      m[q] = _mm256_movemask_epi8(isKey[q]);
+      any |= m[q];
+      all &= m[q];
     }
     if (all == -1) continue;
-    for (int q = 0; q < 4; ++q) {
-      uint8_t* d = dst + 4 * (i + 8 * q);
-      S(d, any == 0 ? s[q] : _mm256_blendv_epi8(s[q], L(d), isKey[q]));
-    }
+    StoreUnkeyed(dst + 4 * i, s, isKey, m, any);
   }
   for (; i + 8 <= pixels; i += 8) {
     __m256i s = L(src + 4 * i);
