@@ -5,7 +5,31 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+
+#include "graphics/cpu_features.h"
+
+// TSUMUGI_SIMD=scalar|sse2|avx2 runs the kernels at that vector level (at most the processor's
+// own), so the forms of one kernel can be compared in the same binary; the level in use is
+// written into the benchmark's context as "simd".
+inline const SimdLevel kBenchSimdLevel = [] {
+  SimdLevel level = DetectedSimdLevel();
+  if (const char* asked = std::getenv("TSUMUGI_SIMD")) {
+    const std::string name = asked;
+    bool known = false;
+    for (SimdLevel l : {SimdLevel::kScalar, SimdLevel::kSse2, SimdLevel::kAvx2}) {
+      if (name == SimdLevelName(l)) {
+        level = SetSimdLevel(l);
+        known = true;
+      }
+    }
+    if (!known) std::fprintf(stderr, "TSUMUGI_SIMD=%s: not scalar, sse2 or avx2; using %s\n", asked, SimdLevelName(level));
+  }
+  benchmark::AddCustomContext("simd", SimdLevelName(level));
+  return level;
+}();
 
 // 555, 565 and 8888 by their pixman names; 888 and the DIB form are bytes B, G, R.
 inline pixman_format_code_t PixmanFormat(int format) {
