@@ -10,32 +10,12 @@
 
 namespace {
 
-// One source row filtered across, one 16-bit lane per destination column: the three fields,
-// the alpha, and (555) whether the left sample's alpha is 0.
-struct FieldRow {
-  int source = -1;
-  ZoomLanes field[3], alpha, hidden;
-  void Resize(size_t columns) {
-    for (auto& f : field) f.resize(columns);
-    alpha.resize(columns);
-    hidden.resize(columns);
-  }
-};
-
-// The field layout of each format: shift and mask of the three fields.
-struct Layout {
-  int shift[3];
-  int mask[3];
-};
-constexpr Layout k565{{0, 5, 11}, {31, 63, 31}};
-constexpr Layout k555{{0, 5, 10}, {31, 31, 31}};
-
 inline __m256i Field(__m256i pixels, int shift, int mask) {
   return _mm256_and_si256(_mm256_srl_epi16(pixels, _mm_cvtsi32_si128(shift)),
                           _mm256_set1_epi16(static_cast<short>(mask)));
 }
 
-inline __m256i Join(const __m256i (&fields)[3], const Layout& layout) {
+inline __m256i Join(const __m256i (&fields)[3], const ZoomFieldLayout& layout) {
   __m256i out = fields[0];
   for (int i = 1; i < 3; ++i)
     out = _mm256_or_si256(out, _mm256_sll_epi16(fields[i], _mm_cvtsi32_si128(layout.shift[i])));
@@ -57,12 +37,12 @@ inline __m256i Lerp555(__m256i a, __m256i b, __m256i nf, __m256i f) {
 template <bool k565Form>
 void ZoomRows16Avx2(const PixelView& d, AlphaPlane* dstPlane, const PixelView& s, const AlphaPlane& srcPlane,
                     const ClipResult& c, uint32_t stepX, uint32_t stepY) {
-  const Layout& layout = k565Form ? k565 : k555;
+  const ZoomFieldLayout& layout = k565Form ? kZoomLayout565 : kZoomLayout555;
   const ZoomColumns columns(c, stepX);
   const size_t count = static_cast<size_t>(columns.count);
   const ZoomPairs<2> pixelPairs(columns, 2 * static_cast<size_t>(s.pitch));
   const ZoomPairs<1> alphaPairs(columns, 2 * static_cast<size_t>(srcPlane.Width()));
-  auto filter = [&](FieldRow& r, int v) {
+  auto filter = [&](ZoomFieldRow& r, int v) {
     const uint8_t* row = s.row(v);
     const uint8_t* alpha = srcPlane.Buffer() + static_cast<ptrdiff_t>(v) * srcPlane.Width();
     for (size_t k = 0; k < count; k += 16) {
@@ -84,9 +64,11 @@ void ZoomRows16Avx2(const PixelView& d, AlphaPlane* dstPlane, const PixelView& s
       }
     }
   };
-  ZoomWalkRows<FieldRow>(
+  ZoomWalkRows<ZoomFieldRow>(
       d, dstPlane, s, srcPlane, c, columns, stepY, filter,
-      [&](const FieldRow& upper, const FieldRow& lower, __m256i fy, __m256i nfy, uint8_t* out, uint8_t* plane) {
+      [&](const ZoomFieldRow& upper, const ZoomFieldRow& lower, int fyByte, uint8_t* out, uint8_t* plane) {
+        const __m256i fy = _mm256_set1_epi16(static_cast<short>(fyByte)),
+                      nfy = _mm256_set1_epi16(static_cast<short>(255 - fyByte));
         for (size_t k = 0; k < static_cast<size_t>(c.w); k += 16) {
           __m256i a, hidden = _mm256_setzero_si256();
           if constexpr (k565Form) {
@@ -106,7 +88,7 @@ void ZoomRows16Avx2(const PixelView& d, AlphaPlane* dstPlane, const PixelView& s
             value[i] = k565Form ? Lerp565(up, down, nfy, fy) : Lerp555(up, down, nfy, fy);
           }
           {
-            ZoomSpan<2> span(out + 2 * k, pixels);
+            ZoomSpan<2, 16> span(out + 2 * k, pixels);
             __m256i* target = reinterpret_cast<__m256i*>(span.data());
             const __m256i dst = _mm256_loadu_si256(target);
             const __m256i na = _mm256_sub_epi16(_mm256_set1_epi16(255), a);

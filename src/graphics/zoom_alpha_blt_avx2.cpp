@@ -11,21 +11,6 @@
 
 namespace {
 
-// One source row filtered across: left × (255 − fx) / 255 + right × fx / 255 per byte (each
-// product floored) in one 16-bit lane per byte, the alpha likewise in one lane per column,
-// and whether the left sample's alpha is 0 (a pixel whose upper-left sample is transparent is
-// not drawn, which is the same as drawing it with alpha 0).
-template <int kB>
-struct FilteredRow {
-  int source = -1;
-  ZoomLanes colour, alpha, hidden;
-  void Resize(size_t columns) {
-    colour.resize(columns * kB);
-    alpha.resize(columns);
-    hidden.resize(columns);
-  }
-};
-
 // The colour lanes of a row in chunks of 16 bytes (4 pixels of 8888, 5 1/3 of 888): each lane's
 // fraction, and where its left sample lies from the first sample of its half chunk. 8888 loads
 // a chunk's eight samples as eight pixels from its first column when they lie that near; the
@@ -156,7 +141,7 @@ void ZoomRowsBytesAvx2(const PixelView& d, AlphaPlane* dstPlane, const PixelView
   const ZoomPairs<1> alphaPairs(columns, 2 * static_cast<size_t>(srcPlane.Width()));
   __m256i spread[kB];
   for (int g = 0; g < kB; ++g) spread[g] = AlphaSpread<kB>(g);
-  auto filter = [&](FilteredRow<kB>& r, int v) {
+  auto filter = [&](ZoomByteRow<kB>& r, int v) {
     const uint8_t* row = s.row(v);
     for (size_t g = 0; g < count * kB / 16; ++g) {
       __m256i left, right;
@@ -178,10 +163,11 @@ void ZoomRowsBytesAvx2(const PixelView& d, AlphaPlane* dstPlane, const PixelView
     }
   };
   const __m256i k255 = _mm256_set1_epi16(255);
-  ZoomWalkRows<FilteredRow<kB>>(
+  ZoomWalkRows<ZoomByteRow<kB>>(
       d, dstPlane, s, srcPlane, c, columns, stepY, filter,
-      [&](const FilteredRow<kB>& upper, const FilteredRow<kB>& lower, __m256i fy, __m256i nfy, uint8_t* out,
-          uint8_t* plane) {
+      [&](const ZoomByteRow<kB>& upper, const ZoomByteRow<kB>& lower, int fyByte, uint8_t* out, uint8_t* plane) {
+        const __m256i fy = _mm256_set1_epi16(static_cast<short>(fyByte)),
+                      nfy = _mm256_set1_epi16(static_cast<short>(255 - fyByte));
         for (size_t k = 0; k < static_cast<size_t>(c.w); k += 16) {
           const __m256i a = _mm256_andnot_si256(ZoomLoad(&upper.hidden[k]),
                                                 _mm256_add_epi16(ZoomMulDiv255(ZoomLoad(&lower.alpha[k]), fy),
@@ -196,7 +182,7 @@ void ZoomRowsBytesAvx2(const PixelView& d, AlphaPlane* dstPlane, const PixelView
                                     ZoomMulDiv255(ZoomLoad(&upper.colour[lane]), nfy));
           };
           {
-            ZoomSpan<kB> span(out + kB * k, pixels);
+            ZoomSpan<kB, 16> span(out + kB * k, pixels);
             uint8_t* target = span.data();
             __m256i result[kB];
             if (_mm256_movemask_epi8(_mm256_cmpeq_epi16(a, k255)) == -1) {
