@@ -18,12 +18,12 @@ namespace {
 // near; other chunks read their samples one by one.
 template <int kB>
 struct ColourColumns {
-  std::vector<int16_t> fx, nfx;
-  std::vector<int32_t> permute;  // 8888: 8 per chunk, the four left samples then the four right ones
-  std::vector<int8_t> shuffle;   // 3 bytes: 32 per chunk, each lane's byte from its half's start
-  std::vector<int32_t> start;    // 3 bytes: 2 per chunk, each half's first byte in the row
-  std::vector<int32_t> offset;   // each lane's left byte in the row
-  std::vector<uint8_t> near;
+  ZoomVector<int16_t> fx, nfx;
+  ZoomVector<int32_t> permute;  // 8888: 8 per chunk, the four left samples then the four right ones
+  ZoomVector<int8_t> shuffle;   // 3 bytes: 32 per chunk, each lane's byte from its half's start
+  ZoomVector<int32_t> start;    // 3 bytes: 2 per chunk, each half's first byte in the row
+  ZoomVector<int32_t> offset;   // each lane's left byte in the row
+  ZoomVector<uint8_t> near;
 
   ColourColumns(const ZoomColumns& columns, size_t readable) {
     const size_t lanes = static_cast<size_t>(columns.count) * kB, chunks = lanes / 16;

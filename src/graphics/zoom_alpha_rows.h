@@ -12,6 +12,11 @@
 #include "graphics/clip.h"
 #include "graphics/geometric_access.h"
 
+// Each vector form's file is built for its own instruction set, so everything here has internal
+// linkage (and the vectors their own allocator type): one shared inline copy, which the linker
+// might take from the AVX2 build, would run AVX2 instructions on a machine without them.
+namespace {
+
 // Filtered rows live in cache-line-aligned memory, so no vector load or store of them is split.
 template <typename T>
 struct ZoomAlignedAllocator {
@@ -24,14 +29,16 @@ struct ZoomAlignedAllocator {
   bool operator==(const ZoomAlignedAllocator&) const { return true; }
   bool operator!=(const ZoomAlignedAllocator&) const { return false; }
 };
-using ZoomLanes = std::vector<int16_t, ZoomAlignedAllocator<int16_t>>;
+template <typename T>
+using ZoomVector = std::vector<T, ZoomAlignedAllocator<T>>;
+using ZoomLanes = ZoomVector<int16_t>;
 
 // Every destination column's source column u and fraction fx (and 255 − fx), padded to whole
 // groups of 16 by repeating the last real column, so padding reads stay where its reads are.
 struct ZoomColumns {
   int count = 0;  // padded column count
-  std::vector<int32_t> u;
-  std::vector<int16_t> fx, nfx;
+  ZoomVector<int32_t> u;
+  ZoomVector<int16_t> fx, nfx;
 
   ZoomColumns(const ClipResult& c, uint32_t stepX) : count((c.w + 15) / 16 * 16) {
     const size_t n = static_cast<size_t>(count);
@@ -178,3 +185,5 @@ void ZoomWalkRows(const PixelView& d, AlphaPlane* dstPlane, const PixelView& s, 
     body(*upper, *lower, fy, d.at(c.x, c.y + row), plane);
   }
 }
+
+}  // namespace

@@ -10,6 +10,8 @@
 
 #include "graphics/zoom_alpha_rows.h"
 
+namespace {
+
 // floor(x × y / 255) for bytes x, y in 16-bit lanes: with n = x × y, (n × 0x8081) >> 23, which
 // is exact for every n below 65536.
 inline __m256i ZoomMulDiv255(__m256i x, __m256i y) {
@@ -90,9 +92,9 @@ class ZoomPairs {
 
  private:
   const ZoomColumns& m_columns;
-  std::vector<int8_t> m_shuffle;  // 32 per 16 columns: each half's byte positions
-  std::vector<uint8_t> m_near;
-  std::vector<int32_t> m_gather;
+  ZoomVector<int8_t> m_shuffle;  // 32 per 16 columns: each half's byte positions
+  ZoomVector<uint8_t> m_near;
+  ZoomVector<int32_t> m_gather;
 };
 
 // 16 alphas (16-bit lanes, each at most 255) added to 16 plane bytes with saturation.
@@ -104,3 +106,34 @@ inline void ZoomAddToPlane(uint8_t* plane, int pixels, __m256i alpha) {
       _mm_adds_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), _mm256_castsi256_si128(packed));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(p), sum);
 }
+
+// The 256-bit register operations the width-neutral forms are written in (16 lanes of 16 bits).
+struct ZoomAvx2 {
+  using V = __m256i;
+  static constexpr int kLanes = 16;
+  template <int kE>
+  using Pairs = ZoomPairs<kE>;
+  static V Load(const int16_t* p) { return ZoomLoad(p); }
+  static void Store(int16_t* p, V v) { ZoomStore(p, v); }
+  static V LoadBytes(const uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+  static void StoreBytes(uint8_t* p, V v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
+  static V Set1(int v) { return _mm256_set1_epi16(static_cast<short>(v)); }
+  static V Zero() { return _mm256_setzero_si256(); }
+  static V Add(V a, V b) { return _mm256_add_epi16(a, b); }
+  static V Sub(V a, V b) { return _mm256_sub_epi16(a, b); }
+  static V Mullo(V a, V b) { return _mm256_mullo_epi16(a, b); }
+  static V And(V a, V b) { return _mm256_and_si256(a, b); }
+  static V Or(V a, V b) { return _mm256_or_si256(a, b); }
+  static V AndNot(V mask, V v) { return _mm256_andnot_si256(mask, v); }
+  static V Srl(V v, int n) { return _mm256_srl_epi16(v, _mm_cvtsi32_si128(n)); }
+  static V Sll(V v, int n) { return _mm256_sll_epi16(v, _mm_cvtsi32_si128(n)); }
+  static V CmpEq(V a, V b) { return _mm256_cmpeq_epi16(a, b); }
+  static bool AllSet(V mask) { return _mm256_movemask_epi8(mask) == -1; }
+  static bool IsZero(V v) { return _mm256_testz_si256(v, v) != 0; }
+  static V MulDiv255(V x, V y) { return ZoomMulDiv255(x, y); }
+  // mask ? a : b, lane by lane (mask lanes all ones or all zeros).
+  static V Select(V mask, V a, V b) { return _mm256_blendv_epi8(b, a, mask); }
+  static void AddToPlane(uint8_t* plane, int pixels, V alpha) { ZoomAddToPlane(plane, pixels, alpha); }
+};
+
+}  // namespace
