@@ -10,6 +10,27 @@
 #include "graphics/zoom_alpha_walk.h"
 #include "graphics/cpu_features.h"
 
+namespace {
+
+using ZoomRowsForm = void (*)(const PixelView& d, AlphaPlane* dstPlane, const PixelView& s, const AlphaPlane& srcPlane,
+                              const ClipResult& c, uint32_t stepX, uint32_t stepY);
+
+// A format's kernel at each vector level.
+struct ZoomForms {
+  ZoomRowsForm scalar, sse2, avx2;
+};
+
+const ZoomForms& FormsOf(const PixelView& d) {
+  static constexpr ZoomForms k555{&ZoomRows<ZoomKernel555>, &ZoomRows555Sse2, &ZoomRows555Avx2};
+  static constexpr ZoomForms k565{&ZoomRows<ZoomKernel565>, &ZoomRows565Sse2, &ZoomRows565Avx2};
+  static constexpr ZoomForms k8888{&ZoomRows<ZoomKernelBytes<4>>, &ZoomRows8888Sse2, &ZoomRows8888Avx2};
+  static constexpr ZoomForms k888{&ZoomRows<ZoomKernelBytes<3>>, &ZoomRows888Sse2, &ZoomRows888Avx2};
+  if (d.format == kFormat555) return k555;
+  if (d.format == kFormat565) return k565;
+  return d.bytes == 4 ? k8888 : k888;  // 8888; 888 and the DIB form
+}
+
+}  // namespace
 
 int ZoomAlphaBlt(CDirectDrawSurface& dst, int x, int y, CDirectDrawSurface& source, int scale) {
   const PixelView d = ViewOf(dst), s = ViewOf(source);
@@ -26,33 +47,12 @@ int ZoomAlphaBlt(CDirectDrawSurface& dst, int x, int y, CDirectDrawSurface& sour
   ClipResult c;
   if (!ClipRect(x, y, W, H, d.width, d.height, c)) return 3;
   AlphaPlane* dstPlane = dst.Alpha().IsAllocated() ? &dst.Alpha() : nullptr;
-  const bool avx2 = ActiveSimdLevel() >= SimdLevel::kAvx2 && s.width >= 4;
-  switch (d.format) {
-    case kFormat555:
-      if (avx2) {
-        ZoomRows555Avx2(d, dstPlane, s, srcPlane, c, stepX, stepY);
-      } else {
-        ZoomRows<ZoomKernel555>(d, dstPlane, s, srcPlane, c, stepX, stepY);
-      }
-      break;
-    case kFormat565:
-      if (avx2) {
-        ZoomRows565Avx2(d, dstPlane, s, srcPlane, c, stepX, stepY);
-      } else {
-        ZoomRows<ZoomKernel565>(d, dstPlane, s, srcPlane, c, stepX, stepY);
-      }
-      break;
-    default:  // 888, 8888 and the DIB form
-      if (d.bytes == 4 && avx2) {
-        ZoomRows8888Avx2(d, dstPlane, s, srcPlane, c, stepX, stepY);
-      } else if (avx2) {
-        ZoomRows888Avx2(d, dstPlane, s, srcPlane, c, stepX, stepY);
-      } else if (ActiveSimdLevel() >= SimdLevel::kSse2) {
-        ZoomRowsBytesSse2(d.bytes, d, dstPlane, s, srcPlane, c, stepX, stepY);
-      } else {
-        ZoomRowsBytes(d.bytes, d, dstPlane, s, srcPlane, c, stepX, stepY);
-      }
-      break;
-  }
+  const SimdLevel level = ActiveSimdLevel();
+  const ZoomForms& forms = FormsOf(d);
+  // The AVX2 forms read four plane bytes at each sample, so they need a source 4 pixels wide.
+  const ZoomRowsForm form = level >= SimdLevel::kAvx2 && s.width >= 4 ? forms.avx2
+                            : level >= SimdLevel::kSse2                ? forms.sse2
+                                                                       : forms.scalar;
+  form(d, dstPlane, s, srcPlane, c, stepX, stepY);
   return 0;
 }

@@ -52,9 +52,17 @@ inline void ZoomRowsBytes(int bytes, const PixelView& d, AlphaPlane* dstPlane, c
   }
 }
 
-// The SSE2 form of the 888 / 8888 / DIB kernel (same results as ZoomKernelBytes); bytes is 3 or 4.
-void ZoomRowsBytesSse2(int bytes, const PixelView& d, AlphaPlane* dstPlane, const PixelView& s,
-                       const AlphaPlane& srcPlane, const ClipResult& c, uint32_t stepX, uint32_t stepY);
+// The SSE2 forms of the 565, 555, 8888 and 3-byte (888 and DIB) kernels, 8 pixels a step (same
+// results as ZoomKernel565, ZoomKernel555 and ZoomKernelBytes<4> and <3>). They read what the
+// scalar forms read (the 3-byte form 8 bytes at each sample), so any source width will do.
+void ZoomRows565Sse2(const PixelView& d, AlphaPlane* dstPlane, const PixelView& s, const AlphaPlane& srcPlane,
+                     const ClipResult& c, uint32_t stepX, uint32_t stepY);
+void ZoomRows555Sse2(const PixelView& d, AlphaPlane* dstPlane, const PixelView& s, const AlphaPlane& srcPlane,
+                     const ClipResult& c, uint32_t stepX, uint32_t stepY);
+void ZoomRows8888Sse2(const PixelView& d, AlphaPlane* dstPlane, const PixelView& s, const AlphaPlane& srcPlane,
+                      const ClipResult& c, uint32_t stepX, uint32_t stepY);
+void ZoomRows888Sse2(const PixelView& d, AlphaPlane* dstPlane, const PixelView& s, const AlphaPlane& srcPlane,
+                     const ClipResult& c, uint32_t stepX, uint32_t stepY);
 
 // The AVX2 forms of the 565 and 555 kernels, 16 pixels a step (same results as ZoomKernel565
 // and ZoomKernel555). They read four bytes of the plane at each sample, so the source is at
