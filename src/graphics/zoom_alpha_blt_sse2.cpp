@@ -112,17 +112,17 @@ void ZoomRowsBytesSse2(const PixelView& d, AlphaPlane* dstPlane, const PixelView
   ZoomWalkRows<ZoomByteRow<4>>(
       d, dstPlane, s, srcPlane, c, columns, stepY, filter,
       [&](const ZoomByteRow<4>& upper, const ZoomByteRow<4>& lower, int fyByte, uint8_t* out, uint8_t* plane) {
-        const __m128i fy = X::Set1(fyByte), nfy = X::Set1(255 - fyByte);
+        const ZoomRowWeightSse2 fy(fyByte), nfy(255 - fyByte);
         for (size_t k = 0; k < static_cast<size_t>(c.w); k += 8) {
-          const __m128i a = X::AndNot(X::Load(&upper.hidden[k]), X::Add(X::MulDiv255(X::Load(&lower.alpha[k]), fy),
-                                                                         X::MulDiv255(X::Load(&upper.alpha[k]), nfy)));
+          const __m128i a =
+              X::AndNot(X::Load(&upper.hidden[k]), X::Add(fy(X::Load(&lower.alpha[k])), nfy(X::Load(&upper.alpha[k]))));
           // Alpha 0 leaves the destination as it is: T[v][0] + C[d][0] = d.
           if (X::IsZero(a)) continue;
           const int pixels = std::min(8, c.w - static_cast<int>(k));
           // Pixels 2j and 2j + 1 of the step, filtered down.
           auto value = [&](size_t j) {
             const size_t lane = 4 * k + 8 * j;
-            return X::Add(X::MulDiv255(X::Load(&lower.colour[lane]), fy), X::MulDiv255(X::Load(&upper.colour[lane]), nfy));
+            return X::Add(fy(X::Load(&lower.colour[lane])), nfy(X::Load(&upper.colour[lane])));
           };
           {
             ZoomSpan<kB, 8> span(out + kB * k, pixels);

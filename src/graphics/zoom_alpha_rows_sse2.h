@@ -19,6 +19,21 @@ inline __m128i ZoomMulDiv255Sse2(__m128i x, __m128i y) {
   return _mm_srli_epi16(_mm_mulhi_epu16(n, _mm_set1_epi16(static_cast<short>(0x8081))), 7);
 }
 
+// floor(x × w / 255) for bytes x and one weight w for a whole row: below 255 it is the high half
+// of x × ceil(w × 65536 / 255) (with x × w = 255q + r, the product over 65536 exceeds q + r / 255
+// by x × e / (255 × 65536), e < 255, so it stays below q + 1), one multiply instead of three
+// steps; weight 255 gives x itself.
+class ZoomRowWeightSse2 {
+ public:
+  explicit ZoomRowWeightSse2(int w)
+      : m_whole(w == 255), m_factor(_mm_set1_epi16(static_cast<short>(w == 255 ? 0 : (w * 65536 + 254) / 255))) {}
+  __m128i operator()(__m128i x) const { return m_whole ? x : _mm_mulhi_epu16(x, m_factor); }
+
+ private:
+  bool m_whole;
+  __m128i m_factor;
+};
+
 // The left and right samples (elements of kE bytes, 1 or 2) of 8 columns in 16-bit lanes, read
 // as one 16- or 32-bit word per column at its source column u (the scalar form reads the same
 // bytes).
