@@ -6,7 +6,6 @@
 // scalar forms round, so the results equal them exactly. Included only by files built for X's
 // instruction set.
 #pragma once
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -58,45 +57,40 @@ void ZoomRows16(const PixelView& d, AlphaPlane* dstPlane, const PixelView& s, co
       d, dstPlane, s, srcPlane, c, columns, stepY, filter,
       [&](const ZoomFieldRow& upper, const ZoomFieldRow& lower, int fyByte, uint8_t* out, uint8_t* plane) {
         const V fy = X::Set1(fyByte), nfy = X::Set1(255 - fyByte);
-        for (size_t k = 0; k < static_cast<size_t>(c.w); k += kN) {
+        ZoomSteps<2, kN>(c.w, out, plane, [&](int k, uint8_t* target, uint8_t* planeBytes) {
           V a, hidden = X::Zero();
           if constexpr (k565Form) {
             a = lerp(X::Load(&upper.alpha[k]), X::Load(&lower.alpha[k]), nfy, fy);
             // A pixel of alpha 0 comes out as the destination, so a step of them is left alone.
-            if (X::IsZero(a)) continue;
+            if (X::IsZero(a)) return;
           } else {
             hidden = X::Load(&upper.hidden[k]);
-            if (X::AllSet(hidden)) continue;
+            if (X::AllSet(hidden)) return;
             a = X::Add(X::MulDiv255(X::Load(&lower.alpha[k]), fy), X::MulDiv255(X::Load(&upper.alpha[k]), nfy));
           }
-          const int pixels = std::min(kN, c.w - static_cast<int>(k));
           V value[3];
           for (int i = 0; i < 3; ++i) value[i] = lerp(X::Load(&upper.field[i][k]), X::Load(&lower.field[i][k]), nfy, fy);
-          {
-            ZoomSpan<2, kN> span(out + 2 * k, pixels);
-            uint8_t* target = span.data();
-            const V dst = X::LoadBytes(target);
-            if (k565Form && X::AllSet(X::CmpEq(a, X::Set1(255)))) {
-              // Alpha 255 gives (value × 255 + 255) >> 8 = value.
-              X::StoreBytes(target, join(value));
-            } else {
-              const V na = X::Sub(X::Set1(255), a);
-              V blended[3];
-              for (int i = 0; i < 3; ++i) {
-                const V sum = X::Add(X::Mullo(value[i], a), X::Mullo(field(dst, i), na));
-                blended[i] = X::Srl(k565Form ? X::Add(sum, X::Set1(255)) : sum, 8);
-              }
-              V result = join(blended);
-              if constexpr (!k565Form) {
-                // 555 keeps the destination's top bit, and leaves pixels whose left sample is transparent.
-                result = X::Or(result, X::And(dst, X::Set1(0x8000)));
-                result = X::Select(hidden, dst, result);
-              }
-              X::StoreBytes(target, result);
+          const V dst = X::LoadBytes(target);
+          if (k565Form && X::AllSet(X::CmpEq(a, X::Set1(255)))) {
+            // Alpha 255 gives (value × 255 + 255) >> 8 = value.
+            X::StoreBytes(target, join(value));
+          } else {
+            const V na = X::Sub(X::Set1(255), a);
+            V blended[3];
+            for (int i = 0; i < 3; ++i) {
+              const V sum = X::Add(X::Mullo(value[i], a), X::Mullo(field(dst, i), na));
+              blended[i] = X::Srl(k565Form ? X::Add(sum, X::Set1(255)) : sum, 8);
             }
+            V result = join(blended);
+            if constexpr (!k565Form) {
+              // 555 keeps the destination's top bit, and leaves pixels whose left sample is transparent.
+              result = X::Or(result, X::And(dst, X::Set1(0x8000)));
+              result = X::Select(hidden, dst, result);
+            }
+            X::StoreBytes(target, result);
           }
-          if (plane) X::AddToPlane(plane + k, pixels, X::AndNot(hidden, a));
-        }
+          if (planeBytes) X::AddToPlane(planeBytes, X::AndNot(hidden, a));
+        });
       });
 }
 

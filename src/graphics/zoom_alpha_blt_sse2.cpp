@@ -113,45 +113,39 @@ void ZoomRowsBytesSse2(const PixelView& d, AlphaPlane* dstPlane, const PixelView
       d, dstPlane, s, srcPlane, c, columns, stepY, filter,
       [&](const ZoomByteRow<4>& upper, const ZoomByteRow<4>& lower, int fyByte, uint8_t* out, uint8_t* plane) {
         ZoomRowWeightsSse2(fyByte, [&](auto down) {
-          for (size_t k = 0; k < static_cast<size_t>(c.w); k += 8) {
+          ZoomSteps<kB, 8>(c.w, out, plane, [&](int k, uint8_t* target, uint8_t* planeBytes) {
             const __m128i a =
                 X::AndNot(X::Load(&upper.hidden[k]), down(X::Load(&upper.alpha[k]), X::Load(&lower.alpha[k])));
             // Alpha 0 leaves the destination as it is: T[v][0] + C[d][0] = d.
-            if (X::IsZero(a)) continue;
-            const int pixels = std::min(8, c.w - static_cast<int>(k));
+            if (X::IsZero(a)) return;
             // Pixels 2j and 2j + 1 of the step, filtered down.
-            auto value = [&](size_t j) {
-              const size_t lane = 4 * k + 8 * j;
+            auto value = [&](int j) {
+              const size_t lane = 4 * static_cast<size_t>(k) + 8 * static_cast<size_t>(j);
               return down(X::Load(&upper.colour[lane]), X::Load(&lower.colour[lane]));
             };
-            {
-              ZoomSpan<kB, 8> span(out + kB * k, pixels);
-              uint8_t* target = span.data();
-              __m128i result[4];
-              if (X::AllSet(X::CmpEq(a, k255))) {
-                // Alpha 255 gives the filtered value itself: T[v][255] + C[d][255] = v.
-                for (size_t j = 0; j < 4; ++j) result[j] = value(j);
-              } else {
-                __m128i low, high, factor[4], whole[4];
-                LoadEight<kB>(target, low, high);
-                const __m128i dst[4] = {_mm_unpacklo_epi8(low, zero), _mm_unpackhi_epi8(low, zero),
-                                        _mm_unpacklo_epi8(high, zero), _mm_unpackhi_epi8(high, zero)};
-                // floor(x × a / 255) as the high half of x × ceil(a × 65536 / 255) = x × (257a + (a > 0))
-                // (exact as ZoomFactor says); for a = 255 that factor wraps to 0 and the
-                // result, v, is chosen instead.
-                const __m128i full = X::CmpEq(a, k255);
-                Spread4(X::Add(X::Add(_mm_slli_epi16(a, 8), a), X::Add(X::Set1(1), X::CmpEq(a, zero))), factor);
-                Spread4(full, whole);
-                for (size_t j = 0; j < 4; ++j) {
-                  const __m128i v = value(j);
-                  const __m128i blended = X::Sub(X::Add(_mm_mulhi_epu16(v, factor[j]), dst[j]), _mm_mulhi_epu16(dst[j], factor[j]));
-                  result[j] = X::Select(whole[j], v, blended);
-                }
+            __m128i result[4];
+            if (X::AllSet(X::CmpEq(a, k255))) {
+              // Alpha 255 gives the filtered value itself: T[v][255] + C[d][255] = v.
+              for (int j = 0; j < 4; ++j) result[j] = value(j);
+            } else {
+              __m128i low, high, factor[4], whole[4];
+              LoadEight<kB>(target, low, high);
+              const __m128i dst[4] = {_mm_unpacklo_epi8(low, zero), _mm_unpackhi_epi8(low, zero),
+                                      _mm_unpacklo_epi8(high, zero), _mm_unpackhi_epi8(high, zero)};
+              // floor(x × a / 255) as the high half of x × ZoomFactor(a) = x × (257a + (a > 0)); for
+              // a = 255 that factor wraps to 0 and the result, v, is chosen instead.
+              Spread4(X::Add(X::Add(_mm_slli_epi16(a, 8), a), X::Add(X::Set1(1), X::CmpEq(a, zero))), factor);
+              Spread4(X::CmpEq(a, k255), whole);
+              for (int j = 0; j < 4; ++j) {
+                const __m128i v = value(j);
+                const __m128i blended =
+                    X::Sub(X::Add(_mm_mulhi_epu16(v, factor[j]), dst[j]), _mm_mulhi_epu16(dst[j], factor[j]));
+                result[j] = X::Select(whole[j], v, blended);
               }
-              StoreEight<kB>(target, _mm_packus_epi16(result[0], result[1]), _mm_packus_epi16(result[2], result[3]));
             }
-            if (plane) X::AddToPlane(plane + k, pixels, a);
-          }
+            StoreEight<kB>(target, _mm_packus_epi16(result[0], result[1]), _mm_packus_epi16(result[2], result[3]));
+            if (planeBytes) X::AddToPlane(planeBytes, a);
+          });
         });
       });
 }

@@ -149,24 +149,24 @@ class ZoomRowPair {
   Row m_rows[2];
 };
 
-// A destination span of up to kPixels pixels of kBytes: the row itself when all are there, else
-// a local copy written back afterwards, so the tail of a row is handled by the same vector code.
-template <int kBytes, int kPixels>
-class ZoomSpan {
- public:
-  ZoomSpan(uint8_t* out, int pixels) : m_out(out), m_bytes(static_cast<size_t>(pixels) * kBytes) {
-    if (m_bytes < sizeof(m_staged)) std::memcpy(m_staged, out, m_bytes);
-  }
-  ~ZoomSpan() {
-    if (m_bytes < sizeof(m_staged)) std::memcpy(m_out, m_staged, m_bytes);
-  }
-  uint8_t* data() { return m_bytes < sizeof(m_staged) ? m_staged : m_out; }
-
- private:
-  uint8_t* m_out;
-  size_t m_bytes;
-  alignas(32) uint8_t m_staged[kPixels * kBytes];
-};
+// Calls step(k, pixels, planeBytes) for each step of kN pixels (of kBytes) along a destination
+// row of w pixels from out (and its plane bytes from plane, null without a plane): whole steps on
+// the row itself, the last partial one on staged copies written back afterwards, so the tail of
+// a row is handled by the same vector code.
+template <int kBytes, int kN, typename Step>
+inline void ZoomSteps(int w, uint8_t* out, uint8_t* plane, Step&& step) {
+  const int whole = w / kN * kN;
+  for (int k = 0; k < whole; k += kN) step(k, out + kBytes * k, plane ? plane + k : nullptr);
+  if (whole == w) return;
+  const size_t n = static_cast<size_t>(w - whole);
+  alignas(32) uint8_t pixels[kN * kBytes];
+  alignas(16) uint8_t planeBytes[kN];
+  std::memcpy(pixels, out + kBytes * whole, n * kBytes);
+  if (plane) std::memcpy(planeBytes, plane + whole, n);
+  step(whole, pixels, plane ? planeBytes : nullptr);
+  std::memcpy(out + kBytes * whole, pixels, n * kBytes);
+  if (plane) std::memcpy(plane + whole, planeBytes, n);
+}
 
 // The walk down the clipped destination: for each destination row, the filtered source rows it
 // reads (`filter(row, v)` fills a slot with source row v), its fraction down fy, its first pixel

@@ -98,13 +98,10 @@ class ZoomPairs {
 };
 
 // 16 alphas (16-bit lanes, each at most 255) added to 16 plane bytes with saturation.
-inline void ZoomAddToPlane(uint8_t* plane, int pixels, __m256i alpha) {
+inline void ZoomAddToPlane(uint8_t* plane, __m256i alpha) {
   const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(alpha, alpha), 0x08);
-  ZoomSpan<1, 16> span(plane, pixels);
-  uint8_t* p = span.data();
-  const __m128i sum =
-      _mm_adds_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), _mm256_castsi256_si128(packed));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(p), sum);
+  __m128i* p = reinterpret_cast<__m128i*>(plane);
+  _mm_storeu_si128(p, _mm_adds_epu8(_mm_loadu_si128(p), _mm256_castsi256_si128(packed)));
 }
 
 // The 256-bit register operations the width-neutral forms are written in (16 lanes of 16 bits).
@@ -133,7 +130,7 @@ struct ZoomAvx2 {
   static V MulDiv255(V x, V y) { return ZoomMulDiv255(x, y); }
   // mask ? a : b, lane by lane (mask lanes all ones or all zeros).
   static V Select(V mask, V a, V b) { return _mm256_blendv_epi8(b, a, mask); }
-  static void AddToPlane(uint8_t* plane, int pixels, V alpha) { ZoomAddToPlane(plane, pixels, alpha); }
+  static void AddToPlane(uint8_t* plane, V alpha) { ZoomAddToPlane(plane, alpha); }
 };
 
 }  // namespace

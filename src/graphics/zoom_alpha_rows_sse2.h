@@ -89,9 +89,8 @@ class ZoomPairsSse2 {
 };
 
 // 8 alphas (16-bit lanes, each at most 255) added to 8 plane bytes with saturation.
-inline void ZoomAddToPlaneSse2(uint8_t* plane, int pixels, __m128i alpha) {
-  ZoomSpan<1, 8> span(plane, pixels);
-  __m128i* p = reinterpret_cast<__m128i*>(span.data());
+inline void ZoomAddToPlaneSse2(uint8_t* plane, __m128i alpha) {
+  __m128i* p = reinterpret_cast<__m128i*>(plane);
   _mm_storel_epi64(p, _mm_adds_epu8(_mm_loadl_epi64(p), _mm_packus_epi16(alpha, alpha)));
 }
 
@@ -120,7 +119,7 @@ struct ZoomSse2 {
   static V MulDiv255(V x, V y) { return ZoomMulDiv255Sse2(x, y); }
   // mask ? a : b, lane by lane (mask lanes all ones or all zeros).
   static V Select(V mask, V a, V b) { return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b)); }
-  static void AddToPlane(uint8_t* plane, int pixels, V alpha) { ZoomAddToPlaneSse2(plane, pixels, alpha); }
+  static void AddToPlane(uint8_t* plane, V alpha) { ZoomAddToPlaneSse2(plane, alpha); }
 };
 
 }  // namespace
