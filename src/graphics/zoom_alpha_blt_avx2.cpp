@@ -166,41 +166,39 @@ void ZoomRowsBytesAvx2(const PixelView& d, AlphaPlane* dstPlane, const PixelView
   ZoomWalkRows<ZoomByteRow<kB>>(
       d, dstPlane, s, srcPlane, c, columns, stepY, filter,
       [&](const ZoomByteRow<kB>& upper, const ZoomByteRow<kB>& lower, int fyByte, uint8_t* out, uint8_t* plane) {
-        const __m256i fy = _mm256_set1_epi16(static_cast<short>(fyByte)),
-                      nfy = _mm256_set1_epi16(static_cast<short>(255 - fyByte));
-        ZoomSteps<kB, 16>(c.w, out, plane, [&](int k, uint8_t* target, uint8_t* planeBytes) {
-          const __m256i a = _mm256_andnot_si256(ZoomLoad(&upper.hidden[k]),
-                                                _mm256_add_epi16(ZoomMulDiv255(ZoomLoad(&lower.alpha[k]), fy),
-                                                                 ZoomMulDiv255(ZoomLoad(&upper.alpha[k]), nfy)));
-          // Alpha 0 leaves the destination as it is: T[v][0] + C[d][0] = d.
-          if (_mm256_testz_si256(a, a)) return;
-          // The 16 pixels' bytes in kB chunks of 16 lanes, filtered down.
-          auto value = [&](int g) {
-            const size_t lane = kB * static_cast<size_t>(k) + 16 * static_cast<size_t>(g);
-            return _mm256_add_epi16(ZoomMulDiv255(ZoomLoad(&lower.colour[lane]), fy),
-                                    ZoomMulDiv255(ZoomLoad(&upper.colour[lane]), nfy));
-          };
-          __m256i result[kB];
-          if (_mm256_movemask_epi8(_mm256_cmpeq_epi16(a, k255)) == -1) {
-            // Alpha 255 gives the filtered value itself: T[v][255] + C[d][255] = v.
-            for (int g = 0; g < kB; ++g) result[g] = value(g);
-          } else {
-            const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(a, a), 0x88);
-            for (int g = 0; g < kB; ++g) {
-              const __m256i ag = _mm256_shuffle_epi8(bytes, spread[g]);
-              const __m256i dst =
-                  _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(target + 16 * g)));
-              result[g] = _mm256_sub_epi16(_mm256_add_epi16(ZoomMulDiv255(value(g), ag), dst), ZoomMulDiv255(dst, ag));
+        ZoomRowWeights<ZoomAvx2>(fyByte, [&](auto down) {
+          ZoomSteps<kB, 16>(c.w, out, plane, [&](int k, uint8_t* target, uint8_t* planeBytes) {
+            const __m256i a = _mm256_andnot_si256(ZoomLoad(&upper.hidden[k]),
+                                                  down(ZoomLoad(&upper.alpha[k]), ZoomLoad(&lower.alpha[k])));
+            // Alpha 0 leaves the destination as it is: T[v][0] + C[d][0] = d.
+            if (_mm256_testz_si256(a, a)) return;
+            // The 16 pixels' bytes in kB chunks of 16 lanes, filtered down.
+            auto value = [&](int g) {
+              const size_t lane = kB * static_cast<size_t>(k) + 16 * static_cast<size_t>(g);
+              return down(ZoomLoad(&upper.colour[lane]), ZoomLoad(&lower.colour[lane]));
+            };
+            __m256i result[kB];
+            if (_mm256_movemask_epi8(_mm256_cmpeq_epi16(a, k255)) == -1) {
+              // Alpha 255 gives the filtered value itself: T[v][255] + C[d][255] = v.
+              for (int g = 0; g < kB; ++g) result[g] = value(g);
+            } else {
+              const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(a, a), 0x88);
+              for (int g = 0; g < kB; ++g) {
+                const __m256i ag = _mm256_shuffle_epi8(bytes, spread[g]);
+                const __m256i dst =
+                    _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(target + 16 * g)));
+                result[g] = _mm256_sub_epi16(_mm256_add_epi16(ZoomMulDiv255(value(g), ag), dst), ZoomMulDiv255(dst, ag));
+              }
             }
-          }
-          StoreEight(target, result[0], result[1]);
-          if constexpr (kB == 4) {
-            StoreEight(target + 32, result[2], result[3]);
-          } else {
-            const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(result[2], result[2]), 0x08);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(target + 32), _mm256_castsi256_si128(packed));
-          }
-          if (planeBytes) ZoomAddToPlane(planeBytes, a);
+            StoreEight(target, result[0], result[1]);
+            if constexpr (kB == 4) {
+              StoreEight(target + 32, result[2], result[3]);
+            } else {
+              const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(result[2], result[2]), 0x08);
+              _mm_storeu_si128(reinterpret_cast<__m128i*>(target + 32), _mm256_castsi256_si128(packed));
+            }
+            if (planeBytes) ZoomAddToPlane(planeBytes, a);
+          });
         });
       });
 }

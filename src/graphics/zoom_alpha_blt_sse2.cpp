@@ -112,7 +112,7 @@ void ZoomRowsBytesSse2(const PixelView& d, AlphaPlane* dstPlane, const PixelView
   ZoomWalkRows<ZoomByteRow<4>>(
       d, dstPlane, s, srcPlane, c, columns, stepY, filter,
       [&](const ZoomByteRow<4>& upper, const ZoomByteRow<4>& lower, int fyByte, uint8_t* out, uint8_t* plane) {
-        ZoomRowWeightsSse2(fyByte, [&](auto down) {
+        ZoomRowWeights<X>(fyByte, [&](auto down) {
           ZoomSteps<kB, 8>(c.w, out, plane, [&](int k, uint8_t* target, uint8_t* planeBytes) {
             const __m128i a =
                 X::AndNot(X::Load(&upper.hidden[k]), down(X::Load(&upper.alpha[k]), X::Load(&lower.alpha[k])));
@@ -139,7 +139,7 @@ void ZoomRowsBytesSse2(const PixelView& d, AlphaPlane* dstPlane, const PixelView
               for (int j = 0; j < 4; ++j) {
                 const __m128i v = value(j);
                 const __m128i blended =
-                    X::Sub(X::Add(_mm_mulhi_epu16(v, factor[j]), dst[j]), _mm_mulhi_epu16(dst[j], factor[j]));
+                    X::Sub(X::Add(X::MulHigh(v, factor[j]), dst[j]), X::MulHigh(dst[j], factor[j]));
                 result[j] = X::Select(whole[j], v, blended);
               }
             }

@@ -168,6 +168,27 @@ inline void ZoomSteps(int w, uint8_t* out, uint8_t* plane, Step&& step) {
   if (plane) std::memcpy(plane + whole, planeBytes, n);
 }
 
+// floor(x × w / 255) for bytes x and a weight w below 255 is the high half of x × ZoomFactor(w)
+// = x × ceil(w × 65536 / 255): with x × w = 255q + r, that product over 65536 exceeds q + r / 255
+// by x × e / (255 × 65536), e < 255, so it stays below q + 1. One multiply instead of three steps.
+inline int ZoomFactor(int w) { return (w * 65536 + 254) / 255; }
+
+// Calls steps(down) once, with down(upper, lower) = T[lower][fy] + T[upper][255 − fy] for bytes
+// in X's 16-bit lanes (the pass down between two filtered rows of the table form): the upper row
+// itself at fy 0, the lower one at 255, two high-half multiplies between.
+template <typename X, typename Steps>
+inline void ZoomRowWeights(int fy, Steps&& steps) {
+  using V = typename X::V;
+  if (fy == 0) {
+    steps([](V upper, V) { return upper; });
+  } else if (fy == 255) {
+    steps([](V, V lower) { return lower; });
+  } else {
+    const V fu = X::Set1(ZoomFactor(255 - fy)), fl = X::Set1(ZoomFactor(fy));
+    steps([fu, fl](V upper, V lower) { return X::Add(X::MulHigh(upper, fu), X::MulHigh(lower, fl)); });
+  }
+}
+
 // The walk down the clipped destination: for each destination row, the filtered source rows it
 // reads (`filter(row, v)` fills a slot with source row v), its fraction down fy, its first pixel
 // and its first plane byte (null without a plane), handed to `body`.

@@ -128,6 +128,7 @@ struct ZoomAvx2 {
   static bool AllSet(V mask) { return _mm256_movemask_epi8(mask) == -1; }
   static bool IsZero(V v) { return _mm256_testz_si256(v, v) != 0; }
   static V MulDiv255(V x, V y) { return ZoomMulDiv255(x, y); }
+  static V MulHigh(V x, V y) { return _mm256_mulhi_epu16(x, y); }
   // mask ? a : b, lane by lane (mask lanes all ones or all zeros).
   static V Select(V mask, V a, V b) { return _mm256_blendv_epi8(b, a, mask); }
   static void AddToPlane(uint8_t* plane, V alpha) { ZoomAddToPlane(plane, alpha); }

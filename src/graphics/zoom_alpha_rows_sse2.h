@@ -19,29 +19,6 @@ inline __m128i ZoomMulDiv255Sse2(__m128i x, __m128i y) {
   return _mm_srli_epi16(_mm_mulhi_epu16(n, _mm_set1_epi16(static_cast<short>(0x8081))), 7);
 }
 
-// floor(x × w / 255) for bytes x and a weight w below 255 is the high half of x × ZoomFactor(w)
-// = x × ceil(w × 65536 / 255): with x × w = 255q + r, that product over 65536 exceeds q + r / 255
-// by x × e / (255 × 65536), e < 255, so it stays below q + 1. One multiply instead of three steps.
-inline int ZoomFactor(int w) { return (w * 65536 + 254) / 255; }
-
-// Calls steps(down) once, with down(upper, lower) = T[lower][fy] + T[upper][255 − fy] for bytes
-// in 16-bit lanes (the pass down between two filtered rows): the upper row itself at fy 0, the
-// lower one at 255, two high-half multiplies between.
-template <typename Steps>
-inline void ZoomRowWeightsSse2(int fy, Steps&& steps) {
-  if (fy == 0) {
-    steps([](__m128i upper, __m128i) { return upper; });
-  } else if (fy == 255) {
-    steps([](__m128i, __m128i lower) { return lower; });
-  } else {
-    const __m128i fu = _mm_set1_epi16(static_cast<short>(ZoomFactor(255 - fy)));
-    const __m128i fl = _mm_set1_epi16(static_cast<short>(ZoomFactor(fy)));
-    steps([fu, fl](__m128i upper, __m128i lower) {
-      return _mm_add_epi16(_mm_mulhi_epu16(upper, fu), _mm_mulhi_epu16(lower, fl));
-    });
-  }
-}
-
 // The left and right samples (elements of kE bytes, 1 or 2) of 8 columns in 16-bit lanes, read
 // as one 16- or 32-bit word per column at its source column u (the scalar form reads the same
 // bytes).
@@ -117,6 +94,7 @@ struct ZoomSse2 {
   static bool AllSet(V mask) { return _mm_movemask_epi8(mask) == 0xFFFF; }
   static bool IsZero(V v) { return AllSet(CmpEq(v, Zero())); }
   static V MulDiv255(V x, V y) { return ZoomMulDiv255Sse2(x, y); }
+  static V MulHigh(V x, V y) { return _mm_mulhi_epu16(x, y); }
   // mask ? a : b, lane by lane (mask lanes all ones or all zeros).
   static V Select(V mask, V a, V b) { return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b)); }
   static void AddToPlane(uint8_t* plane, V alpha) { ZoomAddToPlaneSse2(plane, alpha); }

@@ -159,7 +159,8 @@ TEST_P(ZoomFormats, VectorFormsMatchTheScalarReference) {
   struct Size { int w, h; };
   struct Place { int x, y; };
   const SimdLevel levels[] = {SimdLevel::kScalar, SimdLevel::kSse2, DetectedSimdLevel()};
-  for (const Size size : {Size{37, 23}, Size{64, 30}, Size{5, 9}, Size{101, 41}}) {
+  // 3 wide: narrower than the AVX2 forms take (the AVX2 level runs the SSE2 forms there).
+  for (const Size size : {Size{37, 23}, Size{64, 30}, Size{5, 9}, Size{101, 41}, Size{3, 7}}) {
     auto src = RandomSprite(GetParam(), size.w, size.h, static_cast<uint32_t>(size.w * 31 + size.h));
     // 400 and 700 shrink, where samples lie too far apart for the vector forms' shuffles.
     for (int scale : {1024, 400, 700, 1536, 2048, 3000}) {
