@@ -124,7 +124,7 @@ class Scanner {
       } else if (c == ')') {
         inParens = false;
       } else if (c == '>' && !inParens) {
-        m_text.AddStatement(std::string_view(start, static_cast<size_t>(p + 1 - start)), m_line, Offset(start));
+        m_text.AddStatement(std::string_view(start, static_cast<size_t>(p + 1 - start)), m_line, Offset(start), m_line);
         m_p = p + 1;
         return true;
       }
@@ -146,13 +146,14 @@ class Scanner {
       }
       p += CharLength(p);
     }
-    m_text.AddStatement(std::string_view(start, static_cast<size_t>(p - start)), m_line, Offset(start));
+    m_text.AddStatement(std::string_view(start, static_cast<size_t>(p - start)), m_line, Offset(start), m_line);
     m_p = p;
   }
 
   // Collects a run of text; CR and the byte after it are left out but the run goes on.
   void TextRun() {
     const char* start = m_p;
+    const int32_t firstLine = m_line;
     m_run.clear();
     const char* chunk = m_p;
     m_p += CharLength(m_p);  // the first character is text whatever it is (a lone "/" included)
@@ -175,10 +176,10 @@ class Scanner {
     }
     if (m_p > m_end) m_p = m_end;
     if (m_run.empty()) {
-      m_text.AddStatement(std::string_view(chunk, static_cast<size_t>(m_p - chunk)), m_line, Offset(start));
+      m_text.AddStatement(std::string_view(chunk, static_cast<size_t>(m_p - chunk)), m_line, Offset(start), firstLine);
     } else {
       m_run.append(chunk, static_cast<size_t>(m_p - chunk));
-      m_text.AddStatement(m_run, m_line, Offset(start));
+      m_text.AddStatement(m_run, m_line, Offset(start), firstLine);
     }
   }
 
