@@ -13,8 +13,9 @@ struct Screenshot {
   std::string path;
 };
 
-// A screenshot at a script moment: `frames` frames after the end of the frame in which the
-// statement on line `line` (from 1) of the script `script` (its file name, UTF-8) first runs.
+// A screenshot at a script moment: `frames` frames after the end of the frame in which a
+// statement on line `line` (from 1) of the script `script` (its file name, UTF-8) first runs,
+// counted from the next frame shown, the first to show what it did.
 struct LineScreenshot {
   std::string script;
   int32_t line = 0;

@@ -1,6 +1,6 @@
 // Screenshots at script moments (--screenshot-line): each falls due a number of frames after the
-// frame in which a line of a script first runs, so it stays on its moment when the story around
-// it grows or shrinks.
+// first frame that shows what a line of a script did the first time it ran, so it stays on its
+// moment when the story around it grows or shrinks.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -16,7 +16,6 @@ class LineScreenshots {
  public:
   explicit LineScreenshots(const std::vector<LineScreenshot>& wanted);
 
-  bool Empty() const { return m_waiting.empty(); }
   // Statement `index` of `text`, the loaded script `script` (CP932), is about to run: every
   // screenshot of a line it covers is handed to `draw` (once), due `frames` frames after the
   // next frame shown, the first to show what the statement did.

@@ -5,6 +5,7 @@
 // every replay of the recollection, at the same moments.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -497,6 +498,25 @@ TEST_P(AutoplayWay, EveryChapterShowsItsMomentsAndSoundsAlongTheWay) {
   }
   for (size_t i = 1; i < passed.size(); ++i)
     EXPECT_LT(pictures.Frame(std::string(passed[i - 1]->name) + " start"), pictures.Frame(std::string(passed[i]->name) + " start"));
+  // The three plays keep the same time, frame for frame, whatever they mute.
+  for (int kind : {kEffects, kVoices}) {
+    for (const Chapter* c : passed)
+      EXPECT_EQ(runs[kind].Frame(std::string(c->name) + " start"), pictures.Frame(std::string(c->name) + " start")) << c->name;
+    EXPECT_EQ(mixes[kind].samples.size(), mixes[kMusic].samples.size());
+  }
+  // Together they are the whole mix: music, effects and voices fill the story; only the turns
+  // between scenes are quiet.
+  Mix all = mixes[kMusic];
+  for (int kind : {kEffects, kVoices})
+    for (size_t i = 0; i < std::min(all.samples.size(), mixes[kind].samples.size()); ++i)
+      all.samples[i] = static_cast<int16_t>(std::clamp(all.samples[i] + mixes[kind].samples[i], -32768, 32767));
+  int sounding = 0, halves = 0;
+  for (double t = pictures.Frame(std::string(passed[0]->name) + " start") * kFrameSeconds, end = pictures.Frame("movie") * kFrameSeconds;
+       t + 0.5 <= end; t += 0.5, ++halves) {
+    auto [mid, side] = all.Rms(t, t + 0.5);
+    sounding += std::max(mid, side) > 100;
+  }
+  EXPECT_GT(sounding, halves * 8 / 10) << way.seed << ": " << sounding << " of " << halves << " half seconds sound";
 
   for (size_t i = 0; i < passed.size(); ++i) {
     const Chapter& c = *passed[i];
