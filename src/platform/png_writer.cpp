@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/file_system.h"
+
 namespace platform {
 
 bool writePngRgb(const std::filesystem::path& path, int32_t width, int32_t height, const uint8_t* rgb, size_t stride) {
@@ -19,9 +21,13 @@ bool writePngRgb(const std::filesystem::path& path, int32_t width, int32_t heigh
   // Screenshots are read back by tests and tools far more than they are kept: written fast, at
   // some cost in size.
   image.flags = PNG_IMAGE_FLAG_FAST;
-  int ok = png_image_write_to_file(&image, path.string().c_str(), 0, rgb, static_cast<png_int_32>(stride), nullptr);
+  // Encoded in memory first, then written to a temporary file renamed over the path, so a
+  // reader never sees half a picture.
+  png_alloc_size_t bytes = PNG_IMAGE_PNG_SIZE_MAX(image);
+  std::vector<uint8_t> encoded(bytes);
+  int ok = png_image_write_to_memory(&image, encoded.data(), &bytes, 0, rgb, static_cast<png_int_32>(stride), nullptr);
   png_image_free(&image);
-  return ok != 0;
+  return ok != 0 && writeFile(path, encoded.data(), bytes);
 }
 
 }  // namespace platform
