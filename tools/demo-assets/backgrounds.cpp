@@ -1,5 +1,6 @@
-// Story backgrounds: the classroom after school, dusk over the town, the riverbank in spring, a room at night, the
-// crossroads of the picture choice, a snowy street, the night sky and a tall sky for scrolling.
+// Story backgrounds: the classroom after school, dusk over the town, the riverbank in spring and in autumn, a
+// room on a rainy night, the crossroads of the picture choice, a snowy street, the night sky and a tall sky for
+// scrolling.
 #include <cmath>
 
 #include "characters.h"
@@ -58,12 +59,14 @@ Canvas duskOverTown() {
   return c;
 }
 
-Canvas riverbank() {
+// The riverbank in spring, the cherry trees in bloom and petals in the grass, or in autumn, the
+// same trees in red and gold over a paler bank (the seasons passing in chapter 4).
+Canvas riverbankIn(bool autumn) {
   Canvas c(800, 600);
   paintSky(c, rgb(0x5C9BE0), rgb(0xA8D0F0), rgb(0xE8F4FA), 0.6f);
   paintClouds(c, 21, 20, 260, rgb(0xFFFFFF), rgb(0xB8C8E0), 0.45f);
   paintHills(c, 22, 330, 30, solid(rgb(0x8AA8C0)));
-  paintHills(c, 23, 370, 20, solid(rgb(0x6E9A70)), 1.5f);
+  paintHills(c, 23, 370, 20, solid(rgb(autumn ? 0x9A9860 : 0x6E9A70)), 1.5f);
   // The river: a band with reflected sky and glints.
   c.draw(polygon({{0, 400}, {800, 380}, {800, 470}, {0, 500}}),
          linear({0, 380}, {0, 500}, {{0, rgb(0x9CC8E8)}, {1, rgb(0x5A90B8)}}), 1.5f);
@@ -74,25 +77,32 @@ Canvas riverbank() {
   }
   // The near bank with grass and a path.
   c.draw(polygon({{0, 490}, {800, 462}, {800, 600}, {0, 600}}),
-         linear({0, 470}, {0, 600}, {{0, rgb(0x8CC070)}, {1, rgb(0x4E8A48)}}), 1.5f);
+         linear({0, 470}, {0, 600},
+                {{0, rgb(autumn ? 0xB8B070 : 0x8CC070)}, {1, rgb(autumn ? 0x7A7A40 : 0x4E8A48)}}),
+         1.5f);
   c.draw(polygon({{300, 600}, {520, 600}, {470, 520}, {420, 480}, {380, 484}, {400, 520}}),
          linear({0, 480}, {0, 600}, {{0, rgb(0xD8C8A0)}, {1, rgb(0xB8A078)}}), 2.0f);
-  paintSakuraTree(c, 110, 560, 1.25f, 25);
-  paintSakuraTree(c, 700, 540, 1.0f, 26);
-  paintPetals(c, 27, 90);
+  const Color autumnLeaves[] = {rgb(0xD8602C), rgb(0xE8A030), rgb(0xC04028), rgb(0xF0C050)};
+  const Color* crown = autumn ? autumnLeaves : nullptr;
+  paintSakuraTree(c, 110, 560, 1.25f, 25, autumn ? 0.8f : 1.0f, crown);
+  paintSakuraTree(c, 700, 540, 1.0f, 26, autumn ? 0.8f : 1.0f, crown);
+  if (!autumn) paintPetals(c, 27, 90);
   paintGrain(c, 28, 0.03f);
   return c;
 }
 
-// The room at night; the window pane is (430, 90)–(730, 330).
+Canvas riverbank() { return riverbankIn(false); }
+Canvas riverbankInAutumn() { return riverbankIn(true); }
+
+// The room on a rainy night; the window pane is (430, 90)–(730, 330).
 Canvas roomAtNight() {
   Canvas c(800, 600);
   c.wash(linear({0, 0}, {0, 600}, {{0, rgb(0x3A3048)}, {1, rgb(0x2A2236)}}));
-  // Night outside the window.
+  // A rainy night outside the window: low clouds, no moon and no stars (they come out in the
+  // night sky after the rain).
   Canvas outside(300, 240);
-  paintSky(outside, rgb(0x0E1638), rgb(0x24305E), rgb(0x3E4A78), 0.7f);
-  paintStars(outside, 31, 60, 160);
-  paintMoon(outside, 220, 60, 22, rgb(0xFFF6DA));
+  paintSky(outside, rgb(0x161A2C), rgb(0x262C44), rgb(0x383E58), 0.7f);
+  paintClouds(outside, 31, 0, 170, rgb(0x4A5068), rgb(0x1C2030), 0.7f);
   paintTown(outside, 32, 240, 70, rgb(0x141226), rgb(0xFFD890), 0.25f);
   c.stamp(outside, 430, 90);
   // Window frame and curtains.
@@ -284,6 +294,7 @@ void addBackgrounds(Recipes& out) {
   out.push_back({"bg_classroom.bmp", false, classroom});
   out.push_back({"bg_dusk.bmp", false, duskOverTown});
   out.push_back({"bg_riverbank.bmp", false, riverbank});
+  out.push_back({"bg_riverbank_autumn.bmp", false, riverbankInAutumn});
   out.push_back({"bg_room_night.bmp", false, roomAtNight});
   out.push_back({"mask_room_window.bmp", false, roomWeatherMask});
   out.push_back({"hl_room_night.bmp", false, roomHighlight});
