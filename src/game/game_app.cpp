@@ -448,7 +448,9 @@ int32_t CGameApp::Run() {
     if (!PumpMessage()) break;
     RunFrame();
     UpdateDebugTools();
-    Sleep(1);
+    // The loop yields the processor for a millisecond after each frame. A frame that slept
+    // out its wait has yielded already: a second wakeup would cost an idle page as much again.
+    if (!m_draw || !m_draw->Timer().TakeSlept()) Sleep(1);
     if (cl.frames >= 0 && FrameNumber() >= static_cast<uint64_t>(cl.frames)) break;
   }
   platform::SetModalFrameHost(nullptr);

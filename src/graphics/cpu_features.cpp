@@ -25,12 +25,19 @@ std::atomic<int> g_active{-1};
 std::atomic<int> g_mmxOverride{-1};
 std::atomic<int> g_mmx{-1};
 
-int CpuidMmx() {
+int AskCpuidMmx() {
 #ifdef TSUMUGI_X86
   unsigned a = 0, b = 0, c = 0, d = 0;
   if (__get_cpuid(1, &a, &b, &c, &d)) return (d >> 23) & 1;
 #endif
   return 0;
+}
+
+// Asked once: every picture evaluates the flag when it is made, and under a hypervisor each
+// CPUID is a trip out of the virtual machine.
+int CpuidMmx() {
+  static const int mmx = AskCpuidMmx();
+  return mmx;
 }
 
 }  // namespace

@@ -8,8 +8,9 @@
 #include "app/nva_window.h"
 #include "graphics/direct_draw_manager.h"
 #include "graphics/screenshot.h"
-#include "platform/modal_frame.h"
+#include "platform/clock.h"
 #include "platform/display.h"
+#include "platform/modal_frame.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
 #include "platform/text_codec.h"
@@ -99,6 +100,10 @@ void CDraw::Present() {
   }
   m_backBuffer.ClearDirtyRect();
   if (result != 0) Log("Flip %x", result);
+  if (!m_presentedOnce) {
+    m_presentedOnce = true;
+    Log("CDraw: first frame presented %u ms after start", platform::MillisecondsSinceProgramStart());
+  }
 }
 
 uint8_t CDraw::Flip() {

@@ -56,6 +56,7 @@ class CDraw : public CTask, public CDisplayMode {
  private:
 
   int m_presentSuppressed = 0;
+  bool m_presentedOnce = false;
   FrameTimer m_timer;
   CDirectDrawSurface m_primary;
   CDirectDrawSurface m_backBuffer;

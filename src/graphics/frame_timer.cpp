@@ -10,6 +10,7 @@ void FrameTimer::SetFrameRate(uint32_t framesPerSecond) {
   counter = 0;
   frameCount = 0;
   lateFlag = 0;
+  slept = false;
   latePerSecond = 0;
   lateCount = 0;
   for (auto& t : timeRing) t = 0;
@@ -39,6 +40,7 @@ void FrameTimer::Step() {
     busyRing[counter & 31] = busy;
     lateFlag = 0;
     Sleep(frameMs - busy);
+    slept = true;
     deadline += frameMs;
     return;
   }

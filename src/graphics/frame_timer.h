@@ -15,10 +15,17 @@ struct FrameTimer {
   int32_t lateFlag = 0;        // 1 when the last frame overran by three periods or more
   uint32_t latePerSecond = 0;  // late frames of the last completed second
   uint32_t lateCount = 0;      // late frames since the last full second
+  bool slept = false;          // a Step slept since TakeSlept was last asked
 
   // Restarts pacing at fps (0: unlimited) from now.
   void SetFrameRate(uint32_t framesPerSecond);
   // After each present: records the time and sleeps out the rest of the frame. An overrun
   // is caught up by the next frames unless it exceeded 249 ms, which is forgiven.
   void Step();
+  // Whether a Step slept out its frame since the last call; clears the answer.
+  bool TakeSlept() {
+    const bool was = slept;
+    slept = false;
+    return was;
+  }
 };

@@ -7,6 +7,10 @@
 #include <mutex>
 #include <thread>
 
+namespace {
+const std::chrono::steady_clock::time_point g_programStart = std::chrono::steady_clock::now();
+}  // namespace
+
 namespace platform {
 namespace {
 
@@ -198,5 +202,10 @@ uint32_t timeSetEvent(uint32_t delayMs, TimerCallback callback) {
 }
 
 int timeKillEvent(uint32_t id) { return timers().kill(id); }
+
+uint32_t MillisecondsSinceProgramStart() {
+  auto d = std::chrono::steady_clock::now() - g_programStart;
+  return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(d).count());
+}
 
 }  // namespace platform

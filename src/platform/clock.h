@@ -26,6 +26,10 @@ std::unique_ptr<Clock> makeVirtualClock(uint32_t start = 0);
 Clock& clock();
 void setClock(std::unique_ptr<Clock> c);
 
+// Real milliseconds since the program's static start, just before main (the dynamic linking
+// before it is not counted): what a start-up costs, whichever clock the engine runs on.
+uint32_t MillisecondsSinceProgramStart();
+
 // One-shot timers with timeSetEvent/timeKillEvent semantics: the callback runs once, `delay`
 // milliseconds after the call, on the timer thread (real clock) or inside Clock::sleep on
 // the thread that sleeps (virtual clock). Returns a nonzero id, or 0 on failure.

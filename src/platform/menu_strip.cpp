@@ -36,6 +36,7 @@ struct StripState {
   int stillW = 0, stillH = 0;
   bool stillStale = true;
   std::set<SDL_Scancode> swallowed;  // pressed keys the strip took
+  bool waited = false;               // the first present went out without the strip
 };
 
 StripState& st() {
@@ -205,6 +206,13 @@ void DrawStrip() {
   StripState& s = st();
   if (!Visible()) {
     s.anyOpen = s.armed = false;
+    return;
+  }
+  // The first frame shows the picture at once: the strip's font (a CJK face, tens of
+  // milliseconds to load and rasterise) is built for the next present.
+  if (!s.waited) {
+    s.waited = true;
+    requestDisplayRedraw();
     return;
   }
   NeedMenuGlyphs(s.menu->bar);

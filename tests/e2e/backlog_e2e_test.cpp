@@ -107,7 +107,7 @@ Played Play(TestGame& g, int frames, const std::string& input, const std::vector
     run.shots.push_back(std::move(p));
   }
   run.vars = ReadVariables(g.File("vars.txt"));
-  if (audio) EXPECT_TRUE(fixtures::readWav16(g.File("out.wav"), run.audio));
+  if (audio) { EXPECT_TRUE(fixtures::readWav16(g.File("out.wav"), run.audio)); }
   return run;
 }
 

@@ -226,7 +226,7 @@ TEST(DemoPlay, TheDemosTransitionsAndEffectsShowFramesBetweenTheirPictures) {
     Png before, after;
     ASSERT_TRUE(before.load(run.dir.file(std::to_string(c.first) + ".png"))) << c.what;
     ASSERT_TRUE(after.load(run.dir.file(std::to_string(c.last) + ".png"))) << c.what;
-    if (!c.effect) EXPECT_GT(Differing(before, after), 0.05) << c.what << ": the run changed nothing";
+    if (!c.effect) { EXPECT_GT(Differing(before, after), 0.05) << c.what << ": the run changed nothing"; }
     double best = 0;
     for (int f = c.first + 4; f < c.last; f += 4) {
       Png shot;

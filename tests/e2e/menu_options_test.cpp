@@ -309,7 +309,7 @@ TEST(MenuCommands, RequestsReachTheStoryAndQuitAsks) {
     g.AddScript("main.txt", "<BgSet black.bmp>\n<UpDate>\nfirst<KW>\n<Mov done,1>\nsecond<KW>\n#\n");
     ASSERT_EQ(g.Build(), "");
     const Played r = Play(g, 60, c.input, {"--dump-vars", g.File("vars.txt")});
-    if (*c.logged) EXPECT_TRUE(Logged(r, c.logged)) << r.result.err;
+    if (*c.logged) { EXPECT_TRUE(Logged(r, c.logged)) << r.result.err; }
     EXPECT_EQ(testsupport::ReadVariables(g.File("vars.txt"))["done"], c.done) << r.result.err;
   }
 }

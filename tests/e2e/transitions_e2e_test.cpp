@@ -128,7 +128,7 @@ TEST_P(Transitions, FramesDuringTheRunAreNeitherPictureAndTheEndIsWhatTheRunLeav
       between |= Differing(s.at[f], New, format) > 0.1 && (c.effect || Differing(s.at[f], Old, format) > 0.1);
     }
     EXPECT_TRUE(between) << c.command << " in " << format << ": no frame between the pictures";
-    if (c.endsOnNew) EXPECT_LT(Differing(s.at[45], New, format), 0.01) << c.command << " in " << format;
+    if (c.endsOnNew) { EXPECT_LT(Differing(s.at[45], New, format), 0.01) << c.command << " in " << format; }
     EXPECT_EQ(s.vars["page"], 1) << c.command << " in " << format << ": the script did not go on";
   }
 }

@@ -142,8 +142,8 @@ TEST(WeatherE2E, SnowAndLeavesAppearAndMove) {
     for (const Picture& p : run.shots) {
       const Changes c = Compare(p);
       EXPECT_GT(c.left + c.right, 100) << k.weather;
-      if (k.red) EXPECT_GT(c.reddish, 100) << "sakura pictures drawn";
-      if (!k.red) EXPECT_EQ(c.darker, 0) << "flakes add light";
+      if (k.red) { EXPECT_GT(c.reddish, 100) << "sakura pictures drawn"; }
+      if (!k.red) { EXPECT_EQ(c.darker, 0) << "flakes add light"; }
     }
     EXPECT_FALSE(SamePixels(run.shots[0], run.shots[1])) << k.weather << " moves between frames";
   }
@@ -210,7 +210,7 @@ TEST(WeatherE2E, TheDemoScenesShowTheirWeather) {
         if (x < 430 || x > 740 || y < 80 || y > 340) ++outside;
       }
     EXPECT_GE(changed, k.minChanged) << k.start;
-    if (k.onlyInWindow) EXPECT_EQ(outside, 0) << k.start << ": rain only through the window";
+    if (k.onlyInWindow) { EXPECT_EQ(outside, 0) << k.start << ": rain only through the window"; }
   }
 }
 

@@ -256,7 +256,7 @@ TEST_P(LifeCycle, EveryRunSignalsClearsTheFlagAndLeavesItsEndFrame) {
     EXPECT_LT(frames, 400) << c.name << " never ended";
     EXPECT_FALSE(t->Running()) << c.name;
     EXPECT_EQ(p.rig.inProgress, 0) << c.name;
-    if (c.end) EXPECT_EQ(FirstDifference(*p.screen, *c.end(p)), "") << c.name;
+    if (c.end) { EXPECT_EQ(FirstDifference(*p.screen, *c.end(p)), "") << c.name; }
     p.rig.Frame(25);
     EXPECT_FALSE(p.rig.tasks.Contains(t)) << c.name << " stayed in the task list";
   }

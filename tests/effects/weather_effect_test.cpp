@@ -346,7 +346,7 @@ TEST(WeatherEffect, RainLightensOnlyWhereDropsFallAndTheMaskHidesDropsBehindTheT
       const int n = rig.Lightened(&darker);
       EXPECT_EQ(n > 0, k.drawn) << format << " threshold " << k.threshold << " mask " << int(k.mask);
       EXPECT_FALSE(darker);
-      if (k.drawn) EXPECT_LT(n, 800 * 600 / 4) << "lines, not a wash";
+      if (k.drawn) { EXPECT_LT(n, 800 * 600 / 4) << "lines, not a wash"; }
     }
   }
 }

@@ -25,11 +25,20 @@ TEST(Menu, AccessKeysAndShownTexts) {
   EXPECT_EQ(platform::cp932ToUtf8(platform::ShownText(platform::sjis("表示"))), "表示");
 }
 
+MenuItem Item(MenuItemKind kind, int32_t id, std::string text, std::vector<MenuItem> items = {}) {
+  MenuItem item;
+  item.kind = kind;
+  item.id = id;
+  item.text = std::move(text);
+  item.items = std::move(items);
+  return item;
+}
+
 TEST(Menu, ItemsAreChangedByCommandIdInsideNestedPopups) {
   Menu m;
-  MenuItem inner{MenuItemKind::Popup, 0, "inner", false, true, {MenuItem{MenuItemKind::Command, 7, "seven"}}};
-  m.bar.push_back(MenuItem{MenuItemKind::Popup, 0, "outer", false, true, {MenuItem{MenuItemKind::Separator}, inner}});
-  m.bar.push_back(MenuItem{MenuItemKind::Command, 9, "nine"});
+  MenuItem inner = Item(MenuItemKind::Popup, 0, "inner", {Item(MenuItemKind::Command, 7, "seven")});
+  m.bar.push_back(Item(MenuItemKind::Popup, 0, "outer", {Item(MenuItemKind::Separator, 0, ""), inner}));
+  m.bar.push_back(Item(MenuItemKind::Command, 9, "nine"));
   EXPECT_TRUE(m.SetCheck(7, true));
   EXPECT_TRUE(m.SetEnabled(9, false));
   EXPECT_TRUE(m.SetText(7, "7"));
