@@ -94,6 +94,14 @@ Canvas riverbankIn(bool autumn) {
 Canvas riverbank() { return riverbankIn(false); }
 Canvas riverbankInAutumn() { return riverbankIn(true); }
 
+// The room's curtains, left (side 0) and right; the left one hangs over the pane's edge.
+Shape curtain(int side) {
+  float x0 = side ? 728 : 380, x1 = side ? 790 : 442;
+  Path p({x0, 60});
+  p.line({x1, 60}).curve({x1 + 6, 200}, {x1 - 10, 330}, {x1 + (side ? 8 : -4), 400}).line({x0, 400});
+  return p.shape();
+}
+
 // The room on a rainy night; the window pane is (430, 90)–(730, 330).
 Canvas roomAtNight() {
   Canvas c(800, 600);
@@ -111,9 +119,8 @@ Canvas roomAtNight() {
   c.draw(roundedBox(430, 206, 730, 213, 0), rgb(0xD8CCB8), 1.0f);
   for (int side = 0; side < 2; ++side) {
     float x0 = side ? 728 : 380, x1 = side ? 790 : 442;
-    Path p({x0, 60});
-    p.line({x1, 60}).curve({x1 + 6, 200}, {x1 - 10, 330}, {x1 + (side ? 8 : -4), 400}).line({x0, 400});
-    c.draw(p.shape(), linear({x0, 0}, {x1, 0}, {{0, rgb(0x8A5A6A)}, {0.5f, rgb(0xB07A88)}, {1, rgb(0x7A4A5A)}}), 1.5f);
+    c.draw(curtain(side), linear({x0, 0}, {x1, 0}, {{0, rgb(0x8A5A6A)}, {0.5f, rgb(0xB07A88)}, {1, rgb(0x7A4A5A)}}),
+           1.5f);
   }
   // Floor, desk and a warm lamp.
   c.draw(polygon({{0, 470}, {800, 470}, {800, 600}, {0, 600}}),
@@ -130,12 +137,14 @@ Canvas roomAtNight() {
   return c;
 }
 
-// Weather behind the room: only the window pane lets rain or snow through.
+// Weather behind the room: only the window pane lets rain or snow through, not its bars nor
+// the curtains hanging in front of it.
 Canvas roomWeatherMask() {
   Canvas c(800, 600, rgb(0xFFFFFF));
   c.draw(roundedBox(430, 90, 730, 330, 0), rgb(0x000000), 1.0f);
   c.draw(roundedBox(576, 90, 584, 330, 0), rgb(0xFFFFFF), 1.0f);
   c.draw(roundedBox(430, 206, 730, 213, 0), rgb(0xFFFFFF), 1.0f);
+  for (int side = 0; side < 2; ++side) c.draw(curtain(side), rgb(0xFFFFFF), 1.5f);
   return c;
 }
 
