@@ -1,6 +1,6 @@
 // Story backgrounds: the classroom after school, dusk over the town, the riverbank in spring and in autumn, a
-// room on a rainy night, the crossroads of the picture choice, a snowy street, the night sky and a tall sky for
-// scrolling.
+// room on a rainy night, the crossroads of the picture choice and its three places, a snowy street, the night
+// sky and a tall sky for scrolling.
 #include <cmath>
 
 #include "characters.h"
@@ -207,6 +207,105 @@ Canvas crossroad() {
   return c;
 }
 
+// The three places of the picture choice, each a scene of its own.
+// The shrine on the left way: a red gate on a stone path between dark trees, the hall behind.
+Canvas shrine() {
+  Canvas c(800, 600);
+  paintSky(c, rgb(0x6AA8E8), rgb(0xB8DAF4), rgb(0xF4E8D0), 0.65f);
+  paintClouds(c, 44, 10, 180, rgb(0xFFFFFF), rgb(0xC0CCE0), 0.35f);
+  paintHills(c, 45, 330, 20, solid(rgb(0x6A8A78)));
+  c.draw(polygon({{0, 400}, {800, 400}, {800, 600}, {0, 600}}), rgb(0x8AA868), 1.0f);
+  for (int i = 0; i < 7; ++i) {
+    float x = i < 4 ? 20.0f + 60 * i : 560.0f + 70 * (i - 4), y = 300.0f + 18 * (i % 2);
+    c.draw(circle(x, y, 90), rgb(i % 2 ? 0x3E6A40 : 0x4A7848), 3.0f);
+  }
+  // The hall: a dark roof with curved eaves over a wooden front.
+  c.draw(roundedBox(300, 290, 500, 390, 2), rgb(0x8A5A3A), 1.2f);
+  c.draw(polygon({{270, 300}, {330, 250}, {470, 250}, {530, 300}}), rgb(0x4A4A5A), 1.5f);
+  c.draw(roundedBox(380, 330, 420, 390, 2), rgb(0xD8B060), 1.0f);  // the offering box and bell rope
+  c.draw(capsule({400, 290}, {400, 330}, 2), rgb(0xE0D0B0), 1.0f);
+  c.draw(circle(400, 290, 7), rgb(0xE8C040), 1.0f);
+  // The stone path, wider towards us.
+  c.draw(polygon({{360, 395}, {440, 395}, {560, 600}, {240, 600}}), rgb(0xC8C0B0), 1.5f);
+  for (int i = 0; i < 6; ++i) {
+    float y = 410.0f + 34 * i + 2.0f * i * i, w = 44.0f + 22 * i;
+    c.draw(capsule({400 - w, y}, {400 + w, y}, 1.0f), rgb(0xA8A090), 1.0f);
+  }
+  // The gate in front: two pillars, the upper beams and the tie beam.
+  c.draw(roundedBox(160, 120, 640, 146, 6), rgb(0xC83A2A), 1.2f);
+  c.draw(roundedBox(150, 112, 650, 124, 4), rgb(0x2A2226), 1.2f);
+  c.draw(roundedBox(200, 180, 600, 196, 3), rgb(0xC83A2A), 1.2f);
+  c.draw(roundedBox(380, 146, 420, 180, 2), rgb(0xC83A2A), 1.2f);
+  c.draw(roundedBox(230, 140, 262, 560, 3), rgb(0xC83A2A), 1.2f);
+  c.draw(roundedBox(538, 140, 570, 560, 3), rgb(0xC83A2A), 1.2f);
+  c.draw(roundedBox(224, 540, 268, 566, 3), rgb(0x2A2226), 1.2f);
+  c.draw(roundedBox(532, 540, 576, 566, 3), rgb(0x2A2226), 1.2f);
+  paintGrain(c, 46, 0.03f);
+  paintVignette(c, 0.25f);
+  return c;
+}
+
+// The small station ahead: the platform's edge and the rails, the building with its clock
+// five minutes fast over the door and the timetable on the wall, both beside the middle where
+// a character stands.
+Canvas station() {
+  Canvas c(800, 600);
+  paintSky(c, rgb(0x6AA8E8), rgb(0xB8DAF4), rgb(0xF4E8D0), 0.65f);
+  paintClouds(c, 47, 10, 160, rgb(0xFFFFFF), rgb(0xC0CCE0), 0.35f);
+  paintHills(c, 48, 300, 24, solid(rgb(0x7A9AB0)));
+  c.draw(roundedBox(60, 150, 740, 420, 4), rgb(0xE8E0D0), 1.2f);
+  c.draw(polygon({{30, 160}, {400, 90}, {770, 160}}), rgb(0x5A6A88), 1.5f);
+  c.draw(circle(180, 190, 26), rgb(0xFFFFFF), 1.2f);
+  c.draw(subtract(circle(180, 190, 28), circle(180, 190, 25)), rgb(0x3A3A48), 1.0f);
+  c.draw(capsule({180, 190}, {180, 171}, 2.0f), rgb(0x222222), 1.0f);
+  c.draw(capsule({180, 190}, {192, 196}, 2.2f), rgb(0x222222), 1.0f);
+  // The timetable: a board of rows of small times.
+  c.draw(roundedBox(540, 190, 720, 360, 3), rgb(0x2E3A50), 1.2f);
+  for (int row = 0; row < 7; ++row)
+    for (int col = 0; col < 4; ++col) {
+      float x = 556.0f + 40 * col, y = 212.0f + 21 * row;
+      c.draw(capsule({x, y}, {x + 24 - 5 * ((row + col) % 3), y}, 2.0f), rgb(0xF0E8C0), 1.0f);
+    }
+  c.draw(roundedBox(90, 230, 270, 420, 3), rgb(0x7A5A40), 1.0f);  // the door
+  c.draw(roundedBox(100, 240, 260, 320, 2), rgb(0xA8C8E0), 1.0f);
+  // The platform and, beyond its edge, the rails.
+  c.draw(polygon({{0, 420}, {800, 420}, {800, 520}, {0, 520}}), rgb(0xB8B0A0), 1.0f);
+  c.draw(roundedBox(0, 512, 800, 520, 0), rgb(0xE8D040), 1.0f);
+  c.draw(polygon({{0, 520}, {800, 520}, {800, 600}, {0, 600}}), rgb(0x7A6A5A), 1.0f);
+  for (int i = 0; i < 16; ++i) c.draw(roundedBox(i * 52.0f, 548, i * 52.0f + 30, 590, 2), rgb(0x5A4A3A), 1.0f);
+  c.draw(roundedBox(0, 552, 800, 558, 1), rgb(0xA8A8B0), 1.0f);
+  c.draw(roundedBox(0, 578, 800, 584, 1), rgb(0xA8A8B0), 1.0f);
+  paintGrain(c, 49, 0.03f);
+  paintVignette(c, 0.25f);
+  return c;
+}
+
+// The sea at the top of the slope: the water to the horizon with glints and a sail, the beach
+// and a low wall in front.
+Canvas seaside() {
+  Canvas c(800, 600);
+  paintSky(c, rgb(0x4A90E0), rgb(0xA8D4F4), rgb(0xF0F4F8), 0.7f);
+  paintClouds(c, 50, 20, 220, rgb(0xFFFFFF), rgb(0xC0CCE0), 0.4f);
+  c.draw(polygon({{0, 300}, {800, 300}, {800, 470}, {0, 470}}),
+         linear({0, 300}, {0, 470}, {{0, rgb(0x3A78C0)}, {1, rgb(0x5AA8D8)}}), 1.0f);
+  Rng rng(55);
+  for (int i = 0; i < 160; ++i) {
+    float y = rng.range(305, 465), x = rng.range(0, 800), len = 4 + (y - 300) / 12;
+    c.draw(capsule({x, y}, {x + len, y}, 0.6f + (y - 300) / 200), rgb(0xFFFFFF, 0.65f), 1.0f);
+  }
+  c.draw(polygon({{612, 292}, {628, 292}, {620, 262}}), rgb(0xFFFFFF, 0.95f), 1.0f);  // a sail
+  c.draw(roundedBox(606, 292, 634, 297, 2), rgb(0x8A5A3A), 1.0f);
+  c.draw(polygon({{0, 470}, {800, 455}, {800, 600}, {0, 600}}),
+         linear({0, 455}, {0, 600}, {{0, rgb(0xF0DCA8)}, {1, rgb(0xD8C088)}}), 2.0f);
+  for (int i = 0; i < 5; ++i) {
+    float x = 80.0f + 160 * i;
+    c.draw(ellipse(x, 468 - i * 3.0f, 70, 5), rgb(0xFFFFFF, 0.7f), 3.0f);  // the foam
+  }
+  c.draw(roundedBox(-10, 560, 810, 610, 4), rgb(0x9A9890), 1.2f);  // the wall along the road
+  paintGrain(c, 56, 0.03f);
+  return c;
+}
+
 Canvas crossroadMask() {
   Canvas c(800, 600, rgb(0x000000));
   Shape shrine, station, sea;
@@ -308,6 +407,9 @@ void addBackgrounds(Recipes& out) {
   out.push_back({"mask_room_window.bmp", false, roomWeatherMask});
   out.push_back({"hl_room_night.bmp", false, roomHighlight});
   out.push_back({"bg_crossroad.bmp", false, crossroad});
+  out.push_back({"bg_shrine.bmp", false, shrine});
+  out.push_back({"bg_station.bmp", false, station});
+  out.push_back({"bg_sea.bmp", false, seaside});
   out.push_back({"sel_crossroad.bmp", false, crossroadMask});
   out.push_back({"bg_snow_street.bmp", false, snowyStreet});
   out.push_back({"hl_snow_street.bmp", false, snowyStreetHighlight});
