@@ -16,6 +16,9 @@ bool writePngRgb(const std::filesystem::path& path, int32_t width, int32_t heigh
   image.width = static_cast<png_uint_32>(width);
   image.height = static_cast<png_uint_32>(height);
   image.format = PNG_FORMAT_RGB;
+  // Screenshots are read back by tests and tools far more than they are kept: written fast, at
+  // some cost in size.
+  image.flags = PNG_IMAGE_FLAG_FAST;
   int ok = png_image_write_to_file(&image, path.string().c_str(), 0, rgb, static_cast<png_int_32>(stride), nullptr);
   png_image_free(&image);
   return ok != 0;
