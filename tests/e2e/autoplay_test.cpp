@@ -138,8 +138,6 @@ struct Chapter {
   int sounds = 0;                             // what its stretch of the mix holds
   const char* endingFlag = "";                // an ending: the value of ending_no that leads here
   int ending = 0;
-  const char* quietFlag = "";                 // the way (a variable's value) where no effect plays
-  int quietValue = 0;
 };
 
 const std::vector<Chapter>& Chapters() {
@@ -152,17 +150,14 @@ const std::vector<Chapter>& Chapters() {
       // The rain comes into the window at once.
       {"chapter 2", "night.txt", {"[night_start]", "<UpDate Circle"}, 36, kRain, {"[night_start]", "<Rain on>"}, 20,
        {"[letter]", "<WinFontColor"}, {}, "", kMusic | kEffects | kVoices},
-      // The station's way has no sound effect: only the shrine's bell and the sea's sparkle.
-      {"chapter 3", "main.txt", {"<UpDate ZoomR"}, 36, kNoWeather, {}, 0, {}, {}, "", kMusic | kEffects | kVoices, "", 0,
-       "place", 2},
+      {"chapter 3", "main.txt", {"<UpDate ZoomR"}, 36, kNoWeather, {}, 0, {}, {}, "", kMusic | kEffects | kVoices},
       {"chapter 4", "main.txt", {"[scene_snow]", "<UpDate Water"}, 36, kSnow, {"[promise_choice]", "<SltRun>"}, 3, {},
        {"[promise_choice]", "<SltRun>"}, "f_promise", kMusic | kEffects | kVoices},
       // The petals on the last page of the ending's own way.
       {"ending 1", "main.txt", {"[ending_spring]", "<UpDate Pattern"}, 36, kPetals, {"[ending_spring]", "<If ending_walk"}, 2,
        {}, {}, "", kMusic | kEffects | kVoices, "ending_no", 1},
-      // The letter's ending is quiet: music and voices only.
       {"ending 2", "main.txt", {"[ending_letter]", "<UpDate Blind"}, 36, kPetals, {"[ending_letter]", "<If ending_walk2"}, 2,
-       {"[second_letter]", "<WinFontColor"}, {}, "", kMusic | kVoices, "ending_no", 2},
+       {"[second_letter]", "<WinFontColor"}, {}, "", kMusic | kEffects | kVoices, "ending_no", 2},
   };
   return chapters;
 }
@@ -527,9 +522,8 @@ TEST_P(AutoplayWay, EveryChapterShowsItsMomentsAndSoundsAlongTheWay) {
     if (!c.letter.empty()) CheckLetter(pictures, c, where);
     if (!c.choice.empty()) CheckChoice(pictures, c, vars[c.choiceFlag] == 1, where);
     // The chapter's stretch of each kind's mix: from its first moment to the next chapter's.
-    const int sounds = *c.quietFlag && vars[c.quietFlag] == c.quietValue ? c.sounds & ~kEffects : c.sounds;
     for (int kind : {kMusic, kEffects, kVoices}) {
-      if (!(sounds & kind)) continue;
+      if (!(c.sounds & kind)) continue;
       const DemoRun& run = runs[kind];
       const Mix& mix = mixes[kind];
       const double from = run.Frame(std::string(c.name) + " start") * kFrameSeconds;
