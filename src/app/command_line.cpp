@@ -1,8 +1,10 @@
 // Command-line parsing.
 #include "app/command_line.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -11,12 +13,28 @@ CommandLine& stored() {
   return cl;
 }
 
+// Digits only: no sign, no blanks.
 bool ParseNumber(const std::string& s, int64_t& out) {
-  if (s.empty()) return false;
+  if (s.empty() || s[0] < '0' || s[0] > '9') return false;
   char* end = nullptr;
   long long v = strtoll(s.c_str(), &end, 10);
   if (*end != '\0' || v < 0) return false;
   out = v;
+  return true;
+}
+
+// SCRIPT:LINE[+FRAMES]:PATH, the path being everything after the second colon.
+bool ParseLineScreenshot(const std::string& v, LineScreenshot& out) {
+  const size_t first = v.find(':');
+  if (first == std::string::npos || first == 0) return false;
+  const size_t second = v.find(':', first + 1);
+  if (second == std::string::npos || second + 1 >= v.size()) return false;
+  std::string when = v.substr(first + 1, second - first - 1);
+  int64_t line = 0, frames = 0;
+  const size_t plus = when.find('+');
+  if (plus != std::string::npos && !ParseNumber(when.substr(plus + 1), frames)) return false;
+  if (!ParseNumber(when.substr(0, plus), line) || line < 1 || line > std::numeric_limits<int32_t>::max()) return false;
+  out = {v.substr(0, first), static_cast<int32_t>(line), static_cast<uint64_t>(frames), v.substr(second + 1)};
   return true;
 }
 
@@ -38,6 +56,10 @@ std::string UsageText() {
          "  --input FILE             scripted input (lines 'FRAME click X Y', 'FRAME key NAME', ...)\n"
          "  --autoplay[=SEED]        click through pages; pick the first (or a seeded random) choice\n"
          "  --screenshot FRAME:PATH  write the back buffer as PNG after that frame (repeatable)\n"
+         "  --screenshot-line SCRIPT:LINE[+FRAMES]:PATH\n"
+         "                           the same FRAMES frames (default 0) after the frame in which\n"
+         "                           line LINE of SCRIPT (e.g. main.txt) first runs (repeatable);\n"
+         "                           each screenshot written is logged as 'screenshot: FRAME PATH'\n"
          "  --dump-vars PATH         write every variable as name=value when the program ends\n"
          "  --audio-out PATH.wav     headless: write everything the sound device mixed\n"
          "  --single-instance        headless: take the single-instance lock too\n"
@@ -103,6 +125,15 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, CommandLine& out
         return ParseResult::Error;
       }
       out.screenshots.push_back({static_cast<uint64_t>(frame), v.substr(colon + 1)});
+    } else if (a == "--screenshot-line") {
+      std::string v;
+      if (!need(v)) return ParseResult::Error;
+      LineScreenshot shot;
+      if (!ParseLineScreenshot(v, shot)) {
+        error = "--screenshot-line needs SCRIPT:LINE[+FRAMES]:PATH (LINE from 1), not \"" + v + "\"";
+        return ParseResult::Error;
+      }
+      out.lineScreenshots.push_back(std::move(shot));
     } else if (a == "--dump-vars") {
       if (!need(out.dumpVars)) return ParseResult::Error;
     } else if (a == "--audio-out") {

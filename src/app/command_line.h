@@ -13,6 +13,16 @@ struct Screenshot {
   std::string path;
 };
 
+// A screenshot at a script moment: `frames` frames after the end of the frame in which a
+// statement on line `line` (from 1) of the script `script` (its file name, UTF-8) first runs,
+// counted from the next frame shown, the first to show what it did.
+struct LineScreenshot {
+  std::string script;
+  int32_t line = 0;
+  uint64_t frames = 0;
+  std::string path;
+};
+
 struct CommandLine {
   std::string raw;  // every argument joined by blanks: the switches are searched in it
   std::filesystem::path gameDir = ".";
@@ -22,6 +32,7 @@ struct CommandLine {
   int64_t frames = -1;      // quit after this many frames (-1: run until quit)
   std::string inputScript;
   std::vector<Screenshot> screenshots;
+  std::vector<LineScreenshot> lineScreenshots;
   std::string dumpVars;
   std::string audioOut;
   int32_t pixelFormat = 8888;  // the desktop pixel format: 555, 565, 888 or 8888

@@ -36,7 +36,13 @@ void CAutoPlay::Click(Point at) {
   m_quietFrames = 6;
 }
 
-bool CAutoPlay::ChooseText() {
+void CAutoPlay::Aim(Point at) {
+  platform::PostMessage(platform::MainWindow(), WM_MOUSEMOVE, 0, makePointParam(at.x, at.y));
+  m_aim = at;
+  m_quietFrames = kAimFrames;
+}
+
+bool CAutoPlay::TextChoicePoint(Point& at) {
   const CSelect& select = m_game.Select();
   std::vector<int32_t> selectable;
   for (int32_t slot = 0; slot < CSelect::kTextChoices; ++slot)
@@ -44,11 +50,11 @@ bool CAutoPlay::ChooseText() {
   if (selectable.empty()) return false;
   const Rect& r = select.RectOf(selectable[PickIndex(static_cast<uint32_t>(selectable.size()))]).rect;
   Point frame = m_game.FramePosition();
-  Click({frame.x + (r.left + r.right) / 2, frame.y + (r.top + r.bottom) / 2});
+  at = {frame.x + (r.left + r.right) / 2, frame.y + (r.top + r.bottom) / 2};
   return true;
 }
 
-bool CAutoPlay::ChoosePicture() {
+bool CAutoPlay::PictureChoicePoint(Point& at) {
   const CSelect& select = m_game.Select();
   std::vector<int32_t> slots;
   for (const ChoiceRecord& c : m_data.saveImage.pictureChoices)
@@ -59,7 +65,7 @@ bool CAutoPlay::ChoosePicture() {
   for (int32_t y = 0; y < 600; y += 2)
     for (int32_t x = 0; x < 800; x += 2)
       if (select.PictureChoiceAt(x, y) == want) {
-        Click({x, y});
+        at = {x, y};
         return true;
       }
   return false;
@@ -76,17 +82,27 @@ uint8_t CAutoPlay::EventProc() {
       if (m_movieWaits && m_movieWaits()) Click(kPageClick);
       return 0;
     }
-    switch (m_data.saveImage.choiceState) {
-      case 1:
-        if (!ChooseText()) Click(kPageClick);
-        return 0;
-      case 2:
-        if (!ChoosePicture()) Click(kPageClick);
-        return 0;
-      default:
-        if (m_game.Waiting() && m_game.TypingDone()) Click(kPageClick);
-        return 0;
+    const int32_t choice = m_data.saveImage.choiceState;
+    if (choice != 1 && choice != 2) {
+      m_aim.reset();
+      if (m_game.Waiting() && m_game.TypingDone()) Click(kPageClick);
+      return 0;
     }
+    // A choice: first the pointer goes onto the one to take (once the glide that brings it to
+    // the first choice is over), then, frames later, the click.
+    if (m_game.Select().Gliding()) return 0;
+    if (m_aim) {
+      Click(*m_aim);
+      m_aim.reset();
+      return 0;
+    }
+    Point at;
+    if (choice == 1 ? TextChoicePoint(at) : PictureChoicePoint(at)) {
+      Aim(at);
+    } else {
+      Click(kPageClick);
+    }
+    return 0;
   }
   if (m_title.Running()) {
     // The story is over once the title comes back: the run ends.

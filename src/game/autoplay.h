@@ -1,6 +1,7 @@
 // The autoplayer of headless runs: clicks through every page as soon as its typing ends, picks
-// choices (the first selectable one, or a seeded random one), starts the game from the title and
-// ends the program once the story is over.
+// choices (the first selectable one, or a seeded random one) by resting the pointer on the one it
+// takes for a few frames before it clicks, starts the game from the title and ends the program
+// once the story is over.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -23,6 +24,9 @@ class CAutoPlay : public CTask {
 
   uint8_t EventProc();
 
+  // Frames the pointer rests on a choice before the click: its highlight is on the screen.
+  static constexpr uint32_t kAimFrames = 10;
+
   // The choice the autoplayer takes among `count` selectable ones (index into them).
   uint32_t PickIndex(uint32_t count);
   // Whether a movie has played to its end and waits for a click (DIB mode); the autoplayer
@@ -31,8 +35,11 @@ class CAutoPlay : public CTask {
 
  private:
   void Click(Point at);
-  bool ChooseText();
-  bool ChoosePicture();
+  // Moves the pointer onto the choice it will click next time.
+  void Aim(Point at);
+  // The point of the text or picture choice to take (one pick per choice); false when none can be.
+  bool TextChoicePoint(Point& at);
+  bool PictureChoicePoint(Point& at);
 
   CGameMain& m_game;
   CGameTitle& m_title;
@@ -41,4 +48,5 @@ class CAutoPlay : public CTask {
   uint32_t m_quietFrames = 0;  // frames to let pass after a click
   bool m_storyStarted = false;
   std::function<bool()> m_movieWaits;
+  std::optional<Point> m_aim;  // where the pointer rests on the choice it takes
 };

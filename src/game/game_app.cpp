@@ -15,6 +15,7 @@
 #include "effects/transition_objects.h"
 #include "game/autoplay.h"
 #include "game/extra_screens.h"
+#include "game/line_screenshots.h"
 #include "effects/leaf_effect.h"
 #include "effects/rain_effect.h"
 #include "effects/snow_effect.h"
@@ -162,6 +163,14 @@ bool CGameApp::LoadGameComponents() {
   m_transitions->SetPictures(m_archives[kPictArchive].get());
   gs.transitions = m_transitions->Objects();
   gs.sound = &m_scriptSound;
+  if (!commandLine().lineScreenshots.empty() && m_draw) {
+    m_lineScreenshots = std::make_unique<LineScreenshots>(commandLine().lineScreenshots);
+    gs.statementRuns = [this](int32_t index) {
+      const SaveImage& image = m_gameData->saveImage;
+      m_lineScreenshots->StatementRuns(std::string_view(image.scriptName, strnlen(image.scriptName, sizeof image.scriptName)),
+                                       m_gameData->scriptText, index, *m_draw);
+    };
+  }
   gs.voiceArchives[0] = m_archives[kVoice0Archive].get();
   gs.voiceArchives[1] = m_archives[kVoice1Archive].get();
   WeatherContext wc;

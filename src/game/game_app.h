@@ -34,6 +34,7 @@ class CLeafEffect;
 class CTaskViewer;
 class CDebugWindow;
 class ExtraScreens;
+class LineScreenshots;
 
 class CGameApp : public CNVAApp {
  public:
@@ -148,6 +149,7 @@ class CGameApp : public CNVAApp {
   std::unique_ptr<CMovieMciPlayer> m_movieMci;
   std::unique_ptr<CTimedWait> m_timedWait;
   std::unique_ptr<CAutoPlay> m_autoPlay;  // --autoplay only
+  std::unique_ptr<LineScreenshots> m_lineScreenshots;  // --screenshot-line only
   std::unique_ptr<CTextRenderer> m_textRenderer;
   std::unique_ptr<CGameData> m_gameData;
   std::unique_ptr<CMesWinDraw> m_mesWinDraw;

@@ -130,13 +130,24 @@ void CDraw::ShowInWindow(CDirectDrawSurface* picture, bool changed) {
 
 void CDraw::AddScreenshot(uint64_t frame, std::string path) { m_shots.push_back({frame, std::move(path)}); }
 
+void CDraw::AddScreenshotAfter(uint64_t frames, std::string path) { m_shots.push_back({frames, std::move(path), true}); }
+
 void CDraw::TakeDueScreenshots() {
   if (m_shots.empty()) return;
   uint64_t frame = m_frameSource ? m_frameSource() : platform::CurrentFrame();
   for (auto it = m_shots.begin(); it != m_shots.end();) {
+    if (it->fromNext) {
+      it->frame += frame;
+      it->fromNext = false;
+    }
     if (it->frame <= frame) {
       CDirectDrawSurface& shown = m_windowPicture ? *m_windowPicture : m_backBuffer;
-      if (!WriteSurfacePng(shown, it->path, platform::DrawOpenDialogsOver)) std::fprintf(stderr, "tsumugi: cannot write screenshot %s\n", it->path.c_str());
+      // The frame is logged so that a moment can be found in the --audio-out mix.
+      if (WriteSurfacePng(shown, it->path, platform::DrawOpenDialogsOver)) {
+        std::fprintf(stderr, "screenshot: %llu %s\n", static_cast<unsigned long long>(frame), it->path.c_str());
+      } else {
+        std::fprintf(stderr, "tsumugi: cannot write screenshot %s\n", it->path.c_str());
+      }
       it = m_shots.erase(it);
     } else {
       ++it;

@@ -47,6 +47,9 @@ class CDraw : public CTask, public CDisplayMode {
 
   // Screenshots of the back buffer taken when the frame number reaches their frame.
   void AddScreenshot(uint64_t frame, std::string path);
+  // A screenshot `frames` frames after the next frame shown (0: that frame), for a moment just
+  // come about in the frame's logic, which the next present is the first to show.
+  void AddScreenshotAfter(uint64_t frames, std::string path);
   // Where the frame number comes from; by default the platform's frame counter (frames are
   // numbered from 0 by the run loop).
   void SetFrameSource(std::function<uint64_t()> source) { m_frameSource = std::move(source); }
@@ -64,6 +67,7 @@ class CDraw : public CTask, public CDisplayMode {
   struct PendingShot {
     uint64_t frame;
     std::string path;
+    bool fromNext = false;  // `frame` counts from the next frame shown
   };
   std::vector<PendingShot> m_shots;
   CDirectDrawSurface* m_windowPicture = nullptr;  // what the window shows instead of the back buffer

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/file_system.h"
+
 namespace platform {
 
 bool writePngRgb(const std::filesystem::path& path, int32_t width, int32_t height, const uint8_t* rgb, size_t stride) {
@@ -16,9 +18,16 @@ bool writePngRgb(const std::filesystem::path& path, int32_t width, int32_t heigh
   image.width = static_cast<png_uint_32>(width);
   image.height = static_cast<png_uint_32>(height);
   image.format = PNG_FORMAT_RGB;
-  int ok = png_image_write_to_file(&image, path.string().c_str(), 0, rgb, static_cast<png_int_32>(stride), nullptr);
+  // Screenshots are read back by tests and tools far more than they are kept: written fast, at
+  // some cost in size.
+  image.flags = PNG_IMAGE_FLAG_FAST;
+  // Encoded in memory first, then written to a temporary file renamed over the path, so a
+  // reader never sees half a picture.
+  png_alloc_size_t bytes = PNG_IMAGE_PNG_SIZE_MAX(image);
+  std::vector<uint8_t> encoded(bytes);
+  int ok = png_image_write_to_memory(&image, encoded.data(), &bytes, 0, rgb, static_cast<png_int_32>(stride), nullptr);
   png_image_free(&image);
-  return ok != 0;
+  return ok != 0 && writeFile(path, encoded.data(), bytes);
 }
 
 }  // namespace platform

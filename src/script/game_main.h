@@ -79,6 +79,8 @@ struct GameMainServices {
   std::function<void(int32_t page)> openOptions;
   // Voice0.arc and Voice1.arc: the backlog replays the pages' voices from them.
   CArchive* voiceArchives[2] = {nullptr, nullptr};
+  // Told of each statement of the loaded script (its index) as it is about to run; unset: none.
+  std::function<void(int32_t index)> statementRuns;
 };
 
 class CGameMain : public CTask, public CNamedObject {

@@ -37,6 +37,7 @@ void CGameMain::RunScript() {
       cls = kParseUnknown;
       break;
     }
+    if (m_services.statementRuns) m_services.statementRuns(data.saveImage.pc);
     cls = ParseStatement(data);
     switch (cls) {
       case kParseDone:

@@ -1,4 +1,5 @@
 // PreScan: cuts a script buffer into command, text and name statements, drops comments, collects labels.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -61,6 +62,10 @@ class Scanner {
     return p + 1 < m_end && static_cast<unsigned char>(p[0]) == kNameOpen1 && static_cast<unsigned char>(p[1]) == kNameOpen2;
   }
   uint32_t Offset(const char* p) const { return static_cast<uint32_t>(p - m_begin); }
+  // The line ends (CR; never the second byte of a character) between two points.
+  static int32_t LineEnds(const char* from, const char* to) {
+    return static_cast<int32_t>(std::count(from, to, '\r'));
+  }
   // Length of the character at p: 2 for a lead byte with a byte after it, else 1.
   size_t CharLength(const char* p) const {
     return (platform::isLeadByte(static_cast<unsigned char>(*p)) && p + 1 < m_end) ? 2 : 1;
@@ -124,7 +129,11 @@ class Scanner {
       } else if (c == ')') {
         inParens = false;
       } else if (c == '>' && !inParens) {
-        m_text.AddStatement(std::string_view(start, static_cast<size_t>(p + 1 - start)), m_line, Offset(start));
+        // A command may go on over line ends: it is counted from the line it begins on to
+        // the line it ends on.
+        const int32_t firstLine = m_line;
+        m_line += LineEnds(start, p);
+        m_text.AddStatement(std::string_view(start, static_cast<size_t>(p + 1 - start)), m_line, Offset(start), firstLine);
         m_p = p + 1;
         return true;
       }
@@ -146,13 +155,16 @@ class Scanner {
       }
       p += CharLength(p);
     }
-    m_text.AddStatement(std::string_view(start, static_cast<size_t>(p - start)), m_line, Offset(start));
+    const int32_t firstLine = m_line;
+    m_line += LineEnds(start, p);
+    m_text.AddStatement(std::string_view(start, static_cast<size_t>(p - start)), m_line, Offset(start), firstLine);
     m_p = p;
   }
 
   // Collects a run of text; CR and the byte after it are left out but the run goes on.
   void TextRun() {
     const char* start = m_p;
+    const int32_t firstLine = m_line;
     m_run.clear();
     const char* chunk = m_p;
     m_p += CharLength(m_p);  // the first character is text whatever it is (a lone "/" included)
@@ -175,10 +187,10 @@ class Scanner {
     }
     if (m_p > m_end) m_p = m_end;
     if (m_run.empty()) {
-      m_text.AddStatement(std::string_view(chunk, static_cast<size_t>(m_p - chunk)), m_line, Offset(start));
+      m_text.AddStatement(std::string_view(chunk, static_cast<size_t>(m_p - chunk)), m_line, Offset(start), firstLine);
     } else {
       m_run.append(chunk, static_cast<size_t>(m_p - chunk));
-      m_text.AddStatement(m_run, m_line, Offset(start));
+      m_text.AddStatement(m_run, m_line, Offset(start), firstLine);
     }
   }
 

@@ -14,8 +14,8 @@ void ScriptText::Reserve(size_t bytes) {
   m_statements.reserve(bytes / 24);
 }
 
-void ScriptText::AddStatement(std::string_view text, int32_t line, uint32_t sourceOffset) {
-  m_statements.push_back({static_cast<uint32_t>(m_pool.size()), static_cast<uint32_t>(text.size()), line, sourceOffset});
+void ScriptText::AddStatement(std::string_view text, int32_t line, uint32_t sourceOffset, int32_t firstLine) {
+  m_statements.push_back({static_cast<uint32_t>(m_pool.size()), static_cast<uint32_t>(text.size()), line, sourceOffset, firstLine});
   m_pool.append(text);
 }
 

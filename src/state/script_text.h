@@ -13,6 +13,7 @@ class ScriptText {
     uint32_t length;
     int32_t line;           // the line counter when the statement ended (from 1)
     uint32_t sourceOffset;  // byte offset in the buffer where the statement began
+    int32_t firstLine;      // the line where it began (a text run may go on over line ends)
   };
   struct Label {
     std::string name;
@@ -41,7 +42,7 @@ class ScriptText {
   int32_t FindLabel(std::string_view name) const;
 
   // Builders used by PreScan.
-  void AddStatement(std::string_view text, int32_t line, uint32_t sourceOffset);
+  void AddStatement(std::string_view text, int32_t line, uint32_t sourceOffset, int32_t firstLine);
   void AddLabel(std::string_view name, int32_t line, uint32_t sourceOffset);
   void AddProblem(Problem::Kind kind, uint32_t sourceOffset) { m_problems.push_back({kind, sourceOffset}); }
   void Reserve(size_t bytes);

@@ -386,10 +386,16 @@ TEST_F(DebugTools, TaskViewerIsAWindowOfItsOwnInARealWindow) {
       if (id != main) return id;
     return 0ul;
   };
-  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
   // The pop-up is the fifth of the bar (x 320..360 of the strip's 20 rows), "ﾀｽｸﾋﾞｭｱ" its second item.
+  auto at = [](const testsupport::Picture& p, int px, int py) {
+    return p.width > px && p.height > py ? p.At(px, py) : testsupport::Colour{0, 0, 0};
+  };
+  testsupport::Picture before;
+  ASSERT_TRUE(x.WaitFor([&](const testsupport::Picture& p) { return at(p, 340, 10).r > 150; }, 20, main)) << "no menu strip";
+  ASSERT_TRUE(x.Screenshot(before, main));
   x.Run("xdotool mousemove --window " + mainId + " 340 10 click 1");
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ASSERT_TRUE(x.WaitFor([&](const testsupport::Picture& p) { return !(at(p, 345, 55) == at(before, 345, 55)); }, 20, main))
+      << "the pop-up did not open";
   x.Run("xdotool mousemove --window " + mainId + " 340 55 click 1");
   unsigned long id = 0;
   for (int i = 0; i < 50 && !id; ++i) {

@@ -7,15 +7,14 @@
 
 #include <cmath>
 #include <cstddef>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "app/system_data.h"
 #include "platform/text_codec.h"
 #include "support/run_process.h"
 #include "support/test_game.h"
+#include "support/wav_mix.h"
 
 using testsupport::BuiltProgram;
 using testsupport::Picture;
@@ -134,29 +133,7 @@ TEST(DemoStory, TheProloguesNovelPageFillsTheScreen) {
   EXPECT_LT(lowest, 386 + 40) << "the page is laid out from the top, not in the bottom window";
 }
 
-// The mix written by --audio-out: 44,100 Hz 16-bit stereo after a 44-byte header.
-struct Mix {
-  std::vector<int16_t> samples;
-  bool Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (d.size() < 44) return false;
-    samples.resize((d.size() - 44) / 2);
-    std::memcpy(samples.data(), d.data() + 44, samples.size() * 2);
-    return true;
-  }
-  // Root mean square of the middle (L + R) / 2 and of the side (L − R) / 2 between two times.
-  std::pair<double, double> Rms(double from, double to) const {
-    size_t a = size_t(from * 44100) * 2, b = std::min(samples.size(), size_t(to * 44100) * 2);
-    double mid = 0, side = 0;
-    size_t n = 0;
-    for (size_t i = a; i + 1 < b; i += 2, ++n) {
-      double l = samples[i], r = samples[i + 1];
-      mid += (l + r) * (l + r) / 4, side += (l - r) * (l - r) / 4;
-    }
-    return n ? std::pair{std::sqrt(mid / n), std::sqrt(side / n)} : std::pair{0.0, 0.0};
-  }
-};
+using testsupport::Mix;
 
 TEST(DemoStory, TheMixHoldsAVoiceAloneThenAnEffectThenTheMusic) {
   // The first chapter opens on the teacher's voice with nothing else playing; the next page
@@ -177,63 +154,6 @@ TEST(DemoStory, TheMixHoldsAVoiceAloneThenAnEffectThenTheMusic) {
   auto [musicMid, musicSide] = mix.Rms(600 * frame, 700 * frame);
   EXPECT_GT(musicMid, 300) << "the music is heard";
   EXPECT_GT(musicSide, 20) << "the music, not a voice";
-}
-
-}  // namespace
-
-namespace {
-
-TEST(DemoStory, EveryReplayPlaysItsChapterAndComesBackToTheRecollection) {
-  // A whole play unlocks the three recollection entries; then, from the title, each entry is
-  // replayed in turn, read with clicks on the window and on nothing of the page, and must end on
-  // the recollection page again, having shown its chapter on the way.
-  TempDir dir;
-  testsupport::CopyBuiltDemo(dir.file("game"));
-  auto story = RunProcess(BuiltProgram("src/tsumugi"), {"--headless", "--autoplay=3", "--frames", "40000", dir.file("game")});
-  ASSERT_EQ(story.exitCode, 0) << story.err;
-
-  const int title = 360, page = title + 100, each = 1600;
-  const int entries[3][2] = {{250, 150}, {434, 150}, {618, 150}};
-  std::ostringstream in;
-  std::vector<std::string> args{"--headless", "--input", dir.file("input.txt"), "--dump-vars", dir.file("vars.txt")};
-  in << title << " click 310 545\n" << title + 30 << " move 10 300\n";
-  auto shot = [&](int frame, const std::string& name) {
-    args.insert(args.end(), {"--screenshot", std::to_string(frame) + ":" + dir.file(name)});
-  };
-  shot(page, "page.png");
-  for (int k = 0; k < 3; ++k) {
-    const int start = page + 5 + k * each;
-    in << start << " click " << entries[k][0] << ' ' << entries[k][1] << '\n';
-    shot(start + 150, "during" + std::to_string(k) + ".png");
-    // The first text choice's first way is at y 482; on the page that is an empty slot.
-    for (int f = start + 40, n = 0; f < start + each - 100; f += 12, ++n)
-      in << f << " click " << (n % 2 ? 700 : 400) << ' ' << (n % 2 ? 90 : 482) << '\n';
-    in << start + each - 90 << " move 10 300\n";
-    shot(start + each - 10, "after" + std::to_string(k) + ".png");
-  }
-  std::ofstream(dir.file("input.txt")) << in.str();
-  const int frames = page + 3 * each + 5;
-  args.insert(args.end(), {"--frames", std::to_string(frames), dir.file("game")});
-  auto replays = RunProcess(BuiltProgram("src/tsumugi"), args);
-  ASSERT_EQ(replays.exitCode, 0) << replays.err;
-  EXPECT_EQ(replays.err.find("messagebox:"), std::string::npos) << replays.err;
-
-  Picture recollection;
-  ASSERT_TRUE(ReadPng(dir.file("page.png"), recollection));
-  for (int k = 0; k < 3; ++k) {
-    Picture during, after;
-    ASSERT_TRUE(ReadPng(dir.file("during" + std::to_string(k) + ".png"), during)) << "entry " << k;
-    ASSERT_TRUE(ReadPng(dir.file("after" + std::to_string(k) + ".png"), after)) << "entry " << k;
-    int differ = 0;
-    for (int y = 0; y < 600; y += 10)
-      for (int x = 0; x < 800; x += 10) differ += !(during.At(x, y) == recollection.At(x, y));
-    EXPECT_GT(differ, 1000) << "entry " << k << ": its chapter was not on the screen";
-    for (auto [x, y] : {std::pair{100, 60}, {434, 560}, {250, 150}, {618, 150}})
-      EXPECT_EQ(after.At(x, y), recollection.At(x, y)) << "entry " << k << " did not come back, at " << x << ", " << y;
-  }
-  auto vars = testsupport::ReadVariables(dir.file("vars.txt"));
-  EXPECT_EQ(vars["g_scene_mode"], 1);
-  EXPECT_EQ(vars["g_scene_no"], 3) << "the last replay was the third entry";
 }
 
 }  // namespace
@@ -313,13 +233,7 @@ TEST(DemoStory, WithTheOptionOnTheMusicIsLoweredWhileTsumugiSpeaks) {
   for (int lower = 0; lower < 2; ++lower) {
     StoryRun run;
     run.Play("main.txt:riverbank", 30, "", {});
-    const std::string sys = run.dir.file("game") + "/sys/system.dat";
-    std::fstream file(sys, std::ios::in | std::ios::out | std::ios::binary);
-    ASSERT_TRUE(file) << sys;
-    const int32_t on = lower;
-    file.seekp(offsetof(SystemData, lowerBgmForVoice));
-    file.write(reinterpret_cast<const char*>(&on), sizeof on);
-    file.close();
+    ASSERT_TRUE(testsupport::SetStoredSetting(run.dir.file("game"), offsetof(SystemData, lowerBgmForVoice), lower));
     std::ofstream(run.dir.file("input.txt")) << clicks;
     auto r = RunProcess(BuiltProgram("src/tsumugi"), {"--headless", "--start", "main.txt:riverbank", "--frames", "720", "--input",
                                                       run.dir.file("input.txt"), "--audio-out", run.dir.file("mix.wav"), run.dir.file("game")});

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -67,7 +68,9 @@ class Session {
     if (!id) return "no window";
     window = std::to_string(id);
     m_x->Run("xdotool windowfocus --sync " + window);
-    Pause(1500);
+    Picture shot;
+    if (!CaptureWhen(shot, [](const Picture& p) { return p.width >= 800 && p.height > 20 && Light(p.At(790, 10)); }))
+      return "no menu strip";
     return "";
   }
   ~Session() {
@@ -76,6 +79,16 @@ class Session {
   // The window's contents, or the whole screen.
   bool Capture(Picture& out, bool wholeScreen = false) {
     return m_x->Screenshot(out, wholeScreen ? 0 : std::stoul(window));
+  }
+  // Captures until `shown` holds, for up to 20 s (a loaded machine can take its time); the last
+  // capture is left in `out` either way, for the checks that follow to report on.
+  bool CaptureWhen(Picture& out, const std::function<bool(const Picture&)>& shown, bool wholeScreen = false) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    do {
+      if (Capture(out, wholeScreen) && shown(out)) return true;
+      Pause(100);
+    } while (std::chrono::steady_clock::now() < end);
+    return false;
   }
   void Xdotool(const std::vector<std::string>& args) {
     std::string command = "xdotool";
@@ -117,10 +130,9 @@ void StripPopupAndDialog(bool withWindowManager) {
   const int optionsX = (items[1].first + items[1].second) / 2;
 
   // A click on the second item opens its pop-up over the picture: a white box of text lines.
-  session.Xdotool({"mousemove", "--window", window, std::to_string(optionsX), "10", "click", "1"});
-  Pause(1000);
-  ASSERT_TRUE(session.Capture(shot));
   const int left = items[1].first;
+  session.Xdotool({"mousemove", "--window", window, std::to_string(optionsX), "10", "click", "1"});
+  session.CaptureWhen(shot, [&](const Picture& p) { return Light(p.At(left - 4, 40)); });
   std::vector<bool> lines(static_cast<size_t>(shot.height), false);
   for (int y = 22; y < 400; ++y) {
     if (!Light(shot.At(left - 4, y))) continue;  // the pop-up's margin left of its texts
@@ -133,11 +145,10 @@ void StripPopupAndDialog(bool withWindowManager) {
   // "ﾌｫﾝﾄ(&F)", the eighth line, opens the option dialog on its font page.
   const int fontY = (rows[7].first + rows[7].second) / 2;
   session.Xdotool({"mousemove", "--window", window, std::to_string(left + 30), std::to_string(fontY), "click", "1"});
-  Pause(1500);
-  ASSERT_TRUE(session.Capture(shot));
+  const int cx = shot.width / 2, cy = 20 + 300;
+  session.CaptureWhen(shot, [&](const Picture& p) { return p.At(cx, cy + 150) == Colour{240, 240, 240}; });
   EXPECT_EQ(shot.At(30, 320), (Colour{0, 0, 0}));  // the picture beside the dialog
   // The dialog's face at the centre, its pale blue title bar above, the sample in the window colour.
-  const int cx = shot.width / 2, cy = 20 + 300;
   EXPECT_EQ(shot.At(cx, cy + 150), (Colour{240, 240, 240}));
   // Up a column right of the page's controls to the black picture above the dialog.
   const int column = cx + 150;
@@ -178,15 +189,13 @@ TEST(MenuWindow, FullScreenShowsTheStripWhenThePointerTouchesTheTop) {
   session.Xdotool({"mousemove", "500", "2"});
   Pause(300);
   session.Xdotool({"mousemove", "500", "4"});
-  Pause(1000);
-  ASSERT_TRUE(session.Capture(shot, true));
+  session.CaptureWhen(shot, [](const Picture& p) { return BarItems(p, 0).size() == 4; }, true);
   const auto items = BarItems(shot, 0);
   ASSERT_EQ(items.size(), 4u);
   EXPECT_TRUE(Light(shot.At(1000, 10)));
   EXPECT_EQ(shot.At(500, 300), (Colour{0, 0, 0}));
   session.Xdotool({"mousemove", std::to_string((items[1].first + items[1].second) / 2), "10", "click", "1"});
-  Pause(1000);
-  ASSERT_TRUE(session.Capture(shot, true));
+  session.CaptureWhen(shot, [&](const Picture& p) { return Light(p.At(items[1].first + 20, 60)); }, true);
   EXPECT_TRUE(Light(shot.At(items[1].first + 20, 60)));  // the pop-up below the strip
 }
 
@@ -196,25 +205,34 @@ TEST(MenuWindow, AccessKeysOpenTheSoundPage) {
   if (!Have("Xvfb") || !Have("xdotool") || !Have("xwd")) GTEST_SKIP() << "Xvfb, xdotool or xwd missing";
   Session session(false);
   ASSERT_EQ(session.Start(), "");
-  session.Xdotool({"mousemove", "--window", session.window, "400", "300"});
-  session.Xdotool({"key", "alt+o"});
-  Pause(700);
-  session.Xdotool({"key", "s"});
-  Pause(1500);
   Picture shot;
   ASSERT_TRUE(session.Capture(shot));
+  const auto items = BarItems(shot, 0);
+  ASSERT_EQ(items.size(), 4u) << "bar items";
+  session.Xdotool({"mousemove", "--window", session.window, "400", "300"});
+  session.Xdotool({"key", "alt+o"});
+  // The pop-up under "ｵﾌﾟｼｮﾝ(&O)" opens before S is typed.
+  ASSERT_TRUE(session.CaptureWhen(shot, [&](const Picture& p) { return Light(p.At(items[1].first - 4, 40)); }));
+  session.Xdotool({"key", "s"});
   int grabs = 0, sample = 0, face = 0;
-  for (int y = 20; y < shot.height; ++y)
-    for (int x = 0; x < shot.width; ++x) {
-      grabs += shot.At(x, y) == Colour{0, 120, 215};
-      sample += shot.At(x, y) == Colour{0, 0, 140};
-      face += shot.At(x, y) == Colour{240, 240, 240};
-    }
+  auto count = [&](const Picture& p) {
+    grabs = sample = face = 0;
+    for (int y = 20; y < p.height; ++y)
+      for (int x = 0; x < p.width; ++x) {
+        grabs += p.At(x, y) == Colour{0, 120, 215};
+        sample += p.At(x, y) == Colour{0, 0, 140};
+        face += p.At(x, y) == Colour{240, 240, 240};
+      }
+    return face > 20000 && grabs > 100;
+  };
+  session.CaptureWhen(shot, count);
   EXPECT_GT(face, 20000);   // a dialog
   EXPECT_GT(grabs, 100);    // its three trackbars
   EXPECT_EQ(sample, 0);     // neither the font sample nor the window colour
   session.Xdotool({"key", "Escape"});
-  Pause(1500);
+  session.CaptureWhen(shot, [](const Picture& p) { return p.At(400, 320) == Colour{0, 0, 0}; });
+  // Nothing opens after it either (an S the game had seen would ask for the save dialog).
+  Pause(1000);
   ASSERT_TRUE(session.Capture(shot));
   EXPECT_EQ(shot.At(400, 320), (Colour{0, 0, 0}));  // no dialog opened after it
 }

@@ -81,6 +81,17 @@ TEST(PreScan, CountsLines) {
   EXPECT_EQ(s.lines, (std::vector<int32_t>{2, 2, 4, 6}));
 }
 
+TEST(PreScan, EachStatementKnowsTheLinesItTakes) {
+  // From the line it begins on to the line it ends on: a text run joined over a line end, a
+  // command written over two lines (the lines after it are counted on).
+  ScriptText text;
+  PreScan(text, cp932("一\r\n二<KW>\r\n<Mov a,\r\n1>\r\n<KW>【花\r\n子】"));
+  const std::vector<std::pair<int32_t, int32_t>> expected{{1, 2}, {2, 2}, {3, 4}, {5, 5}, {5, 6}};
+  ASSERT_EQ(text.Count(), static_cast<int32_t>(expected.size()));
+  for (int32_t i = 0; i < text.Count(); ++i)
+    EXPECT_EQ((std::pair{text.At(i).firstLine, text.At(i).line}), expected[static_cast<size_t>(i)]) << "statement " << i;
+}
+
 TEST(PreScan, LabelsNameTheNextStatement) {
   Scanned s = scan(cp932("[start]\r\n<KW>\r\n[mid]\r\n[mid]\r\n<KW>\r\n[end]"));
   ASSERT_EQ(s.labels.size(), 4u);

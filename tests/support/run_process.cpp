@@ -88,6 +88,14 @@ void CopyBuiltDemo(const std::string& folder) {
   }
 }
 
+bool SetStoredSetting(const std::string& game, size_t offset, int32_t value) {
+  std::fstream file(game + "/sys/system.dat", std::ios::in | std::ios::out | std::ios::binary);
+  if (!file) return false;
+  file.seekp(static_cast<std::streamoff>(offset));
+  file.write(reinterpret_cast<const char*>(&value), sizeof value);
+  return static_cast<bool>(file);
+}
+
 TempDir::TempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "tsumugi-test-XXXXXX").string();
   if (char* p = mkdtemp(pattern.data())) m_path = p;

@@ -1,5 +1,7 @@
 // Test support: run a built program with arguments and collect its exit code and output.
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,11 @@ std::string BuiltProgram(const std::string& relative);
 // Copies the demo game as the build made it into `folder`: its archives and movies, with empty
 // sys/ and save/ (whatever a player's runs of build/demo left there stays behind).
 void CopyBuiltDemo(const std::string& folder);
+
+// Sets a 32-bit word of the settings a run of the game in `game` left in sys/system.dat (at a
+// byte offset of SystemData), as the option pages and the menu store them. False when the file
+// cannot be written.
+bool SetStoredSetting(const std::string& game, size_t offset, int32_t value);
 
 // A fresh empty folder below the system's temporary folder, removed by the destructor.
 class TempDir {

@@ -1,5 +1,6 @@
-// Story backgrounds: the classroom after school, dusk over the town, the riverbank in spring, a room at night, the
-// crossroads of the picture choice, a snowy street, the night sky and a tall sky for scrolling.
+// Story backgrounds: the classroom after school, dusk over the town, the riverbank in spring and in autumn, a
+// room on a rainy night, the crossroads of the picture choice and its three places, a snowy street, the night
+// sky and a tall sky for scrolling.
 #include <cmath>
 
 #include "characters.h"
@@ -58,12 +59,14 @@ Canvas duskOverTown() {
   return c;
 }
 
-Canvas riverbank() {
+// The riverbank in spring, the cherry trees in bloom and petals in the grass, or in autumn, the
+// same trees in red and gold over a paler bank (the seasons passing in chapter 4).
+Canvas riverbankIn(bool autumn) {
   Canvas c(800, 600);
   paintSky(c, rgb(0x5C9BE0), rgb(0xA8D0F0), rgb(0xE8F4FA), 0.6f);
   paintClouds(c, 21, 20, 260, rgb(0xFFFFFF), rgb(0xB8C8E0), 0.45f);
   paintHills(c, 22, 330, 30, solid(rgb(0x8AA8C0)));
-  paintHills(c, 23, 370, 20, solid(rgb(0x6E9A70)), 1.5f);
+  paintHills(c, 23, 370, 20, solid(rgb(autumn ? 0x9A9860 : 0x6E9A70)), 1.5f);
   // The river: a band with reflected sky and glints.
   c.draw(polygon({{0, 400}, {800, 380}, {800, 470}, {0, 500}}),
          linear({0, 380}, {0, 500}, {{0, rgb(0x9CC8E8)}, {1, rgb(0x5A90B8)}}), 1.5f);
@@ -74,25 +77,40 @@ Canvas riverbank() {
   }
   // The near bank with grass and a path.
   c.draw(polygon({{0, 490}, {800, 462}, {800, 600}, {0, 600}}),
-         linear({0, 470}, {0, 600}, {{0, rgb(0x8CC070)}, {1, rgb(0x4E8A48)}}), 1.5f);
+         linear({0, 470}, {0, 600},
+                {{0, rgb(autumn ? 0xB8B070 : 0x8CC070)}, {1, rgb(autumn ? 0x7A7A40 : 0x4E8A48)}}),
+         1.5f);
   c.draw(polygon({{300, 600}, {520, 600}, {470, 520}, {420, 480}, {380, 484}, {400, 520}}),
          linear({0, 480}, {0, 600}, {{0, rgb(0xD8C8A0)}, {1, rgb(0xB8A078)}}), 2.0f);
-  paintSakuraTree(c, 110, 560, 1.25f, 25);
-  paintSakuraTree(c, 700, 540, 1.0f, 26);
-  paintPetals(c, 27, 90);
+  const Color autumnLeaves[] = {rgb(0xD8602C), rgb(0xE8A030), rgb(0xC04028), rgb(0xF0C050)};
+  const Color* crown = autumn ? autumnLeaves : nullptr;
+  paintSakuraTree(c, 110, 560, 1.25f, 25, autumn ? 0.8f : 1.0f, crown);
+  paintSakuraTree(c, 700, 540, 1.0f, 26, autumn ? 0.8f : 1.0f, crown);
+  if (!autumn) paintPetals(c, 27, 90);
   paintGrain(c, 28, 0.03f);
   return c;
 }
 
-// The room at night; the window pane is (430, 90)–(730, 330).
+Canvas riverbank() { return riverbankIn(false); }
+Canvas riverbankInAutumn() { return riverbankIn(true); }
+
+// The room's curtains, left (side 0) and right; the left one hangs over the pane's edge.
+Shape curtain(int side) {
+  float x0 = side ? 728 : 380, x1 = side ? 790 : 442;
+  Path p({x0, 60});
+  p.line({x1, 60}).curve({x1 + 6, 200}, {x1 - 10, 330}, {x1 + (side ? 8 : -4), 400}).line({x0, 400});
+  return p.shape();
+}
+
+// The room on a rainy night; the window pane is (430, 90)–(730, 330).
 Canvas roomAtNight() {
   Canvas c(800, 600);
   c.wash(linear({0, 0}, {0, 600}, {{0, rgb(0x3A3048)}, {1, rgb(0x2A2236)}}));
-  // Night outside the window.
+  // A rainy night outside the window: low clouds, no moon and no stars (they come out in the
+  // night sky after the rain).
   Canvas outside(300, 240);
-  paintSky(outside, rgb(0x0E1638), rgb(0x24305E), rgb(0x3E4A78), 0.7f);
-  paintStars(outside, 31, 60, 160);
-  paintMoon(outside, 220, 60, 22, rgb(0xFFF6DA));
+  paintSky(outside, rgb(0x161A2C), rgb(0x262C44), rgb(0x383E58), 0.7f);
+  paintClouds(outside, 31, 0, 170, rgb(0x4A5068), rgb(0x1C2030), 0.7f);
   paintTown(outside, 32, 240, 70, rgb(0x141226), rgb(0xFFD890), 0.25f);
   c.stamp(outside, 430, 90);
   // Window frame and curtains.
@@ -101,9 +119,8 @@ Canvas roomAtNight() {
   c.draw(roundedBox(430, 206, 730, 213, 0), rgb(0xD8CCB8), 1.0f);
   for (int side = 0; side < 2; ++side) {
     float x0 = side ? 728 : 380, x1 = side ? 790 : 442;
-    Path p({x0, 60});
-    p.line({x1, 60}).curve({x1 + 6, 200}, {x1 - 10, 330}, {x1 + (side ? 8 : -4), 400}).line({x0, 400});
-    c.draw(p.shape(), linear({x0, 0}, {x1, 0}, {{0, rgb(0x8A5A6A)}, {0.5f, rgb(0xB07A88)}, {1, rgb(0x7A4A5A)}}), 1.5f);
+    c.draw(curtain(side), linear({x0, 0}, {x1, 0}, {{0, rgb(0x8A5A6A)}, {0.5f, rgb(0xB07A88)}, {1, rgb(0x7A4A5A)}}),
+           1.5f);
   }
   // Floor, desk and a warm lamp.
   c.draw(polygon({{0, 470}, {800, 470}, {800, 600}, {0, 600}}),
@@ -120,12 +137,14 @@ Canvas roomAtNight() {
   return c;
 }
 
-// Weather behind the room: only the window pane lets rain or snow through.
+// Weather behind the room: only the window pane lets rain or snow through, not its bars nor
+// the curtains hanging in front of it.
 Canvas roomWeatherMask() {
   Canvas c(800, 600, rgb(0xFFFFFF));
   c.draw(roundedBox(430, 90, 730, 330, 0), rgb(0x000000), 1.0f);
   c.draw(roundedBox(576, 90, 584, 330, 0), rgb(0xFFFFFF), 1.0f);
   c.draw(roundedBox(430, 206, 730, 213, 0), rgb(0xFFFFFF), 1.0f);
+  for (int side = 0; side < 2; ++side) c.draw(curtain(side), rgb(0xFFFFFF), 1.5f);
   return c;
 }
 
@@ -185,6 +204,105 @@ Canvas crossroad() {
     drawTextCentred(c, sign.text, sign.x, sign.y + 7, label);
   }
   paintGrain(c, 43, 0.03f);
+  return c;
+}
+
+// The three places of the picture choice, each a scene of its own.
+// The shrine on the left way: a red gate on a stone path between dark trees, the hall behind.
+Canvas shrine() {
+  Canvas c(800, 600);
+  paintSky(c, rgb(0x6AA8E8), rgb(0xB8DAF4), rgb(0xF4E8D0), 0.65f);
+  paintClouds(c, 44, 10, 180, rgb(0xFFFFFF), rgb(0xC0CCE0), 0.35f);
+  paintHills(c, 45, 330, 20, solid(rgb(0x6A8A78)));
+  c.draw(polygon({{0, 400}, {800, 400}, {800, 600}, {0, 600}}), rgb(0x8AA868), 1.0f);
+  for (int i = 0; i < 7; ++i) {
+    float x = i < 4 ? 20.0f + 60 * i : 560.0f + 70 * (i - 4), y = 300.0f + 18 * (i % 2);
+    c.draw(circle(x, y, 90), rgb(i % 2 ? 0x3E6A40 : 0x4A7848), 3.0f);
+  }
+  // The hall: a dark roof with curved eaves over a wooden front.
+  c.draw(roundedBox(300, 290, 500, 390, 2), rgb(0x8A5A3A), 1.2f);
+  c.draw(polygon({{270, 300}, {330, 250}, {470, 250}, {530, 300}}), rgb(0x4A4A5A), 1.5f);
+  c.draw(roundedBox(380, 330, 420, 390, 2), rgb(0xD8B060), 1.0f);  // the offering box and bell rope
+  c.draw(capsule({400, 290}, {400, 330}, 2), rgb(0xE0D0B0), 1.0f);
+  c.draw(circle(400, 290, 7), rgb(0xE8C040), 1.0f);
+  // The stone path, wider towards us.
+  c.draw(polygon({{360, 395}, {440, 395}, {560, 600}, {240, 600}}), rgb(0xC8C0B0), 1.5f);
+  for (int i = 0; i < 6; ++i) {
+    float y = 410.0f + 34 * i + 2.0f * i * i, w = 44.0f + 22 * i;
+    c.draw(capsule({400 - w, y}, {400 + w, y}, 1.0f), rgb(0xA8A090), 1.0f);
+  }
+  // The gate in front: two pillars, the upper beams and the tie beam.
+  c.draw(roundedBox(160, 120, 640, 146, 6), rgb(0xC83A2A), 1.2f);
+  c.draw(roundedBox(150, 112, 650, 124, 4), rgb(0x2A2226), 1.2f);
+  c.draw(roundedBox(200, 180, 600, 196, 3), rgb(0xC83A2A), 1.2f);
+  c.draw(roundedBox(380, 146, 420, 180, 2), rgb(0xC83A2A), 1.2f);
+  c.draw(roundedBox(230, 140, 262, 560, 3), rgb(0xC83A2A), 1.2f);
+  c.draw(roundedBox(538, 140, 570, 560, 3), rgb(0xC83A2A), 1.2f);
+  c.draw(roundedBox(224, 540, 268, 566, 3), rgb(0x2A2226), 1.2f);
+  c.draw(roundedBox(532, 540, 576, 566, 3), rgb(0x2A2226), 1.2f);
+  paintGrain(c, 46, 0.03f);
+  paintVignette(c, 0.25f);
+  return c;
+}
+
+// The small station ahead: the platform's edge and the rails, the building with its clock
+// five minutes fast over the door and the timetable on the wall, both beside the middle where
+// a character stands.
+Canvas station() {
+  Canvas c(800, 600);
+  paintSky(c, rgb(0x6AA8E8), rgb(0xB8DAF4), rgb(0xF4E8D0), 0.65f);
+  paintClouds(c, 47, 10, 160, rgb(0xFFFFFF), rgb(0xC0CCE0), 0.35f);
+  paintHills(c, 48, 300, 24, solid(rgb(0x7A9AB0)));
+  c.draw(roundedBox(60, 150, 740, 420, 4), rgb(0xE8E0D0), 1.2f);
+  c.draw(polygon({{30, 160}, {400, 90}, {770, 160}}), rgb(0x5A6A88), 1.5f);
+  c.draw(circle(180, 190, 26), rgb(0xFFFFFF), 1.2f);
+  c.draw(subtract(circle(180, 190, 28), circle(180, 190, 25)), rgb(0x3A3A48), 1.0f);
+  c.draw(capsule({180, 190}, {180, 171}, 2.0f), rgb(0x222222), 1.0f);
+  c.draw(capsule({180, 190}, {192, 196}, 2.2f), rgb(0x222222), 1.0f);
+  // The timetable: a board of rows of small times.
+  c.draw(roundedBox(540, 190, 720, 360, 3), rgb(0x2E3A50), 1.2f);
+  for (int row = 0; row < 7; ++row)
+    for (int col = 0; col < 4; ++col) {
+      float x = 556.0f + 40 * col, y = 212.0f + 21 * row;
+      c.draw(capsule({x, y}, {x + 24 - 5 * ((row + col) % 3), y}, 2.0f), rgb(0xF0E8C0), 1.0f);
+    }
+  c.draw(roundedBox(90, 230, 270, 420, 3), rgb(0x7A5A40), 1.0f);  // the door
+  c.draw(roundedBox(100, 240, 260, 320, 2), rgb(0xA8C8E0), 1.0f);
+  // The platform and, beyond its edge, the rails.
+  c.draw(polygon({{0, 420}, {800, 420}, {800, 520}, {0, 520}}), rgb(0xB8B0A0), 1.0f);
+  c.draw(roundedBox(0, 512, 800, 520, 0), rgb(0xE8D040), 1.0f);
+  c.draw(polygon({{0, 520}, {800, 520}, {800, 600}, {0, 600}}), rgb(0x7A6A5A), 1.0f);
+  for (int i = 0; i < 16; ++i) c.draw(roundedBox(i * 52.0f, 548, i * 52.0f + 30, 590, 2), rgb(0x5A4A3A), 1.0f);
+  c.draw(roundedBox(0, 552, 800, 558, 1), rgb(0xA8A8B0), 1.0f);
+  c.draw(roundedBox(0, 578, 800, 584, 1), rgb(0xA8A8B0), 1.0f);
+  paintGrain(c, 49, 0.03f);
+  paintVignette(c, 0.25f);
+  return c;
+}
+
+// The sea at the top of the slope: the water to the horizon with glints and a sail, the beach
+// and a low wall in front.
+Canvas seaside() {
+  Canvas c(800, 600);
+  paintSky(c, rgb(0x4A90E0), rgb(0xA8D4F4), rgb(0xF0F4F8), 0.7f);
+  paintClouds(c, 50, 20, 220, rgb(0xFFFFFF), rgb(0xC0CCE0), 0.4f);
+  c.draw(polygon({{0, 300}, {800, 300}, {800, 470}, {0, 470}}),
+         linear({0, 300}, {0, 470}, {{0, rgb(0x3A78C0)}, {1, rgb(0x5AA8D8)}}), 1.0f);
+  Rng rng(55);
+  for (int i = 0; i < 160; ++i) {
+    float y = rng.range(305, 465), x = rng.range(0, 800), len = 4 + (y - 300) / 12;
+    c.draw(capsule({x, y}, {x + len, y}, 0.6f + (y - 300) / 200), rgb(0xFFFFFF, 0.65f), 1.0f);
+  }
+  c.draw(polygon({{612, 292}, {628, 292}, {620, 262}}), rgb(0xFFFFFF, 0.95f), 1.0f);  // a sail
+  c.draw(roundedBox(606, 292, 634, 297, 2), rgb(0x8A5A3A), 1.0f);
+  c.draw(polygon({{0, 470}, {800, 455}, {800, 600}, {0, 600}}),
+         linear({0, 455}, {0, 600}, {{0, rgb(0xF0DCA8)}, {1, rgb(0xD8C088)}}), 2.0f);
+  for (int i = 0; i < 5; ++i) {
+    float x = 80.0f + 160 * i;
+    c.draw(ellipse(x, 468 - i * 3.0f, 70, 5), rgb(0xFFFFFF, 0.7f), 3.0f);  // the foam
+  }
+  c.draw(roundedBox(-10, 560, 810, 610, 4), rgb(0x9A9890), 1.2f);  // the wall along the road
+  paintGrain(c, 56, 0.03f);
   return c;
 }
 
@@ -284,10 +402,14 @@ void addBackgrounds(Recipes& out) {
   out.push_back({"bg_classroom.bmp", false, classroom});
   out.push_back({"bg_dusk.bmp", false, duskOverTown});
   out.push_back({"bg_riverbank.bmp", false, riverbank});
+  out.push_back({"bg_riverbank_autumn.bmp", false, riverbankInAutumn});
   out.push_back({"bg_room_night.bmp", false, roomAtNight});
   out.push_back({"mask_room_window.bmp", false, roomWeatherMask});
   out.push_back({"hl_room_night.bmp", false, roomHighlight});
   out.push_back({"bg_crossroad.bmp", false, crossroad});
+  out.push_back({"bg_shrine.bmp", false, shrine});
+  out.push_back({"bg_station.bmp", false, station});
+  out.push_back({"bg_sea.bmp", false, seaside});
   out.push_back({"sel_crossroad.bmp", false, crossroadMask});
   out.push_back({"bg_snow_street.bmp", false, snowyStreet});
   out.push_back({"hl_snow_street.bmp", false, snowyStreetHighlight});

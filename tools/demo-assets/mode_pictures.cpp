@@ -95,8 +95,10 @@ Canvas cgThumbnails(bool locked) {
 }
 
 // Recollection: entries 184 × 208 from the page picture; back, previous and next buttons.
-const char* const kScenes[] = {"桜の下で", "雪の街", "夜の窓辺"};
-const char* const kScenePictures[] = {"ev_sakura.bmp", "ev_snow.bmp", "bg_room_night.bmp"};
+// In the order of scene.csv: the riverbank (scene1.txt), the night (scene2.txt), the snow
+// (scene3.txt), named as the chapters are.
+const char* const kScenes[] = {"河原の桜", "夜の窓辺", "雪の約束"};
+const char* const kScenePictures[] = {"ev_sakura.bmp", "bg_room_night.bmp", "ev_snow.bmp"};
 
 Canvas sceneBackground();
 
@@ -119,13 +121,13 @@ Canvas scenePage(bool locked) {
   return c;
 }
 
-// Back, previous page, next page and the chapter tabs, at rest on the background and lit on
-// the button sheet.
+// Back, previous page, next page and the page tabs (to pages 1, 2, 3, 5 and 6), at rest on the
+// background and lit on the button sheet.
 void sceneControls(Canvas& c, bool lit) {
   labelButton(c, 632, 16, 136, 40, "戻る", lit);
   labelButton(c, 488, 536, 136, 40, "前のページ", lit);
   labelButton(c, 632, 536, 136, 40, "次のページ", lit);
-  const char* tabs[5] = {"第一章", "第二章", "第三章", "第五章", "第六章"};
+  const char* tabs[5] = {"ページ１", "ページ２", "ページ３", "ページ５", "ページ６"};
   for (int i = 0; i < 5; ++i) labelButton(c, 32, 144.0f + 56 * i, 176, 40, tabs[i], lit);
 }
 
@@ -176,7 +178,7 @@ Canvas soundBackground() {
   Canvas c = modeBackground("サウンドモード");
   soundControls(c, false);
   // The playing time is written at (540, 57).
-  c.draw(roundedBox(532, 50, 648, 88, 6), rgb(0xFFFFFF, 0.8f), 1.2f);
+  c.draw(roundedBox(530, 50, 612, 88, 6), rgb(0xFFFFFF, 0.8f), 1.2f);
   return c;
 }
 
@@ -193,7 +195,7 @@ const char* const kProfileNames[7] = {"紬", "日和", "先生", "ぼく", "お�
 const char* const kProfileLines[5][4] = {
     {"声だけの先生。", "「廊下は走らない！」が口ぐせ。", "いつか登場するかも？", ""},
     {"ぼく", "この物語の語り手。", "紬のとなり、日和の坂の下に住んでいる。", "大事なことほど、言葉にできない。"},
-    {"おばさん", "紬のお母さん。", "雨の夜でも、紬を送り出してくれる。", "日和の引っこしを、最初に知った人。"},
+    {"おばさん", "紬から見た、ぼくのお母さん。", "雨の夜でも、紬を家に上げてくれる。", "日和の引っこしを、早くから知っていた。"},
     {"金魚", "秋祭りで紬がすくった三びき。", "一ぴきずつ分けて、三人で名前をつけた。", "いまも元気に泳いでいる。"},
     {"河原の桜", "三人がいつも見上げてきた桜。", "毎年、桜の下で会おう――", "その約束の場所。"},
 };

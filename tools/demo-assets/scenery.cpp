@@ -58,7 +58,7 @@ void paintTown(Canvas& c, uint32_t seed, float baseY, float maxHeight, Color bod
   }
 }
 
-void paintSakuraTree(Canvas& c, float x, float y, float s, uint32_t seed, float bloom) {
+void paintSakuraTree(Canvas& c, float x, float y, float s, uint32_t seed, float bloom, const Color* crown) {
   Rng rng(seed);
   const Color bark = rgb(0x3B2A2A), barkLit = rgb(0x5A4038);
   // Trunk and a few branches, each a tapering chain of capsules.
@@ -88,13 +88,14 @@ void paintSakuraTree(Canvas& c, float x, float y, float s, uint32_t seed, float 
   }
   // Blossom clusters around the tips: many soft discs in pinks.
   const Color pinks[] = {rgb(0xF8C8D8), rgb(0xF4B0C8), rgb(0xFFE0EA), rgb(0xE898B4)};
+  const Color* colours = crown ? crown : pinks;
   for (const Vec& t : tips) {
     int n = int(14 * bloom);
     for (int i = 0; i < n; ++i) {
       float a = rng.range(0, 2 * float(M_PI)), r = rng.range(0, 46 * s);
       Vec p{t.x + std::cos(a) * r, t.y + std::sin(a) * r * 0.8f};
       float radius = rng.range(10, 22) * s;
-      c.draw(circle(p.x, p.y, radius), mix(pinks[rng.below(4)], rgb(0xFFFFFF), rng.range(0, 0.2f)), 3.0f * s);
+      c.draw(circle(p.x, p.y, radius), mix(colours[rng.below(4)], rgb(0xFFFFFF), rng.range(0, 0.2f)), 3.0f * s);
     }
   }
 }

@@ -14,8 +14,10 @@ void paintClouds(Canvas& c, uint32_t seed, float y0, float y1, Color lit, Color 
 void paintHills(Canvas& c, uint32_t seed, float baseY, float amplitude, Paint paint, float roughness = 1.0f);
 // A row of buildings standing on baseY; lit windows when `windows` > 0 (their share 0..1).
 void paintTown(Canvas& c, uint32_t seed, float baseY, float maxHeight, Color body, Color light, float windows);
-// A blossoming tree with its trunk foot at (x, y).
-void paintSakuraTree(Canvas& c, float x, float y, float scale, uint32_t seed, float bloom = 1.0f);
+// A blossoming tree with its trunk foot at (x, y); `crown` gives four colours for its clusters
+// instead of the blossoms' pinks (autumn leaves, say).
+void paintSakuraTree(Canvas& c, float x, float y, float scale, uint32_t seed, float bloom = 1.0f,
+                     const Color* crown = nullptr);
 void paintStars(Canvas& c, uint32_t seed, int count, float yMax);
 void paintMoon(Canvas& c, float x, float y, float r, Color light);
 void paintPetals(Canvas& c, uint32_t seed, int count, float scale = 1.0f);
