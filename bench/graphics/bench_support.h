@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "graphics/cpu_features.h"
 
@@ -52,13 +54,37 @@ inline pixman_image_t* PatternImage(pixman_format_code_t f, int w, int h) {
   return i;
 }
 
+// One step per iteration on a fresh destination: `dst` is restored from a copy of its first
+// contents before each step, outside the timing, so a step never meets its own output (a blend
+// repeated in place converges, and a skipped group would then cost nothing).
+template <typename Step>
+void RunOnFreshDestination(benchmark::State& state, uint8_t* dst, size_t dstBytes, Step step) {
+  const std::vector<uint8_t> original(dst, dst + dstBytes);
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::memcpy(dst, original.data(), dstBytes);
+    state.ResumeTiming();
+    step();
+    benchmark::ClobberMemory();
+  }
+}
+
 // One whole-screen step per iteration, counted as 800 × 600 pixels and labelled with the format.
+// A step that composes its whole target from scratch needs no restored destination.
 template <typename Step>
 void RunScreen(benchmark::State& state, int format, Step step) {
   for (auto _ : state) {
     step();
     benchmark::ClobberMemory();
   }
+  state.SetLabel("format " + std::to_string(format));
+  state.SetItemsProcessed(state.iterations() * 800 * 600);
+}
+
+// The same for a step that draws over what `dst` holds, restored before each step.
+template <typename Step>
+void RunScreenOver(benchmark::State& state, int format, uint8_t* dst, size_t dstBytes, Step step) {
+  RunOnFreshDestination(state, dst, dstBytes, step);
   state.SetLabel("format " + std::to_string(format));
   state.SetItemsProcessed(state.iterations() * 800 * 600);
 }

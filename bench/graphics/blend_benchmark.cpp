@@ -68,19 +68,10 @@ void SetBytes(benchmark::State& state, int bpp) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kW * kH * bpp);
 }
 
-// One whole-screen step per iteration on a fresh destination: `dst` is restored from a copy
-// of its first contents before each step, outside the timing, so a step never meets its own
-// output (a blend repeated in place converges, and a skipped group would then cost nothing).
+// One whole-screen step per iteration on a fresh destination.
 template <typename Step>
 void Run(benchmark::State& state, int bpp, uint8_t* dst, size_t dstBytes, Step step) {
-  const std::vector<uint8_t> original(dst, dst + dstBytes);
-  for (auto _ : state) {
-    state.PauseTiming();
-    std::memcpy(dst, original.data(), dstBytes);
-    state.ResumeTiming();
-    step();
-    benchmark::ClobberMemory();
-  }
+  RunOnFreshDestination(state, dst, dstBytes, step);
   SetBytes(state, bpp);
 }
 

@@ -48,11 +48,14 @@ void BM_ZoomAlphaBlt(benchmark::State& state) {
   dst.CreateSurfaceWithFormat(format, 800, 600);
   Pattern(src, true);
   // 1200 x 900, clipped to the 800 x 600 target
-  RunScreen(state, format, [&] { ZoomAlphaBlt(dst, -200, -150, src, kScale); });
+  RunScreenOver(state, format, dst.Lock(), static_cast<size_t>(dst.GetPitch()) * dst.GetHeight(),
+                [&] { ZoomAlphaBlt(dst, -200, -150, src, kScale); });
 }
 BENCHMARK(BM_ZoomAlphaBlt)->Arg(0)->Arg(555)->Arg(565)->Arg(888)->Arg(8888)->Unit(benchmark::kMillisecond);
 
 pixman_image_t* Image(pixman_format_code_t f) { return PatternImage(f, 800, 600); }
+uint8_t* PixmanBits(pixman_image_t* i) { return reinterpret_cast<uint8_t*>(pixman_image_get_data(i)); }
+size_t PixmanBytes(pixman_image_t* i) { return static_cast<size_t>(pixman_image_get_stride(i)) * pixman_image_get_height(i); }
 
 void BM_PixmanRotate(benchmark::State& state) {
   const int format = static_cast<int>(state.range(0));
@@ -83,7 +86,8 @@ void BM_PixmanZoom(benchmark::State& state) {
     pixman_image_set_transform(i, &t);
     pixman_image_set_filter(i, PIXMAN_FILTER_BILINEAR, nullptr, 0);
   }
-  RunScreen(state, format, [&] { pixman_image_composite32(PIXMAN_OP_OVER, src, mask, dst, 200, 150, 200, 150, 0, 0, 800, 600); });
+  RunScreenOver(state, format, PixmanBits(dst), PixmanBytes(dst),
+                [&] { pixman_image_composite32(PIXMAN_OP_OVER, src, mask, dst, 200, 150, 200, 150, 0, 0, 800, 600); });
   pixman_image_unref(src);
   pixman_image_unref(mask);
   pixman_image_unref(dst);
@@ -110,7 +114,8 @@ void BM_PixmanZoomPremultiplied(benchmark::State& state) {
   pixman_transform_init_scale(&t, pixman_double_to_fixed(1024.0 / kScale), pixman_double_to_fixed(1024.0 / kScale));
   pixman_image_set_transform(src, &t);
   pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-  RunScreen(state, format, [&] { pixman_image_composite32(PIXMAN_OP_OVER, src, nullptr, dst, 200, 150, 0, 0, 0, 0, 800, 600); });
+  RunScreenOver(state, format, PixmanBits(dst), PixmanBytes(dst),
+                [&] { pixman_image_composite32(PIXMAN_OP_OVER, src, nullptr, dst, 200, 150, 0, 0, 0, 0, 800, 600); });
   pixman_image_unref(src);
   pixman_image_unref(dst);
 }
