@@ -221,10 +221,10 @@ void Cross16(uint8_t* out, const uint8_t* first, const uint8_t* second, int g, i
 
 // Stores four vectors of a colour-key step at `dst`: a vector without key pixels as it is, one
 // of key pixels only not at all, a mixed one blended with what the destination holds.
-inline void StoreUnkeyed(uint8_t* dst, const __m256i (&s)[4], const __m256i (&isKey)[4], const int (&m)[4], int any) {
+inline void StoreUnkeyed(uint8_t* dst, const __m256i (&s)[4], const __m256i (&isKey)[4], const int (&m)[4]) {
   for (int q = 0; q < 4; ++q) {
     uint8_t* d = dst + 32 * q;
-    if (any == 0 || m[q] == 0) {
+    if (m[q] == 0) {
       S(d, s[q]);
     } else if (m[q] != -1) {
       S(d, _mm256_blendv_epi8(s[q], L(d), isKey[q]));
@@ -238,16 +238,15 @@ void Key16(uint8_t* dst, const uint8_t* src, uint16_t key, int pixels) {
   // 64 pixels a step, as Key32 does.
   for (; i + 64 <= pixels; i += 64) {
     __m256i s[4], isKey[4];
-    int m[4], any = 0, all = -1;
+    int m[4], all = -1;
     for (int q = 0; q < 4; ++q) {
       s[q] = L(src + 2 * (i + 16 * q));
       isKey[q] = _mm256_cmpeq_epi16(s[q], k);
       m[q] = _mm256_movemask_epi8(isKey[q]);
-      any |= m[q];
       all &= m[q];
     }
     if (all == -1) continue;
-    StoreUnkeyed(dst + 2 * i, s, isKey, m, any);
+    StoreUnkeyed(dst + 2 * i, s, isKey, m);
   }
   for (; i + 16 <= pixels; i += 16) {
     __m256i s = L(src + 2 * i);
@@ -266,16 +265,15 @@ void Key32(uint8_t* dst, const uint8_t* src, int pixels) {
   // outside of a sprite), so the loads of a long run overlap; a mixed step goes pixel group by group.
   for (; i + 32 <= pixels; i += 32) {
     __m256i s[4], isKey[4];
-    int m[4], any = 0, all = -1;
+    int m[4], all = -1;
     for (int q = 0; q < 4; ++q) {
       s[q] = L(src + 4 * (i + 8 * q));
       isKey[q] = _mm256_cmpeq_epi32(_mm256_and_si256(s[q], low24), k);
       m[q] = _mm256_movemask_epi8(isKey[q]);
-      any |= m[q];
       all &= m[q];
     }
     if (all == -1) continue;
-    StoreUnkeyed(dst + 4 * i, s, isKey, m, any);
+    StoreUnkeyed(dst + 4 * i, s, isKey, m);
   }
   for (; i + 8 <= pixels; i += 8) {
     __m256i s = L(src + 4 * i);
