@@ -37,6 +37,7 @@ struct StripState {
   bool stillStale = true;
   std::set<SDL_Scancode> swallowed;  // pressed keys the strip took
   bool waited = false;               // the first present went out without the strip
+  bool glyphsStale = true;           // the texts changed since their glyphs were asked for
 };
 
 StripState& st() {
@@ -215,7 +216,11 @@ void DrawStrip() {
     requestDisplayRedraw();
     return;
   }
-  NeedMenuGlyphs(s.menu->bar);
+  // The texts' glyphs are asked for when the menu is attached or changed, not every frame.
+  if (s.glyphsStale) {
+    NeedMenuGlyphs(s.menu->bar);
+    s.glyphsStale = false;
+  }
   ui::OverlayFrame(DrawBar);
   if (s.anyOpen || s.armed) s.stillStale = true;
   KeepStill();
@@ -360,6 +365,7 @@ Menu* WindowMenu() { return st().menu; }
 
 void MenuChanged() {
   st().stillStale = true;
+  st().glyphsStale = true;
   requestDisplayRedraw();
 }
 
