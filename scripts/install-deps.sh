@@ -16,7 +16,24 @@ packages=(
   xvfb xauth xdotool openbox x11-apps x11-utils
   # demo assets
   espeak-ng
+  # the web form: Debian's Emscripten, the source packages of the libraries it links (apt-get
+  # source needs dpkg-dev), and the browser its test drives
+  emscripten dpkg-dev chromium
 )
+
+# The web form's libraries are built from Debian's source packages (cmake/third_party.cmake):
+# apt-get source needs a deb-src entry for the suite the machine runs.
+src_list=/etc/apt/sources.list.d/tsumugi-deb-src.sources
+need_update=0
+if ! grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+  suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
+  echo "install-deps: adding the deb-src entry for $suite"
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: %s %s-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n\nTypes: deb-src\nURIs: http://deb.debian.org/debian-security\nSuites: %s-security\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+    "$suite" "$suite" "$suite" | $SUDO tee "$src_list" >/dev/null
+  need_update=1
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -25,13 +42,14 @@ for p in "${packages[@]}"; do
   fi
 done
 
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 if [ ${#missing[@]} -eq 0 ]; then
+  if [ $need_update = 1 ]; then $SUDO apt-get update -qq; fi
   exit 0
 fi
 
 echo "install-deps: installing ${missing[*]}"
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

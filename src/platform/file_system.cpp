@@ -6,6 +6,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/host.h"
+
 namespace platform {
 namespace {
 
@@ -99,6 +101,7 @@ bool writeFile(const fs::path& path, const void* data, size_t size) {
     fs::remove(tmp, ec);
     return false;
   }
+  HostFileWritten(path);
   return true;
 }
 

@@ -13,6 +13,7 @@ struct ArcOptions {
   bool compress = false;
   bool fromUtf8 = false;
   bool toUtf8 = false;
+  std::string engine;  // web: the folder of the engine's web form
   std::vector<std::string> operands;
 };
 
@@ -20,6 +21,7 @@ int RunPack(const ArcOptions& options);
 int RunUnpack(const ArcOptions& options);
 int RunList(const ArcOptions& options);
 int RunVerify(const ArcOptions& options);
+int RunWeb(const ArcOptions& options);
 
 // Prints "tsumugi-arc: <text>" to standard error.
 void Complain(const std::string& text);

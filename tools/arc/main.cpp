@@ -15,11 +15,13 @@ const char kUsage[] =
     "       tsumugi-arc unpack [--key K] [--to-utf8] ARC DIR\n"
     "       tsumugi-arc list [--key K] ARC\n"
     "       tsumugi-arc verify [--key K] ARC\n"
+    "       tsumugi-arc web [--engine DIR] GAMEDIR OUTDIR\n"
     "\n"
     "  pack      files and folders (their files, recursively) become members named by file name\n"
     "  unpack    every member into DIR, names written as UTF-8\n"
     "  list      position, name, unpacked size, stored size and offset of every entry\n"
     "  verify    reads every member back to its unpacked size\n"
+    "  web       a static web site playing GAMEDIR in a browser (docs/web.md)\n"
     "  --key K       table key (default: the engine's built-in key)\n"
     "  --compress    LZSS-compress every member\n"
     "  --from-utf8   convert names and .txt/.csv contents from UTF-8 to CP932\n"
@@ -56,6 +58,9 @@ int main(int argc, char** argv) {
       options.fromUtf8 = true;
     } else if (a == "--to-utf8" && command == "unpack") {
       options.toUtf8 = true;
+    } else if (a == "--engine" && command == "web") {
+      if (i + 1 >= argc) return usage("--engine needs a folder");
+      options.engine = argv[++i];
     } else if (a == "--") {
       for (++i; i < argc; ++i) options.operands.emplace_back(argv[i]);
     } else if (a.size() > 1 && a[0] == '-') {
@@ -75,5 +80,6 @@ int main(int argc, char** argv) {
   if (command == "unpack") return n == 2 ? RunUnpack(options) : usage("unpack needs ARC and DIR");
   if (command == "list") return n == 1 ? RunList(options) : usage("list needs one ARC");
   if (command == "verify") return n == 1 ? RunVerify(options) : usage("verify needs one ARC");
+  if (command == "web") return n == 2 ? RunWeb(options) : usage("web needs GAMEDIR and OUTDIR");
   return usage(("unknown command " + command).c_str());
 }

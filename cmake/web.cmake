@@ -1,0 +1,8 @@
+# The web form: the engine compiled by Emscripten into tsumugi.js and tsumugi.wasm, with the
+# page that runs it (see docs/web.md). Configured by cmake/toolchains/web.cmake, from the
+# desktop build's web target or by hand:
+#   cmake -S . -B build/web -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/web.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/web_libraries.cmake)
+# The link step runs Emscripten's JavaScript optimiser (see the toolchain file).
+set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env ${TSUMUGI_TARGET_ENV}")
+add_subdirectory(src)
