@@ -12,6 +12,8 @@ foreach(program tsumugi-debug tsumugi-new)
   endif()
 endforeach()
 install(TARGETS ${tsumugi_programs} RUNTIME DESTINATION bin)
+# The engine's $ORIGIN/lib is for game bundles only (src/CMakeLists.txt).
+install(CODE "file(RPATH_REMOVE FILE \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/tsumugi\")")
 # The engine looks for the module beside itself and in PREFIX/lib/tsumugi (program_folder.h).
 install(TARGETS tsumugi_movie LIBRARY DESTINATION lib/tsumugi)
 

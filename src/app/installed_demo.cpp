@@ -19,8 +19,15 @@ std::filesystem::path InstalledDemoFolder() {
   return {};
 }
 
+std::filesystem::path BundledGameFolder() {
+  const std::filesystem::path game = platform::ProgramFolder() / "game";
+  return FolderHoldsGame(game) ? game : std::filesystem::path();
+}
+
 std::filesystem::path OfferInstalledDemo(const std::filesystem::path& current) {
   if (FolderHoldsGame(current)) return current;
+  // A game bundle opened by its engine: the game beside it, without a question.
+  if (const std::filesystem::path bundled = BundledGameFolder(); !bundled.empty()) return bundled;
   const std::filesystem::path demo = InstalledDemoFolder();
   if (demo.empty()) return current;
   const std::string text = platform::sjis(
