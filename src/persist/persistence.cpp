@@ -1,6 +1,7 @@
 // CPersistence: start-up and shutdown of the persistent files.
 #include "persist/persistence.h"
 
+#include "platform/file_system.h"
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
 #include "persist/system_file.h"
@@ -40,6 +41,8 @@ void CPersistence::Start(Setup setup) {
 void CPersistence::WriteSystemFiles() {
   if (!m_started) return;
   CGameData& data = *m_setup.data;
-  SaveSystemData(m_folders.sys / "system.dat", data.systemData, data.variables);
+  const std::filesystem::path file = m_folders.sys / "system.dat";
+  platform::WriteFault fault = platform::WriteFault::kNone;
+  if (!SaveSystemData(file, data.systemData, data.variables, &fault)) ReportWriteFailure({}, file, fault);
   m_readFlags.SaveReadFlags();
 }

@@ -142,8 +142,9 @@ int32_t ReadFlagTable::WriteImage() {
   std::vector<uint8_t> out = m_image;
   ScrambleFixed(ScrambleMode::kAdd, m_key, out.data() + 4, kNameSize * m_count);
   platform::makeFolders(m_file.parent_path());
-  if (!platform::writeFile(m_file, out.data(), out.size())) {
-    Log("SaveReadFlags: %s cannot be written", m_file.string().c_str());
+  platform::WriteFault fault = platform::WriteFault::kNone;
+  if (!platform::writeFile(m_file, out.data(), out.size(), &fault)) {
+    ReportWriteFailure(m_show, m_file, fault);
     return 0;
   }
   return 1;

@@ -22,10 +22,11 @@ int32_t LoadSystemData(const std::filesystem::path& file, SystemData& record, Va
   return 1;
 }
 
-int32_t SaveSystemData(const std::filesystem::path& file, SystemData& record, const VariableTable& variables) {
+int32_t SaveSystemData(const std::filesystem::path& file, SystemData& record, const VariableTable& variables,
+                       platform::WriteFault* fault) {
   variables.StoreGlobals(record.globalValues);
   platform::makeFolders(file.parent_path());
-  if (!platform::writeFile(file, &record, sizeof(SystemData))) {
+  if (!platform::writeFile(file, &record, sizeof(SystemData), fault)) {
     Log("SaveSystemData: %s cannot be written", file.string().c_str());
     return 0;
   }
