@@ -4,6 +4,7 @@
 #include "platform/file_system.h"
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
+#include "persist/damaged_file.h"
 #include "persist/system_file.h"
 #include "script/game_main.h"
 #include "state/game_data.h"
@@ -12,7 +13,11 @@ void CPersistence::Start(Setup setup) {
   m_setup = std::move(setup);
   CGameData& data = *m_setup.data;
   m_folders = ChoosePersistFolders(m_setup.installPath);
-  LoadSystemData(m_folders.sys / "system.dat", data.systemData, data.variables);
+  SystemFileRead read;
+  LoadSystemData(m_folders.sys / "system.dat", data.systemData, data.variables, &read);
+  if (read.damaged) {
+    ReportDamagedFile({}, m_folders.sys / "system.dat", read.keptAs, "読み取れた設定はそのまま使います。");
+  }
 
   m_readFlags.Configure(m_setup.scriptArchive, m_folders.sys / "kidoku.dat", m_setup.readFlagKey, m_setup.looseFiles);
   if (!m_readFlags.LoadReadFlags()) {
