@@ -45,9 +45,14 @@ void CPersistence::Start(Setup setup) {
 
 void CPersistence::WriteSystemFiles() {
   if (!m_started) return;
+  WriteSystemData();
+  m_readFlags.SaveReadFlags();
+}
+
+void CPersistence::WriteSystemData() {
+  if (!m_started) return;
   CGameData& data = *m_setup.data;
   const std::filesystem::path file = m_folders.sys / "system.dat";
   platform::WriteFault fault = platform::WriteFault::kNone;
   if (!SaveSystemData(file, data.systemData, data.variables, &fault)) ReportWriteFailure({}, file, fault);
-  m_readFlags.SaveReadFlags();
 }

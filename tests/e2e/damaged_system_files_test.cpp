@@ -127,3 +127,42 @@ TEST_F(DamagedSystemFiles, AShortKidokuDatIsKeptAsideAndTheFlagsOfScriptsThatSti
 }
 
 }  // namespace
+
+namespace {
+
+// The settings the player applies in the option dialog are written at once: a run killed later
+// (no shutdown, no end of the story) still leaves them in sys/system.dat.
+TEST(OptionSettingsKept, AChangeAppliedInTheOptionDialogIsInSystemDatBeforeTheGameEnds) {
+  constexpr size_t kBgmVolumeOffset = 10700;
+  TestGame g;
+  g.AddSolidPicture("win.bmp", 800, 150, testsupport::Colour{40, 40, 40});
+  g.AddScript("main.txt", "<WinImage win.bmp>\nまつ<KW>\n#\n");
+  ASSERT_EQ(g.Build(), "");
+  struct Case {
+    const char* what;
+    const char* input;
+    bool written;
+  } cases[] = {
+      {"applied with a change", "20 command 40035\n24 set 1045 100\n26 control 1029\n", true},
+      {"cancelled", "20 command 40035\n24 set 1045 100\n26 control 1030\n", false},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(g.Folder() + "/sys");
+    std::ofstream(g.File("input.txt")) << c.input;
+    // No frame limit: the story waits on its page until the run is killed.
+    auto r = testsupport::RunProcess(testsupport::BuiltProgram("src/tsumugi"),
+                                     {"--headless", "--start", "main.txt", "--input", g.File("input.txt"), g.Folder()},
+                                     "", 2);
+    ASSERT_EQ(r.exitCode, 128 + 9) << c.what << "\n" << r.err;
+    ASSERT_NE(r.err.find("dialog: 109 open options"), std::string::npos) << r.err;
+    std::ifstream in(g.Folder() + "/sys/system.dat", std::ios::binary);
+    EXPECT_EQ(static_cast<bool>(in), c.written) << c.what;
+    if (!in) continue;
+    int32_t volume = 0;
+    in.seekg(kBgmVolumeOffset);
+    in.read(reinterpret_cast<char*>(&volume), 4);
+    EXPECT_EQ(volume, 100) << c.what;
+  }
+}
+
+}  // namespace
