@@ -5,6 +5,7 @@
 #include "app/error_log.h"
 #include "game/game_app.h"
 #include "platform/platform.h"
+#include "platform/quit_request.h"
 #include "platform/sound_device.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
     case ParseResult::Ok:
       break;
   }
+  // Ctrl+C, a logout or a closed terminal quits as the menu does: the system files are written.
+  platform::InstallQuitSignals();
   SetCommandLine(cl);
   if (cl.log) errorLog().SetMode(1);
   errorLog().SetEcho(cl.verbose);
@@ -56,6 +59,8 @@ int main(int argc, char** argv) {
       if (app.StartFailed()) exitCode = 1;
     }
   }
+  // A quit asked by a signal ends with 128 + its number, a lost display with 1.
+  if (platform::QuitRequested()) exitCode = platform::QuitExitCode();
   platform::Shutdown();
   return exitCode;
 }
