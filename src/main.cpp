@@ -6,6 +6,7 @@
 #include "app/installed_demo.h"
 #include "game/game_app.h"
 #include "platform/platform.h"
+#include "platform/quit_request.h"
 #include "platform/sound_device.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
     case ParseResult::Ok:
       break;
   }
+  // Ctrl+C, a logout or a closed terminal quits as the menu does: the system files are written.
+  platform::InstallQuitSignals();
   SetCommandLine(cl);
   if (cl.log) errorLog().SetMode(1);
   errorLog().SetEcho(cl.verbose);
@@ -66,6 +69,8 @@ int main(int argc, char** argv) {
       if (app.StartFailed()) exitCode = 1;
     }
   }
+  // A quit asked by a signal ends with 128 + its number, a lost display with 1.
+  if (platform::QuitRequested()) exitCode = platform::QuitExitCode();
   platform::Shutdown();
   return exitCode;
 }
