@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "app/error_log.h"
 #include "platform/file_system.h"
 #include "platform/text_codec.h"
 #include "resources/lzss.h"
+#include "resources/member_limits.h"
 #include "resources/message_sink.h"
 
 namespace {
@@ -42,12 +44,6 @@ bool readAt(std::FILE* f, uint64_t offset, void* out, size_t size) {
 
 void setStatus(ArchiveReadStatus* status, ArchiveReadStatus value) {
   if (status) *status = value;
-}
-
-// LZSS turns at most 2 stored bytes into 18: a compressed member claiming more than that of
-// its stored bytes is damaged, and its size must not be allocated.
-bool plausibleSize(const ArchiveEntry& e, bool compressed) {
-  return !compressed || uint64_t(e.unpackedSize) <= uint64_t(e.storedSize) * 9 + 18;
 }
 
 }  // namespace
@@ -194,16 +190,40 @@ int CArchive::Read(std::string_view name, void* destination, size_t capacity, Ar
   return readMember(m->entry, m->key, destination, capacity, status);
 }
 
+ArchiveReadStatus CArchive::checkSize(const ArchiveEntry& e, std::string_view name) const {
+  const std::string archive = std::filesystem::path(m_path).filename().string();
+  if (uint64_t(e.offset) + e.storedSize > m_fileSize) {
+    Log("CArchive::Read %s: %.*s: its %u stored bytes at %u lie past the end of the file (%llu bytes)", archive.c_str(),
+        int(name.size()), name.data(), e.storedSize, e.offset, static_cast<unsigned long long>(m_fileSize));
+    return ArchiveReadStatus::kOutsideFile;
+  }
+  // LZSS turns at most 2 stored bytes into 18; a member stored as is cannot be larger than the
+  // file that holds it.
+  const bool plausible = m_compressed ? uint64_t(e.unpackedSize) <= uint64_t(e.storedSize) * 9 + 18
+                                      : uint64_t(e.unpackedSize) <= m_fileSize;
+  if (!plausible) {
+    Log("CArchive::Read %s: %.*s: an unpacked size of %u bytes cannot come from %u stored bytes", archive.c_str(),
+        int(name.size()), name.data(), e.unpackedSize, e.storedSize);
+    return ArchiveReadStatus::kImplausible;
+  }
+  const MemberLimit limit = MemberLimitOf(name);
+  if (e.unpackedSize > limit.bytes) {
+    Log("CArchive::Read %s: %.*s: %u bytes, more than a %s may have (%u)", archive.c_str(), int(name.size()),
+        name.data(), e.unpackedSize, limit.kind, limit.bytes);
+    return ArchiveReadStatus::kTooLarge;
+  }
+  return ArchiveReadStatus::kOk;
+}
+
 int CArchive::ReadAll(std::string_view name, std::vector<uint8_t>& out, ArchiveReadStatus* status) {
   const ArchiveMember* m = Find(name);
   if (!m) {
     setStatus(status, ArchiveReadStatus::kMissing);
     return 0;
   }
-  if (!plausibleSize(m->entry, m_compressed)) {
-    Log("CArchive::Read %s: unpacked size %u cannot come from %u stored bytes", m->key.c_str(), m->entry.unpackedSize,
-        m->entry.storedSize);
-    setStatus(status, ArchiveReadStatus::kOutsideFile);
+  std::string_view stored(m->entry.name, strnlen(m->entry.name, sizeof m->entry.name));
+  if (ArchiveReadStatus check = checkSize(m->entry, stored); check != ArchiveReadStatus::kOk) {
+    setStatus(status, check);
     return 0;
   }
   out.resize(m->entry.unpackedSize);
@@ -216,13 +236,13 @@ int CArchive::ReadAt(uint32_t position, std::vector<uint8_t>& out, ArchiveReadSt
     return 0;
   }
   const ArchiveEntry& e = m_entries[position];
-  if (!plausibleSize(e, m_compressed)) {
-    setStatus(status, ArchiveReadStatus::kOutsideFile);
+  std::string_view stored(e.name, strnlen(e.name, sizeof e.name));
+  if (ArchiveReadStatus check = checkSize(e, stored); check != ArchiveReadStatus::kOk) {
+    setStatus(status, check);
     return 0;
   }
   out.resize(e.unpackedSize);
-  std::string key = ArchiveKeyOf(std::string_view(e.name, strnlen(e.name, sizeof e.name)));
-  return readMember(e, key, out.data(), out.size(), status);
+  return readMember(e, ArchiveKeyOf(stored), out.data(), out.size(), status);
 }
 
 void CArchive::SetCacheLimit(uint32_t bytes) { m_cache.SetLimit(bytes); }

@@ -26,6 +26,8 @@ enum class ArchiveReadStatus {
   kBufferTooSmall,  // the destination cannot hold the unpacked size
   kOutsideFile,     // the member's bytes lie (partly) past the end of the archive file
   kTruncated,       // compressed bytes ran out before the unpacked size (rest zeroed)
+  kImplausible,     // its unpacked size cannot come from its stored bytes (not allocated)
+  kTooLarge,        // larger than any member of its kind may be (MemberLimitOf; not allocated)
 };
 
 // Why the last Open failed.
@@ -62,6 +64,9 @@ class CArchive {
   // the unpacked size, else 0 is returned and nothing is written). 1 on success, 0 otherwise.
   int Read(std::string_view name, void* destination, size_t capacity, ArchiveReadStatus* status = nullptr);
   // GetSize, allocate, Read: the calling pattern of every reader. 1 on success, 0 otherwise.
+  // Nothing is allocated for a member whose stored bytes lie outside the file, whose unpacked
+  // size its stored bytes cannot give, or which is larger than its kind allows (MemberLimitOf);
+  // the log names the archive and the member.
   int ReadAll(std::string_view name, std::vector<uint8_t>& out, ArchiveReadStatus* status = nullptr);
   // Sets the decode cache's limit in bytes (0 turns the cache off).
   void SetCacheLimit(uint32_t bytes);
@@ -73,11 +78,14 @@ class CArchive {
   uint32_t EntryCount() const { return m_entryCount; }
   // Every entry of the file table in file order (also the absent ones with stored size 0).
   const std::vector<ArchiveEntry>& Entries() const { return m_entries; }
-  // Reads the member at a table position (for tools: works for duplicate names too).
+  // Reads the member at a table position (for tools: works for duplicate names too), with the
+  // checks of ReadAll.
   int ReadAt(uint32_t position, std::vector<uint8_t>& out, ArchiveReadStatus* status = nullptr);
   CDecodeCache& Cache() { return m_cache; }
 
  private:
+  // The checks before allocating: kOk, kOutsideFile, kImplausible or kTooLarge (logged).
+  ArchiveReadStatus checkSize(const ArchiveEntry& entry, std::string_view name) const;
   int readMember(const ArchiveEntry& entry, std::string_view key, void* destination, size_t capacity,
                  ArchiveReadStatus* status);
 
