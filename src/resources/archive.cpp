@@ -48,6 +48,24 @@ void setStatus(ArchiveReadStatus* status, ArchiveReadStatus value) {
 
 }  // namespace
 
+bool MembersChain(const std::vector<ArchiveEntry>& entries, uint64_t dataStart) {
+  std::vector<std::pair<uint64_t, uint64_t>> spans;  // offset, end of the members with data
+  for (const ArchiveEntry& e : entries)
+    if (e.storedSize && strnlen(e.name, sizeof e.name) < sizeof e.name)
+      spans.emplace_back(e.offset, uint64_t(e.offset) + e.storedSize);
+  size_t present = 0;
+  for (const ArchiveEntry& e : entries) present += e.storedSize != 0;
+  if (present == 0) return false;
+  std::sort(spans.begin(), spans.end());
+  size_t linked = 0;
+  uint64_t end = dataStart;
+  for (const auto& [offset, stop] : spans) {
+    linked += offset == end;
+    end = std::max(end, stop);
+  }
+  return linked * 2 > present;
+}
+
 int ReadResource(CArchive* archive, std::string_view name, std::vector<uint8_t>& out, const std::string& folder) {
   if (archive) return archive->ReadAll(name, out);
   auto path = platform::findPath(folder, name);
@@ -116,8 +134,8 @@ int CArchive::Open(const std::string& path) {
 
   m_table.reserve(header.count);
   // A member whose data starts inside the header or the table, or at or past the end of the
-  // file, or whose name has no NUL and whose data runs past the end, cannot come from a table
-  // read with its own key; a file cut short moves only its last members past the end.
+  // file, or whose name has no NUL and whose data runs past the end, cannot be read; most of
+  // them so make the archive unusable.
   const uint64_t dataStart = sizeof header + tableBytes;
   uint32_t unterminated = 0, outside = 0, undecodable = 0, present = 0;
   for (uint32_t i = 0; i < header.count; ++i) {
@@ -135,14 +153,16 @@ int CArchive::Open(const std::string& path) {
   }
   if (unterminated) Log("CArchive::Open %s: %u names without NUL (cut at 32 bytes)", path.c_str(), unterminated);
   if (outside) Log("CArchive::Open %s: %u members reach past the end of the file", path.c_str(), outside);
-  // A wrong key turns every byte of the table: names lose their NUL and offsets point anywhere.
-  // An archive damaged that thoroughly would not be usable either.
   if (undecodable * 2 > present) {
-    Log("CArchive::Open %s: the table does not decode with its key (%u of %u members undecodable)", path.c_str(),
-        undecodable, present);
+    // A table read with its own key lays its members end to end after itself; a file cut short
+    // keeps that chain, only its end lies past the file. A wrong key turns every byte of the
+    // table: names lose their NUL and offsets point anywhere.
+    const bool chained = MembersChain(m_entries, dataStart);
+    Log("CArchive::Open %s: %s (%u of %u members cannot be read)", path.c_str(),
+        chained ? "the file is cut short or damaged" : "the table does not decode with its key", undecodable, present);
     m_table.clear();
     m_entries.clear();
-    m_openStatus = ArchiveOpenStatus::kKeyMismatch;
+    m_openStatus = chained ? ArchiveOpenStatus::kDamaged : ArchiveOpenStatus::kKeyMismatch;
     return 0;
   }
 

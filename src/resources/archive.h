@@ -34,9 +34,11 @@ enum class ArchiveReadStatus {
 enum class ArchiveOpenStatus {
   kOk,
   kMissing,      // the file could not be opened
-  kDamaged,      // no header, or a table larger than the file
+  kDamaged,      // no header, a table larger than the file, or most members past its end while
+                 // the table decodes (they lie end to end: the file is cut short)
   kKeyMismatch,  // the table does not decode with the key: most members' data starts outside
-                 // the data area, or has a name without NUL and runs past the end of the file
+                 // the data area, or has a name without NUL and runs past the end of the file,
+                 // and the members do not lie end to end
 };
 
 class CArchive {
@@ -108,6 +110,11 @@ int ReadResource(CArchive* archive, std::string_view name, std::vector<uint8_t>&
 // The name rule of the archives: ASCII "A"–"Z" become small letters, every other byte (also the
 // second byte of a double-byte character) stays.
 std::string ArchiveKeyOf(std::string_view name);
+
+// True when most members of the table (those with data and a terminated name) lie end to end
+// from dataStart on, as a table read with its own key does, whether or not the file still holds
+// them all: what tells a file cut short from a wrong key.
+bool MembersChain(const std::vector<ArchiveEntry>& entries, uint64_t dataStart);
 
 // Unscrambles (adds the key, one running index over the whole table) or scrambles (subtracts) a
 // file table in place. An empty key leaves it unchanged.
