@@ -12,6 +12,9 @@ struct Gloss {
 // More particular texts before the ones they contain.
 const Gloss kGlosses[] = {
     {"スクリプトのアーカイブがありません", "the script archive is missing"},
+    {"スクリプトサイズが取得できませんでした", "the script named after the colon is not in Script.arc"},
+    {"スクリプト領域確保できませんでした", "the script named after the colon is too large: its archive is damaged"},
+    {"スクリプトファイルが読み込めませんでした", "the script named after the colon could not be read"},
     {"画像のアーカイブがありません", "the picture archive is missing"},
     {"ＢＧＭのアーカイブがありません", "the music archive is missing"},
     {"ＳＥのアーカイブがありません", "the sound-effect archive is missing"},
