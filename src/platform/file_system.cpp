@@ -85,6 +85,7 @@ bool readFile(const fs::path& path, std::vector<uint8_t>& out) {
   return true;
 }
 
+<<<<<<< HEAD
 bool writeFile(const fs::path& path, const void* data, size_t size) {
   fs::path tmp = path;
   tmp += ".tmp";
@@ -105,6 +106,8 @@ bool writeFile(const fs::path& path, const void* data, size_t size) {
   return true;
 }
 
+=======
+>>>>>>> main
 bool makeFolders(const fs::path& path) {
   std::error_code ec;
   fs::create_directories(path, ec);
