@@ -18,14 +18,11 @@ packages=(
   xvfb xauth xdotool openbox x11-apps x11-utils
   # demo assets
   espeak-ng
-<<<<<<< HEAD
   # the web form: Debian's Emscripten, the source packages of the libraries it links (apt-get
   # source needs dpkg-dev), and the browser its test drives
   emscripten dpkg-dev chromium
-=======
   # install tree, man pages, .deb (dpkg-shlibdeps), the clean-system test of the bundle and the .deb
   python3 dpkg-dev debootstrap
->>>>>>> main
 )
 
 # The web form's libraries are built from Debian's source packages (cmake/third_party.cmake):

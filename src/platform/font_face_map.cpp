@@ -9,11 +9,8 @@
 #include <map>
 #include <mutex>
 
-<<<<<<< HEAD
 #include "platform/font_alias_table.h"
-=======
 #include "platform/program_folder.h"
->>>>>>> main
 #include "platform/text_codec.h"
 
 namespace platform {

@@ -21,11 +21,8 @@ int RunPack(const ArcOptions& options);
 int RunUnpack(const ArcOptions& options);
 int RunList(const ArcOptions& options);
 int RunVerify(const ArcOptions& options);
-<<<<<<< HEAD
 int RunWeb(const ArcOptions& options);
-=======
 int RunBundle(const ArcOptions& options);
->>>>>>> main
 
 // Prints "tsumugi-arc: <text>" to standard error.
 void Complain(const std::string& text);
