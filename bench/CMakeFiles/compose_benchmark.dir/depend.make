@@ -1,0 +1,2 @@
+# Empty dependencies file for compose_benchmark.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,2 @@
+# Empty dependencies file for movie_benchmark.
+# This may be replaced when dependencies are built.

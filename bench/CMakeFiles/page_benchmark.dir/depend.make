@@ -1,0 +1,2 @@
+# Empty dependencies file for page_benchmark.
+# This may be replaced when dependencies are built.

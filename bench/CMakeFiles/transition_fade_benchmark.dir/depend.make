@@ -1,0 +1,2 @@
+# Empty dependencies file for transition_fade_benchmark.
+# This may be replaced when dependencies are built.

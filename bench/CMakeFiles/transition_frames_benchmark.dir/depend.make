@@ -1,0 +1,2 @@
+# Empty dependencies file for transition_frames_benchmark.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,2 @@
+# Empty compiler generated dependencies file for fuzz_bmp.
+# This may be replaced when dependencies are built.

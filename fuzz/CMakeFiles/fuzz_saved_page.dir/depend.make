@@ -1,0 +1,2 @@
+# Empty dependencies file for fuzz_saved_page.
+# This may be replaced when dependencies are built.

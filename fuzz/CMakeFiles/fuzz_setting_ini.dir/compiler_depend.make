@@ -1,0 +1,2 @@
+# Empty compiler generated dependencies file for fuzz_setting_ini.
+# This may be replaced when dependencies are built.

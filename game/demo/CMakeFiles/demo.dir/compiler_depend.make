@@ -1,0 +1,2 @@
+# Empty custom commands generated dependencies file for demo.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,42 @@
+file(REMOVE_RECURSE
+  "CMakeFiles/test_graphics.dir/graphics/blend_formula_test.cpp.o"
+  "CMakeFiles/test_graphics.dir/graphics/blend_formula_test.cpp.o.d"
+  "CMakeFiles/test_graphics.dir/graphics/blend_kernels_test.cpp.o"
+  "CMakeFiles/test_graphics.dir/graphics/blend_kernels_test.cpp.o.d"
+  "CMakeFiles/test_graphics.dir/graphics/bmp_reader_test.cpp.o"
+  "CMakeFiles/test_graphics.dir/graphics/bmp_reader_test.cpp.o.d"
+  "CMakeFiles/test_graphics.dir/graphics/clear_bytes_test.cpp.o"
+  "CMakeFiles/test_graphics.dir/graphics/clear_bytes_test.cpp.o.d"
+  "CMakeFiles/test_graphics.dir/graphics/colour_effects_test.cpp.o"
+  "CMakeFiles/test_graphics.dir/graphics/colour_effects_test.cpp.o.d"
+  "CMakeFiles/test_graphics.dir/graphics/compose_test.cpp.o"
+  "CMakeFiles/test_graphics.dir/graphics/compose_test.cpp.o.d"
+  "CMakeFiles/test_graphics.dir/graphics/display_sdl_test.cpp.o"
+  "CMakeFiles/test_graphics.dir/graphics/display_sdl_test.cpp.o.d"
+  "CMakeFiles/test_graphics.dir/graphics/draw_line_test.cpp.o"
+  "CMakeFiles/test_graphics.dir/graphics/draw_line_test.cpp.o.d"
+  "CMakeFiles/test_graphics.dir/graphics/draw_test.cpp.o"
+  "CMakeFiles/test_graphics.dir/graphics/draw_test.cpp.o.d"
+  "CMakeFiles/test_graphics.dir/graphics/frame_timer_test.cpp.o"
+  "CMakeFiles/test_graphics.dir/graphics/frame_timer_test.cpp.o.d"
+  "CMakeFiles/test_graphics.dir/graphics/noise_test.cpp.o"
+  "CMakeFiles/test_graphics.dir/graphics/noise_test.cpp.o.d"
+  "CMakeFiles/test_graphics.dir/graphics/picture_table_test.cpp.o"
+  "CMakeFiles/test_graphics.dir/graphics/picture_table_test.cpp.o.d"
+  "CMakeFiles/test_graphics.dir/graphics/rotate_test.cpp.o"
+  "CMakeFiles/test_graphics.dir/graphics/rotate_test.cpp.o.d"
+  "CMakeFiles/test_graphics.dir/graphics/surface_test.cpp.o"
+  "CMakeFiles/test_graphics.dir/graphics/surface_test.cpp.o.d"
+  "CMakeFiles/test_graphics.dir/graphics/text_renderer_test.cpp.o"
+  "CMakeFiles/test_graphics.dir/graphics/text_renderer_test.cpp.o.d"
+  "CMakeFiles/test_graphics.dir/graphics/zoom_alpha_blt_test.cpp.o"
+  "CMakeFiles/test_graphics.dir/graphics/zoom_alpha_blt_test.cpp.o.d"
+  "test_graphics"
+  "test_graphics.pdb"
+  "test_graphics[1]_tests.cmake"
+)
+
+# Per-language clean rules from dependency scanning.
+foreach(lang CXX)
+  include(CMakeFiles/test_graphics.dir/cmake_clean_${lang}.cmake OPTIONAL)
+endforeach()

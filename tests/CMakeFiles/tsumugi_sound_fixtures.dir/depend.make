@@ -1,0 +1,2 @@
+# Empty dependencies file for tsumugi_sound_fixtures.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,22 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.cxx" "tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch" "gcc" "tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch.d"
+  "/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx" "tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch" "gcc" "tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch.d"
+  "/work/wt/win/tests/support/run_process.cpp" "tests/CMakeFiles/tsumugi_test_support.dir/support/run_process.cpp.o" "gcc" "tests/CMakeFiles/tsumugi_test_support.dir/support/run_process.cpp.o.d"
+  "/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx" "tests/CMakeFiles/tsumugi_test_support.dir/support/run_process.cpp.o" "gcc" "tests/CMakeFiles/tsumugi_test_support.dir/support/run_process.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")

@@ -1,0 +1,43 @@
+file(REMOVE_RECURSE
+  "CMakeFiles/tsumugi-demo-assets.dir/backgrounds.cpp.o"
+  "CMakeFiles/tsumugi-demo-assets.dir/backgrounds.cpp.o.d"
+  "CMakeFiles/tsumugi-demo-assets.dir/canvas.cpp.o"
+  "CMakeFiles/tsumugi-demo-assets.dir/canvas.cpp.o.d"
+  "CMakeFiles/tsumugi-demo-assets.dir/characters.cpp.o"
+  "CMakeFiles/tsumugi-demo-assets.dir/characters.cpp.o.d"
+  "CMakeFiles/tsumugi-demo-assets.dir/effect_pictures.cpp.o"
+  "CMakeFiles/tsumugi-demo-assets.dir/effect_pictures.cpp.o.d"
+  "CMakeFiles/tsumugi-demo-assets.dir/main.cpp.o"
+  "CMakeFiles/tsumugi-demo-assets.dir/main.cpp.o.d"
+  "CMakeFiles/tsumugi-demo-assets.dir/mode_pictures.cpp.o"
+  "CMakeFiles/tsumugi-demo-assets.dir/mode_pictures.cpp.o.d"
+  "CMakeFiles/tsumugi-demo-assets.dir/movie.cpp.o"
+  "CMakeFiles/tsumugi-demo-assets.dir/movie.cpp.o.d"
+  "CMakeFiles/tsumugi-demo-assets.dir/music.cpp.o"
+  "CMakeFiles/tsumugi-demo-assets.dir/music.cpp.o.d"
+  "CMakeFiles/tsumugi-demo-assets.dir/ogg_writer.cpp.o"
+  "CMakeFiles/tsumugi-demo-assets.dir/ogg_writer.cpp.o.d"
+  "CMakeFiles/tsumugi-demo-assets.dir/pictures.cpp.o"
+  "CMakeFiles/tsumugi-demo-assets.dir/pictures.cpp.o.d"
+  "CMakeFiles/tsumugi-demo-assets.dir/scenery.cpp.o"
+  "CMakeFiles/tsumugi-demo-assets.dir/scenery.cpp.o.d"
+  "CMakeFiles/tsumugi-demo-assets.dir/sound_effects.cpp.o"
+  "CMakeFiles/tsumugi-demo-assets.dir/sound_effects.cpp.o.d"
+  "CMakeFiles/tsumugi-demo-assets.dir/synth.cpp.o"
+  "CMakeFiles/tsumugi-demo-assets.dir/synth.cpp.o.d"
+  "CMakeFiles/tsumugi-demo-assets.dir/system_pictures.cpp.o"
+  "CMakeFiles/tsumugi-demo-assets.dir/system_pictures.cpp.o.d"
+  "CMakeFiles/tsumugi-demo-assets.dir/text.cpp.o"
+  "CMakeFiles/tsumugi-demo-assets.dir/text.cpp.o.d"
+  "CMakeFiles/tsumugi-demo-assets.dir/title_pictures.cpp.o"
+  "CMakeFiles/tsumugi-demo-assets.dir/title_pictures.cpp.o.d"
+  "CMakeFiles/tsumugi-demo-assets.dir/voices.cpp.o"
+  "CMakeFiles/tsumugi-demo-assets.dir/voices.cpp.o.d"
+  "tsumugi-demo-assets"
+  "tsumugi-demo-assets.pdb"
+)
+
+# Per-language clean rules from dependency scanning.
+foreach(lang CXX)
+  include(CMakeFiles/tsumugi-demo-assets.dir/cmake_clean_${lang}.cmake OPTIONAL)
+endforeach()

@@ -1,0 +1,2 @@
+# Empty dependencies file for tsumugi-demo-assets.
+# This may be replaced when dependencies are built.
