@@ -58,31 +58,42 @@ int OpenExclusive(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::filesystem::path InstanceLock::PathFor(const std::string& name, const std::filesystem::path& gameFolder) {
-  return LockFolder() / (name + "-" + FolderIdentity(gameFolder) + ".lock");
+std::vector<std::filesystem::path> InstanceLock::Candidates(const std::string& name,
+                                                            const std::filesystem::path& gameFolder) {
+  return {LockFolder() / (name + "-" + FolderIdentity(gameFolder) + ".lock")};
 }
 
 bool InstanceLock::IsHeld(const std::string& name, const std::filesystem::path& gameFolder) {
-  const std::filesystem::path path = PathFor(name, gameFolder);
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return false;
-  const int fd = OpenExclusive(path);
-  if (fd < 0) return errno == EACCES;
-  _close(fd);
+  for (const std::filesystem::path& path : Candidates(name, gameFolder)) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) continue;
+    const int fd = OpenExclusive(path);
+    if (fd < 0 && errno == EACCES) return true;
+    if (fd >= 0) _close(fd);
+  }
   return false;
 }
 
-bool InstanceLock::Acquire(const std::string& name, const std::filesystem::path& gameFolder) {
+InstanceLock::Result InstanceLock::Acquire(const std::string& name, const std::filesystem::path& gameFolder) {
   Release();
-  m_fd = OpenExclusive(PathFor(name, gameFolder));
-  return m_fd >= 0;
+  for (const std::filesystem::path& path : Candidates(name, gameFolder)) {
+    m_fd = OpenExclusive(path);
+    if (m_fd >= 0) {
+      m_path = path;
+      return Result::kTaken;
+    }
+    if (errno == EACCES) return Result::kHeldElsewhere;
+  }
+  return Result::kUnavailable;
 }
 
 void InstanceLock::Release() {
-  if (m_fd >= 0) {
-    _close(m_fd);
-    m_fd = -1;
-  }
+  if (m_fd < 0) return;
+  _close(m_fd);
+  m_fd = -1;
+  std::error_code ec;
+  std::filesystem::remove(m_path, ec);  // a holder that came meanwhile keeps its open file
+  m_path.clear();
 }
 
 }  // namespace platform
