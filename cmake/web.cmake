@@ -4,5 +4,6 @@
 #   cmake -S . -B build/web -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/web.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/web_libraries.cmake)
 # The link step runs Emscripten's JavaScript optimiser (see the toolchain file).
-set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env ${TSUMUGI_TARGET_ENV}")
+list(JOIN TSUMUGI_TARGET_ENV " " link_env)
+set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env ${link_env}")
 add_subdirectory(src)

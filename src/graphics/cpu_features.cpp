@@ -29,6 +29,10 @@ int AskCpuidMmx() {
 #ifdef TSUMUGI_X86
   unsigned a = 0, b = 0, c = 0, d = 0;
   if (__get_cpuid(1, &a, &b, &c, &d)) return (d >> 23) & 1;
+#elif defined(__wasm__)
+  // WebAssembly has no CPUID; its processors are the x86 and ARM machines whose desktop engine
+  // takes the MMX forms, and the page draws what they draw.
+  return 1;
 #endif
   return 0;
 }

@@ -28,3 +28,13 @@ target_link_options(tsumugi_platform INTERFACE
   -sTOTAL_STACK=4194304 -sFORCE_FILESYSTEM=1 -sINVOKE_RUN=0 -sEXIT_RUNTIME=1 -sENVIRONMENT=web
   "-sEXPORTED_RUNTIME_METHODS=[ccall,FS,allocateUTF8]" "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free]"
   -lidbfs.js -lGL)
+
+# The page and its script beside tsumugi.js and tsumugi.wasm, where tsumugi-arc web takes them.
+set(page_files)
+foreach(name index.html tsumugi-page.js)
+  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/src/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/web/${name} ${PROJECT_BINARY_DIR}/src/${name}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/${name})
+  list(APPEND page_files ${PROJECT_BINARY_DIR}/src/${name})
+endforeach()
+add_custom_target(tsumugi_web_page ALL DEPENDS ${page_files})

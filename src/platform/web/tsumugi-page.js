@@ -102,6 +102,7 @@
     collect(runDir, () => false, outputs);
     collect(gameDir, (rel) => rel === 'save' || rel === 'sys', outputs);
     window.tsumugiOutputs = outputs;
+    window.tsumugiRunMs = performance.now() - runStart;
     window.tsumugiExitCode = code;
     document.title = 'tsumugi: exit ' + code;
     say('exit ' + code);
@@ -165,6 +166,7 @@
     document.title = 'tsumugi';
     // main waits by returning to the browser (Asyncify): the call ends when main returns.
     let code;
+    runStart = performance.now();
     try {
       code = await Module.ccall('main', 'number', ['number', 'number'], [pointers.length, argvPtr], { async: true });
     } catch (e) {
@@ -178,6 +180,7 @@
   }
 
   let exitSeen = false;
+  let runStart = 0;
   window.Module = {
     canvas,
     noInitialRun: true,
