@@ -114,22 +114,31 @@
     return new Uint8Array(await response.arrayBuffer());
   }
 
-  async function start() {
-    const FS = Module.FS;
-    say('loading');
+  // The files are fetched while the engine's code compiles: both start when the page loads.
+  async function fetchAll() {
     const manifest = await (await fetch('manifest.json')).json();
-    gameDir = '/games/' + manifest.name;
-    // The fonts and the game's files, all at once.
     const jobs = [];
     for (const font of manifest.fonts) {
       jobs.push(fetchBytes('fonts/' + font).then((b) => ({ path: '/fonts/' + font, bytes: b })));
     }
     for (const file of manifest.files) {
-      jobs.push(fetchBytes('game/' + file.path).then((b) => ({ path: gameDir + '/' + file.path, bytes: b, file })));
+      jobs.push(fetchBytes('game/' + file.path).then((b) => ({ rel: file.path, bytes: b })));
     }
     // Extra files for the run (an input script): &files=a.txt,b.txt fetched beside the page.
     for (const name of (params.get('files') || '').split(',').filter((n) => n)) {
       jobs.push(fetchBytes(name).then((b) => ({ path: runDir + '/' + name, bytes: b })));
+    }
+    return { manifest, files: await Promise.all(jobs) };
+  }
+  const fetched = fetchAll();
+
+  async function start() {
+    const FS = Module.FS;
+    say('loading');
+    const { manifest, files } = await fetched;
+    gameDir = '/games/' + manifest.name;
+    for (const f of files) {
+      if (f.rel !== undefined) f.path = gameDir + '/' + f.rel;
     }
     mkdirs(runDir);
     mkdirs(gameDir + '/save');
@@ -140,7 +149,6 @@
       if (err) log('tsumugi: reading IndexedDB failed: ' + err);
       resolve();
     }));
-    const files = await Promise.all(jobs);
     await populated;
     for (const f of files) {
       const dir = f.path.substring(0, f.path.lastIndexOf('/'));
