@@ -17,6 +17,10 @@ SimdLevel Detect() {
   __builtin_cpu_init();
   if (__builtin_cpu_supports("avx2")) return SimdLevel::kAvx2;
   if (__builtin_cpu_supports("sse2")) return SimdLevel::kSse2;
+#elif defined(__wasm_simd128__) && defined(__SSE2__)
+  // WebAssembly SIMD, which every browser the web form runs in has: the SSE2 forms, compiled
+  // through Emscripten's SSE2 headers.
+  return SimdLevel::kSse2;
 #endif
   return SimdLevel::kScalar;
 }
