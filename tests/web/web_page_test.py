@@ -237,8 +237,10 @@ def main():
                 break
             time.sleep(0.05)
         check(shown is not None, "the real-time page shows the title")
-        if shown is not None:
-            print(f"timing: the title's first picture {shown:.2f} s after opening the page")
+        first = page.evaluate("window.tsumugiFirstPictureMs")
+        if shown is not None and first:
+            print(f"timing: the title's first picture {first / 1000:.2f} s after opening the page "
+                  f"(seen in a screenshot after {shown:.2f} s)")
         title = page.evaluate("document.title")
         check(title is not None and not title.startswith("tsumugi: exit"), f"the real-time page still runs ({title})")
         site.close()

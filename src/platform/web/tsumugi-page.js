@@ -21,6 +21,24 @@
     if (status) status.textContent = text;
   }
 
+  // When the canvas first shows a picture that is not all black (the title's first picture, for
+  // the performance notes): milliseconds since the page was opened.
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function (image, ...rest) {
+    if (window.tsumugiFirstPictureMs === undefined) {
+      const d = image.data;
+      for (let i = 0; i < d.length; i += 4 * 97) {
+        if (d[i] + d[i + 1] + d[i + 2] > 24) {
+          window.tsumugiFirstPictureMs = performance.now();
+          break;
+        }
+      }
+    }
+    return put.call(this, image, ...rest);
+  };
+  window.tsumugiTimes = {};
+  const mark = (name) => { window.tsumugiTimes[name] = performance.now(); };
+
   const logLines = [];
   function log(text) {
     logLines.push(text);
@@ -128,7 +146,9 @@
     for (const name of (params.get('files') || '').split(',').filter((n) => n)) {
       jobs.push(fetchBytes(name).then((b) => ({ path: runDir + '/' + name, bytes: b })));
     }
-    return { manifest, files: await Promise.all(jobs) };
+    const files = await Promise.all(jobs);
+    mark('fetched');
+    return { manifest, files };
   }
   const fetched = fetchAll();
 
@@ -175,6 +195,7 @@
     // main waits by returning to the browser (Asyncify): the call ends when main returns.
     let code;
     runStart = performance.now();
+    mark('main');
     try {
       code = await Module.ccall('main', 'number', ['number', 'number'], [pointers.length, argvPtr], { async: true });
     } catch (e) {
@@ -199,6 +220,7 @@
       finish(code);
     },
     onRuntimeInitialized: () => {
+      mark('compiled');
       start().catch((e) => {
         log('tsumugi: ' + e);
         finish(1);
