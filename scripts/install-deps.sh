@@ -12,13 +12,17 @@ packages=(
   # tests, fuzzing, benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev zlib1g-dev libclang-rt-14-dev
   libmp3lame-dev
+  # the durable-write test reads the engine's system calls
+  strace
   # tests in a real window (with and without a window manager; xwd and xprop read the screen)
   xvfb xauth xdotool openbox x11-apps x11-utils
   # demo assets
   espeak-ng
-  # the web form: Debian's Emscripten, the source packages of the libraries it links (apt-get
-  # source needs dpkg-dev), and the browser its test drives
-  emscripten dpkg-dev chromium
+  # install tree, man pages, .deb (dpkg-shlibdeps), the clean-system test of the bundle and the .deb
+  python3 dpkg-dev debootstrap
+  # the web form: Debian's Emscripten and the browser its test drives (the libraries it links
+  # come from Debian's source packages: apt-get source needs dpkg-dev, above)
+  emscripten chromium
 )
 
 # The web form's libraries are built from Debian's source packages (cmake/third_party.cmake):

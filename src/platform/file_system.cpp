@@ -6,8 +6,6 @@
 #include <fstream>
 #include <system_error>
 
-#include "platform/host.h"
-
 namespace platform {
 namespace {
 
@@ -82,26 +80,6 @@ bool readFile(const fs::path& path, std::vector<uint8_t>& out) {
   in.seekg(0, std::ios::beg);
   out.resize(static_cast<size_t>(size));
   if (size > 0 && !in.read(reinterpret_cast<char*>(out.data()), size)) return false;
-  return true;
-}
-
-bool writeFile(const fs::path& path, const void* data, size_t size) {
-  fs::path tmp = path;
-  tmp += ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    if (size > 0) out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
-    out.flush();
-    if (!out) return false;
-  }
-  std::error_code ec;
-  fs::rename(tmp, path, ec);
-  if (ec) {
-    fs::remove(tmp, ec);
-    return false;
-  }
-  HostFileWritten(path);
   return true;
 }
 

@@ -15,12 +15,15 @@ const char kUsage[] =
     "       tsumugi-arc unpack [--key K] [--to-utf8] ARC DIR\n"
     "       tsumugi-arc list [--key K] ARC\n"
     "       tsumugi-arc verify [--key K] ARC\n"
+    "       tsumugi-arc bundle GAMEDIR OUT.tar.gz\n"
     "       tsumugi-arc web [--engine DIR] GAMEDIR OUTDIR\n"
     "\n"
     "  pack      files and folders (their files, recursively) become members named by file name\n"
     "  unpack    every member into DIR, names written as UTF-8\n"
     "  list      position, name, unpacked size, stored size and offset of every entry\n"
     "  verify    reads every member back to its unpacked size\n"
+    "  bundle    the game, the engine, its libraries and fonts in one archive players unpack and\n"
+    "            start with ./play\n"
     "  web       a static web site playing GAMEDIR in a browser (docs/web.md)\n"
     "  --key K       table key (default: the engine's built-in key)\n"
     "  --compress    LZSS-compress every member\n"
@@ -79,6 +82,7 @@ int main(int argc, char** argv) {
   if (command == "pack") return n >= 2 ? RunPack(options) : usage("pack needs OUT.arc and at least one PATH");
   if (command == "unpack") return n == 2 ? RunUnpack(options) : usage("unpack needs ARC and DIR");
   if (command == "list") return n == 1 ? RunList(options) : usage("list needs one ARC");
+  if (command == "bundle") return n == 2 ? RunBundle(options) : usage("bundle needs GAMEDIR and OUT.tar.gz");
   if (command == "verify") return n == 1 ? RunVerify(options) : usage("verify needs one ARC");
   if (command == "web") return n == 2 ? RunWeb(options) : usage("web needs GAMEDIR and OUTDIR");
   return usage(("unknown command " + command).c_str());
