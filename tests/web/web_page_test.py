@@ -3,9 +3,11 @@
 
 1. the demo's autoplay in the page gives, at a dozen frames, screenshots equal pixel for pixel to
    the desktop engine's headless run, and the same --dump-vars;
-2. a save made in the page is there after a reload: a later run loads it and shows what the
+2. the ending's movie gives the desktop's pictures, and the whole sound mix (--audio-out) is the
+   desktop's byte for byte;
+3. a save made in the page is there after a reload: a later run loads it and shows what the
    desktop engine shows after the same save and load;
-3. the real-time page shows the title.
+4. the real-time page shows the title.
 
 usage: web_page_test.py --engine BUILD/src/tsumugi --arc BUILD/tools/arc/tsumugi-arc
                         --web BUILD/web/src --demo BUILD/demo --work DIR
@@ -181,7 +183,30 @@ def main():
               f"({o.frames / page_seconds:.0f} frames/s), ratio {native_seconds / page_seconds:.2f}")
         site.close()
 
-        # 2. A save in the page, a reload, and the save loaded (the same input as the desktop's
+        # 2. The ending's movie (FFmpeg's decoders linked into the engine) and the sound of the
+        # scene, music, voice and the movie's own, as the mixer wrote it.
+        args = ["--headless", "--start", "main.txt:ending_merge", "--frames", "260",
+                "--screenshot-line", "main.txt:746+20:m1.png", "--screenshot-line", "main.txt:746+80:m2.png",
+                "--audio-out", "mix.wav"]
+        native_dir = os.path.join(work, "native-movie")
+        game = fresh_demo(o.demo, os.path.join(native_dir, "game"))
+        code, err, _ = native_run(o.engine, game, args, native_dir)
+        check(code == 0, "the desktop engine plays the ending's movie")
+        site = Site(site_dir)
+        code, outputs, log, _ = page_run(page, site, args, timeout=300)
+        check(code == 0, "the page plays the ending's movie")
+        for name, where in (("m1.png", game), ("m2.png", game), ("mix.wav", native_dir)):
+            path = os.path.join(where, name)
+            ours = outputs.get(name)
+            if not check(ours is not None and os.path.exists(path), f"the movie run: both engines wrote {name}"):
+                continue
+            with open(path, "rb") as fh:
+                theirs = fh.read()
+            same = png_pixels(ours) == png_pixels(theirs) if name.endswith(".png") else ours == theirs
+            check(same, f"the movie run: {name} is the desktop's")
+        site.close()
+
+        # 3. A save in the page, a reload, and the save loaded (the same input as the desktop's
         # story test: S saves into the first slot; L loads it back).
         save_input = "200 key s\n202 select 0\n204 answer ok\n204 control 1067\n"
         load_input = "150 key l\n152 select 0\n154 answer ok\n154 control 1067\n"
@@ -218,7 +243,7 @@ def main():
                   f"after the reload, {name} equals the desktop's (the save was listed and loaded)")
         site.close()
 
-        # 3. The real-time page shows the title: the canvas holds a picture within a few seconds.
+        # 4. The real-time page shows the title: the canvas holds a picture within a few seconds.
         site = Site(site_dir)
         page = browser.new_page()
         page.call("Page.bringToFront")
