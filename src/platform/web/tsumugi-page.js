@@ -228,8 +228,64 @@
     },
   };
 
+  // Touch: a tap is a click, a long press (half a second without moving) a right click, a drag
+  // moves the pointer. The touches become the mouse events the engine knows; the browser's own
+  // touch handling (scrolling, the context menu) stays out.
+  if (canvas && !headless) {
+    const longPressMs = 500;
+    let touch = null;
+    const mouse = (type, t, button) => canvas.dispatchEvent(new MouseEvent(type, {
+      bubbles: true, cancelable: true, clientX: t.clientX, clientY: t.clientY, screenX: t.screenX,
+      screenY: t.screenY, button, buttons: type === 'mousedown' ? (button === 2 ? 2 : 1) : 0,
+    }));
+    // The button goes up a little after it went down, in a later frame, as a finger's would.
+    const press = (t, button) => {
+      mouse('mousedown', t, button);
+      const at = { clientX: t.clientX, clientY: t.clientY, screenX: t.screenX, screenY: t.screenY };
+      setTimeout(() => mouse('mouseup', at, button), 60);
+    };
+    const stop = (e) => {
+      e.preventDefault();
+      e.stopImmediatePropagation();
+    };
+    canvas.addEventListener('touchstart', (e) => {
+      stop(e);
+      if (touch || e.changedTouches.length === 0) return;
+      const t = e.changedTouches[0];
+      touch = { id: t.identifier, last: t, timer: null };
+      mouse('mousemove', t, 0);
+      touch.timer = setTimeout(() => {
+        if (!touch) return;
+        press(touch.last, 2);
+        touch.done = true;
+      }, longPressMs);
+    }, { capture: true, passive: false });
+    canvas.addEventListener('touchmove', (e) => {
+      stop(e);
+      if (!touch) return;
+      for (const t of e.changedTouches) {
+        if (t.identifier !== touch.id) continue;
+        if (Math.hypot(t.clientX - touch.last.clientX, t.clientY - touch.last.clientY) > 8) clearTimeout(touch.timer);
+        touch.last = t;
+        mouse('mousemove', t, 0);
+      }
+    }, { capture: true, passive: false });
+    const end = (e) => {
+      stop(e);
+      if (!touch) return;
+      for (const t of e.changedTouches) {
+        if (t.identifier !== touch.id) continue;
+        clearTimeout(touch.timer);
+        if (!touch.done && e.type === 'touchend') press(t, 0);
+        touch = null;
+      }
+    };
+    canvas.addEventListener('touchend', end, { capture: true, passive: false });
+    canvas.addEventListener('touchcancel', end, { capture: true, passive: false });
+  }
+
   // Browsers refuse sound before the player's first click or key: the picture over the page says
-  // so, and that first click starts the sound (and reaches the game only after).
+  // so, and that first click starts the sound (it does not reach the game).
   if (cover) {
     if (headless) {
       cover.remove();
@@ -240,9 +296,11 @@
         cover.remove();
         window.removeEventListener('pointerdown', resume, true);
         window.removeEventListener('keydown', resume, true);
+        window.removeEventListener('touchstart', resume, true);
       };
       window.addEventListener('pointerdown', resume, true);
       window.addEventListener('keydown', resume, true);
+      window.addEventListener('touchstart', resume, true);
     }
   }
 })();
