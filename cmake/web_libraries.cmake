@@ -16,10 +16,11 @@ tsumugi_debian_library(png PACKAGE libpng1.6 DEPENDS zlib
         -DPNG_HARDWARE_OPTIMIZATIONS=OFF -DSKIP_INSTALL_PROGRAMS=ON -DSKIP_INSTALL_FILES=ON
         -DZLIB_INCLUDE_DIR=${prefix}/include -DZLIB_LIBRARY=${prefix}/lib/libz.a
   LIBRARIES libpng16.a)
-# FreeType's gzip support takes the same zlib (its own copy would clash with it at the link).
+# FreeType takes the same zlib (its own copy would clash with it at link time).
 tsumugi_debian_library(freetype PACKAGE freetype DEPENDS zlib
   CMAKE -DFT_REQUIRE_ZLIB=ON -DZLIB_INCLUDE_DIR=${prefix}/include -DZLIB_LIBRARY=${prefix}/lib/libz.a
-        -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+        -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON
+        -DFT_DISABLE_BROTLI=ON
   LIBRARIES libfreetype.a INCLUDE_DIRS freetype2)
 tsumugi_debian_library(ogg PACKAGE libogg
   CMAKE -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF ${wasm_type_sizes}

@@ -18,11 +18,13 @@ packages=(
   xvfb xauth xdotool openbox x11-apps x11-utils
   # demo assets
   espeak-ng
-  # the web form: Debian's Emscripten, the source packages of the libraries it links (apt-get
-  # source needs dpkg-dev), and the browser its test drives
-  emscripten dpkg-dev chromium
   # install tree, man pages, .deb (dpkg-shlibdeps), the clean-system test of the bundle and the .deb
   python3 dpkg-dev debootstrap
+  # the web form: Debian's Emscripten and the browser its test drives (the libraries it links
+  # come from Debian's source packages: apt-get source needs dpkg-dev, above)
+  emscripten chromium
+  # the Windows form: Debian's MinGW-w64 and, for its test, Wine
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine64
 )
 
 # The web form's libraries are built from Debian's source packages (cmake/third_party.cmake):

@@ -6,8 +6,6 @@
 #include <fstream>
 #include <system_error>
 
-#include "platform/host.h"
-
 namespace platform {
 namespace {
 

@@ -5,6 +5,16 @@
 
 #include "platform/host.h"
 
+// One turn of the browser's event loop and back: a posted message, which unlike a zero timeout
+// is not held back to 4 ms when turns follow each other closely.
+EM_ASYNC_JS(void, tsumugi_yield_turn, (), {
+  await new Promise((resolve) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => resolve();
+    channel.port2.postMessage(0);
+  });
+});
+
 namespace platform {
 namespace {
 constexpr double kSliceMs = 10.0;
@@ -12,14 +22,15 @@ double g_lastTurn = 0;
 }  // namespace
 
 void HostWait(uint32_t ms) {
-  emscripten_sleep(ms);
+  if (ms == 0) tsumugi_yield_turn();
+  else emscripten_sleep(ms);
   g_lastTurn = emscripten_get_now();
 }
 
 void HostSlice() {
   double now = emscripten_get_now();
   if (now - g_lastTurn < kSliceMs) return;
-  emscripten_sleep(0);
+  tsumugi_yield_turn();
   g_lastTurn = emscripten_get_now();
 }
 

@@ -2,7 +2,6 @@
 #include "platform/movie_decoder.h"
 
 #include "platform/movie_backend.h"
-#include "platform/program_folder.h"
 
 namespace platform {
 

@@ -21,6 +21,24 @@
     if (status) status.textContent = text;
   }
 
+  // When the canvas first shows a picture that is not all black (the title's first picture, for
+  // the performance notes): milliseconds since the page was opened.
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function (image, ...rest) {
+    if (window.tsumugiFirstPictureMs === undefined) {
+      const d = image.data;
+      for (let i = 0; i < d.length; i += 4 * 97) {
+        if (d[i] + d[i + 1] + d[i + 2] > 24) {
+          window.tsumugiFirstPictureMs = performance.now();
+          break;
+        }
+      }
+    }
+    return put.call(this, image, ...rest);
+  };
+  window.tsumugiTimes = {};
+  const mark = (name) => { window.tsumugiTimes[name] = performance.now(); };
+
   const logLines = [];
   function log(text) {
     logLines.push(text);
@@ -102,6 +120,7 @@
     collect(runDir, () => false, outputs);
     collect(gameDir, (rel) => rel === 'save' || rel === 'sys', outputs);
     window.tsumugiOutputs = outputs;
+    window.tsumugiRunMs = performance.now() - runStart;
     window.tsumugiExitCode = code;
     document.title = 'tsumugi: exit ' + code;
     say('exit ' + code);
@@ -113,22 +132,33 @@
     return new Uint8Array(await response.arrayBuffer());
   }
 
-  async function start() {
-    const FS = Module.FS;
-    say('loading');
+  // The files are fetched while the engine's code compiles: both start when the page loads.
+  async function fetchAll() {
     const manifest = await (await fetch('manifest.json')).json();
-    gameDir = '/games/' + manifest.name;
-    // The fonts and the game's files, all at once.
     const jobs = [];
     for (const font of manifest.fonts) {
       jobs.push(fetchBytes('fonts/' + font).then((b) => ({ path: '/fonts/' + font, bytes: b })));
     }
     for (const file of manifest.files) {
-      jobs.push(fetchBytes('game/' + file.path).then((b) => ({ path: gameDir + '/' + file.path, bytes: b, file })));
+      jobs.push(fetchBytes('game/' + file.path).then((b) => ({ rel: file.path, bytes: b })));
     }
     // Extra files for the run (an input script): &files=a.txt,b.txt fetched beside the page.
     for (const name of (params.get('files') || '').split(',').filter((n) => n)) {
       jobs.push(fetchBytes(name).then((b) => ({ path: runDir + '/' + name, bytes: b })));
+    }
+    const files = await Promise.all(jobs);
+    mark('fetched');
+    return { manifest, files };
+  }
+  const fetched = fetchAll();
+
+  async function start() {
+    const FS = Module.FS;
+    say('loading');
+    const { manifest, files } = await fetched;
+    gameDir = '/games/' + manifest.name;
+    for (const f of files) {
+      if (f.rel !== undefined) f.path = gameDir + '/' + f.rel;
     }
     mkdirs(runDir);
     mkdirs(gameDir + '/save');
@@ -139,7 +169,6 @@
       if (err) log('tsumugi: reading IndexedDB failed: ' + err);
       resolve();
     }));
-    const files = await Promise.all(jobs);
     await populated;
     for (const f of files) {
       const dir = f.path.substring(0, f.path.lastIndexOf('/'));
@@ -165,6 +194,8 @@
     document.title = 'tsumugi';
     // main waits by returning to the browser (Asyncify): the call ends when main returns.
     let code;
+    runStart = performance.now();
+    mark('main');
     try {
       code = await Module.ccall('main', 'number', ['number', 'number'], [pointers.length, argvPtr], { async: true });
     } catch (e) {
@@ -178,6 +209,7 @@
   }
 
   let exitSeen = false;
+  let runStart = 0;
   window.Module = {
     canvas,
     noInitialRun: true,
@@ -188,6 +220,7 @@
       finish(code);
     },
     onRuntimeInitialized: () => {
+      mark('compiled');
       start().catch((e) => {
         log('tsumugi: ' + e);
         finish(1);
@@ -195,8 +228,64 @@
     },
   };
 
+  // Touch: a tap is a click, a long press (half a second without moving) a right click, a drag
+  // moves the pointer. The touches become the mouse events the engine knows; the browser's own
+  // touch handling (scrolling, the context menu) stays out.
+  if (canvas && !headless) {
+    const longPressMs = 500;
+    let touch = null;
+    const mouse = (type, t, button) => canvas.dispatchEvent(new MouseEvent(type, {
+      bubbles: true, cancelable: true, clientX: t.clientX, clientY: t.clientY, screenX: t.screenX,
+      screenY: t.screenY, button, buttons: type === 'mousedown' ? (button === 2 ? 2 : 1) : 0,
+    }));
+    // The button goes up a little after it went down, in a later frame, as a finger's would.
+    const press = (t, button) => {
+      mouse('mousedown', t, button);
+      const at = { clientX: t.clientX, clientY: t.clientY, screenX: t.screenX, screenY: t.screenY };
+      setTimeout(() => mouse('mouseup', at, button), 60);
+    };
+    const stop = (e) => {
+      e.preventDefault();
+      e.stopImmediatePropagation();
+    };
+    canvas.addEventListener('touchstart', (e) => {
+      stop(e);
+      if (touch || e.changedTouches.length === 0) return;
+      const t = e.changedTouches[0];
+      touch = { id: t.identifier, last: t, timer: null };
+      mouse('mousemove', t, 0);
+      touch.timer = setTimeout(() => {
+        if (!touch) return;
+        press(touch.last, 2);
+        touch.done = true;
+      }, longPressMs);
+    }, { capture: true, passive: false });
+    canvas.addEventListener('touchmove', (e) => {
+      stop(e);
+      if (!touch) return;
+      for (const t of e.changedTouches) {
+        if (t.identifier !== touch.id) continue;
+        if (Math.hypot(t.clientX - touch.last.clientX, t.clientY - touch.last.clientY) > 8) clearTimeout(touch.timer);
+        touch.last = t;
+        mouse('mousemove', t, 0);
+      }
+    }, { capture: true, passive: false });
+    const end = (e) => {
+      stop(e);
+      if (!touch) return;
+      for (const t of e.changedTouches) {
+        if (t.identifier !== touch.id) continue;
+        clearTimeout(touch.timer);
+        if (!touch.done && e.type === 'touchend') press(t, 0);
+        touch = null;
+      }
+    };
+    canvas.addEventListener('touchend', end, { capture: true, passive: false });
+    canvas.addEventListener('touchcancel', end, { capture: true, passive: false });
+  }
+
   // Browsers refuse sound before the player's first click or key: the picture over the page says
-  // so, and that first click starts the sound (and reaches the game only after).
+  // so, and that first click starts the sound (it does not reach the game).
   if (cover) {
     if (headless) {
       cover.remove();
@@ -207,9 +296,11 @@
         cover.remove();
         window.removeEventListener('pointerdown', resume, true);
         window.removeEventListener('keydown', resume, true);
+        window.removeEventListener('touchstart', resume, true);
       };
       window.addEventListener('pointerdown', resume, true);
       window.addEventListener('keydown', resume, true);
+      window.addEventListener('touchstart', resume, true);
     }
   }
 })();
