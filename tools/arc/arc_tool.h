@@ -13,7 +13,8 @@ struct ArcOptions {
   bool compress = false;
   bool fromUtf8 = false;
   bool toUtf8 = false;
-  std::string engine;  // web: the folder of the engine's web form
+  std::string engine;  // web: the folder of the engine's web form; bundle --windows: of tsumugi.exe
+  bool windows = false;  // bundle --windows: a .zip for Windows
   std::vector<std::string> operands;
 };
 

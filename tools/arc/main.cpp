@@ -16,6 +16,7 @@ const char kUsage[] =
     "       tsumugi-arc list [--key K] ARC\n"
     "       tsumugi-arc verify [--key K] ARC\n"
     "       tsumugi-arc bundle GAMEDIR OUT.tar.gz\n"
+    "       tsumugi-arc bundle --windows [--engine DIR] GAMEDIR OUT.zip\n"
     "       tsumugi-arc web [--engine DIR] GAMEDIR OUTDIR\n"
     "\n"
     "  pack      files and folders (their files, recursively) become members named by file name\n"
@@ -23,7 +24,7 @@ const char kUsage[] =
     "  list      position, name, unpacked size, stored size and offset of every entry\n"
     "  verify    reads every member back to its unpacked size\n"
     "  bundle    the game, the engine, its libraries and fonts in one archive players unpack and\n"
-    "            start with ./play\n"
+    "            start with ./play; --windows: a .zip with tsumugi.exe, started by opening it\n"
     "  web       a static web site playing GAMEDIR in a browser (docs/web.md)\n"
     "  --key K       table key (default: the engine's built-in key)\n"
     "  --compress    LZSS-compress every member\n"
@@ -61,7 +62,9 @@ int main(int argc, char** argv) {
       options.fromUtf8 = true;
     } else if (a == "--to-utf8" && command == "unpack") {
       options.toUtf8 = true;
-    } else if (a == "--engine" && command == "web") {
+    } else if (a == "--windows" && command == "bundle") {
+      options.windows = true;
+    } else if (a == "--engine" && (command == "web" || command == "bundle")) {
       if (i + 1 >= argc) return usage("--engine needs a folder");
       options.engine = argv[++i];
     } else if (a == "--") {
