@@ -16,6 +16,7 @@
 #include "platform/text_codec.h"
 #include "script/interpreter.h"
 #include "state/game_data.h"
+#include "state/save_image_limits.h"
 
 namespace fs = std::filesystem;
 
@@ -126,7 +127,10 @@ int32_t CSaveFiles::ReadSaveHeader(const fs::path& path, SaveHeaderBlock& block,
     std::memset(&block, 0, sizeof block);
     if (damaged) *damaged = true;
   }
-  // Texts from the file end inside their fields whatever the file holds.
+  // Texts from the file end inside their fields whatever the file holds; the colour is a
+  // 24-bit COLORREF and the protection a flag.
+  block.header.colour &= 0xFFFFFF;
+  block.header.protect = block.header.protect != 0 ? 1 : 0;
   block.header.dateText[sizeof block.header.dateText - 1] = 0;
   block.header.title[sizeof block.header.title - 1] = 0;
   block.header.comment[sizeof block.header.comment - 1] = 0;
@@ -153,7 +157,7 @@ LoadResult CSaveFiles::ReadSave(int32_t slot) {
 
   std::memcpy(&data.saveImage, &file->data.image, sizeof(SaveImage));
   data.saveImage.scriptBuffer = 0;
-  data.saveImage.scriptName[sizeof data.saveImage.scriptName - 1] = 0;
+  ClampSaveImage(data.saveImage);
   const int32_t pc = data.saveImage.pc;
   char script[sizeof data.saveImage.scriptName];
   std::memcpy(script, data.saveImage.scriptName, sizeof script);
