@@ -18,6 +18,8 @@ packages=(
   xvfb xauth xdotool openbox x11-apps x11-utils
   # demo assets
   espeak-ng
+  # install tree, man pages, .deb (dpkg-shlibdeps), the clean-system test of the bundle and the .deb
+  python3 dpkg-dev debootstrap
 )
 
 missing=()
