@@ -4,6 +4,7 @@
 // said in a message box. Also: every file is flushed before its rename and its folder after.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -167,10 +168,20 @@ TEST(DurableWrites, EveryFileIsFlushedBeforeItsRenameAndItsFolderAfter) {
   g.AddSolidPicture("bg.bmp", 800, 600, testsupport::Colour{0, 0, 200});
   g.AddScript("main.txt", "<Mov G_clear,1>\nいち<KW>\n#\n");
   ASSERT_EQ(g.Build(), "");
+  // The leak checker cannot run under a tracer (sanitizer builds).
+  const char* asanBefore = std::getenv("ASAN_OPTIONS");
+  const std::string asan = asanBefore ? asanBefore : "";
+  const std::string quiet = (asan.empty() ? asan : asan + ":") + "detect_leaks=0";
+  setenv("ASAN_OPTIONS", quiet.c_str(), 1);
   auto r = testsupport::RunProcess(strace, {"-f", "-qq", "-o", g.File("trace.txt"), "-e",
                                               "trace=openat,fsync,rename,renameat,renameat2", "--",
                                               testsupport::BuiltProgram("src/tsumugi"), "--headless", "--start",
                                               "main.txt", "--frames", "20", g.Folder()});
+  if (asanBefore) {
+    setenv("ASAN_OPTIONS", asan.c_str(), 1);
+  } else {
+    unsetenv("ASAN_OPTIONS");
+  }
   ASSERT_EQ(r.exitCode, 0) << r.err;
   std::ifstream in(g.File("trace.txt"));
   std::vector<std::string> lines;
