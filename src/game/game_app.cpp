@@ -353,7 +353,20 @@ int32_t CGameApp::CheckSingleInstance(const std::filesystem::path& gameFolder) {
                          GameTitle(), platform::MB_OK | platform::MB_ICONERROR);
     return 0;
   }
-  if (!m_appMutex.Acquire(res::kAppMutex, gameFolder)) return 0;
+  switch (m_appMutex.Acquire(res::kAppMutex, gameFolder)) {
+    case platform::InstanceLock::Result::kTaken:
+      return 1;
+    case platform::InstanceLock::Result::kHeldElsewhere:
+      return 0;  // another copy runs: this one ends without a word
+    case platform::InstanceLock::Result::kUnavailable:
+      break;
+  }
+  // Nowhere to keep the lock: better a game that may run twice than one that never starts.
+  std::string places;
+  for (const auto& path : platform::InstanceLock::Candidates(res::kAppMutex, gameFolder))
+    places += (places.empty() ? "" : ", ") + path.parent_path().string();
+  std::fprintf(stderr, "tsumugi: no single-instance lock file could be made (tried %s); the game starts without one\n",
+               places.empty() ? "no folder: none is set" : places.c_str());
   return 1;
 }
 
