@@ -144,10 +144,11 @@ bool CGameApp::LoadGameComponents() {
   names.fromFiles = lc.scriptsFromFiles;
   names.scriptFolder = lc.scriptFolder;
   SetDefaults(data.systemData, 0, names);
-  m_movieSkip = LoadSettingsFile(m_installPath);
   data.variables.Adopt(count);
   data.scriptArchive = m_archives[kScriptArchive].get();
   if (!StartPersistence(lc.scriptsFromFiles)) return false;
+  // sys/setting.ini lives where system.dat does (the per-user folder for a read-only game).
+  m_movieSkip = LoadSettingsFileIn(m_persistence.Folders().sys);
   m_scriptChannels.SetArchives(m_archives[kBgmArchive].get(), m_archives[kSeArchive].get(),
                                m_archives[kVoice0Archive].get(), m_archives[kVoice1Archive].get());
   m_appSound.SetArchives(m_archives[kBgmArchive].get(), m_archives[kSeArchive].get());
