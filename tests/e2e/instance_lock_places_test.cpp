@@ -107,6 +107,7 @@ TEST(InstanceLockPlaces, AMissingRuntimeFolderFallsBackToTheDataFolderAndTheLock
   EXPECT_EQ(code, 0);
   EXPECT_EQ(secondErr.find("CreateWindow"), std::string::npos) << "the second copy must not start: " << secondErr;
 
+  ASSERT_GT(first.Pid(), 0);
   kill(first.Pid(), SIGTERM);
   EXPECT_EQ(first.Wait(30), 128 + SIGTERM) << Slurp(err);
   EXPECT_TRUE(LockFilesIn(home.path()).empty()) << "the lock file is removed at the end";
