@@ -5,6 +5,7 @@
 #include "app/error_log.h"
 #include "app/installed_demo.h"
 #include "game/game_app.h"
+#include "persist/persist_folders.h"
 #include "platform/platform.h"
 #include "platform/quit_request.h"
 #include "platform/sound_device.h"
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
   }
   // Working-directory mode: the game folder is the working directory.
   std::filesystem::current_path(cl.gameDir, ec);
+  // The debug log goes beside the archives, or to the per-user folder when the game folder is read-only.
+  if (cl.log) errorLog().SetFileName(ChooseLogFile(std::filesystem::current_path(ec)).string());
 
   platform::PlatformOptions po;
   po.headless = cl.headless;

@@ -144,10 +144,11 @@ bool CGameApp::LoadGameComponents() {
   names.fromFiles = lc.scriptsFromFiles;
   names.scriptFolder = lc.scriptFolder;
   SetDefaults(data.systemData, 0, names);
-  m_movieSkip = LoadSettingsFile(m_installPath);
   data.variables.Adopt(count);
   data.scriptArchive = m_archives[kScriptArchive].get();
   if (!StartPersistence(lc.scriptsFromFiles)) return false;
+  // sys/setting.ini lives where system.dat does (the per-user folder for a read-only game).
+  m_movieSkip = LoadSettingsFileIn(m_persistence.Folders().sys);
   m_scriptChannels.SetArchives(m_archives[kBgmArchive].get(), m_archives[kSeArchive].get(),
                                m_archives[kVoice0Archive].get(), m_archives[kVoice1Archive].get());
   m_appSound.SetArchives(m_archives[kBgmArchive].get(), m_archives[kSeArchive].get());
@@ -353,7 +354,20 @@ int32_t CGameApp::CheckSingleInstance(const std::filesystem::path& gameFolder) {
                          GameTitle(), platform::MB_OK | platform::MB_ICONERROR);
     return 0;
   }
-  if (!m_appMutex.Acquire(res::kAppMutex, gameFolder)) return 0;
+  switch (m_appMutex.Acquire(res::kAppMutex, gameFolder)) {
+    case platform::InstanceLock::Result::kTaken:
+      return 1;
+    case platform::InstanceLock::Result::kHeldElsewhere:
+      return 0;  // another copy runs: this one ends without a word
+    case platform::InstanceLock::Result::kUnavailable:
+      break;
+  }
+  // Nowhere to keep the lock: better a game that may run twice than one that never starts.
+  std::string places;
+  for (const auto& path : platform::InstanceLock::Candidates(res::kAppMutex, gameFolder))
+    places += (places.empty() ? "" : ", ") + path.parent_path().string();
+  std::fprintf(stderr, "tsumugi: no single-instance lock file could be made (tried %s); the game starts without one\n",
+               places.empty() ? "no folder: none is set" : places.c_str());
   return 1;
 }
 

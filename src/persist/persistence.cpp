@@ -13,6 +13,13 @@ void CPersistence::Start(Setup setup) {
   m_setup = std::move(setup);
   CGameData& data = *m_setup.data;
   m_folders = ChoosePersistFolders(m_setup.installPath);
+  if (m_folders.copiedFiles > 0) {
+    // Said once: later starts find the per-user folder made and copy nothing.
+    const std::string text = platform::sjis("ゲームのフォルダに書き込めないため、セーブデータとシステムデータを次のフォルダにコピーしました。"
+                                            "元のファイルはそのまま残っています。\n") +
+                             platform::sjis(m_folders.user.string());
+    platform::MessageBox(m_setup.owner, text, platform::sjis("お知らせ"), platform::MB_OK | platform::MB_ICONINFORMATION);
+  }
   SystemFileRead read;
   LoadSystemData(m_folders.sys / "system.dat", data.systemData, data.variables, &read);
   if (read.damaged) {

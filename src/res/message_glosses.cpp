@@ -51,6 +51,9 @@ const Gloss kGlosses[] = {
     {"データが選択されていません", "no usable save is selected"},
     {"データが壊れています", "the save file is damaged"},
     {"保存に失敗しました", "the save could not be written"},
+    {"ゲームのフォルダに書き込めないため", "the game folder cannot be written: its saves and system data were copied into the "
+                                         "per-user folder named here, where the game keeps them from now on; the originals "
+                                         "are left as they were"},
 };
 
 }  // namespace
