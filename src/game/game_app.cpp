@@ -25,6 +25,7 @@
 #include "message/mes_win_draw.h"
 #include "resources/archive.h"
 #include "resources/character_table.h"
+#include "resources/engine_pictures.h"
 #include "resources/load_data.h"
 #include "resources/message_sink.h"
 #include "state/debug_settings.h"
@@ -443,8 +444,11 @@ int32_t CGameApp::Run() {
     m_autoPlay->SetMovieWaits([this] { return m_movieMci->IsPlaying() && m_movieMci->Playback().Ended(); });
     m_tasks.Insert(m_autoPlay.get(), CAutoPlay::kPriority);
   }
-  // The title opens the game, unless the command line starts the story directly.
+  // The title opens the game, unless the command line starts the story directly. A game
+  // without the pictures the engine draws would show a blank screen: say which ones are missing.
   if (commandLine().start.empty()) {
+    const std::vector<std::string> missing = MissingEnginePictures(*m_archives[kPictArchive]);
+    if (!missing.empty()) ShowErrorMessage(MissingEnginePicturesMessage(missing));
     m_titleScene->Start();
   } else {
     StartFromCommandLine();

@@ -44,4 +44,24 @@ TEST(AuthorLog, ScriptMistakesAreLoggedWithTheirScriptAndLine) {
   }
 }
 
+// A game without the pictures the engine draws itself starts to its title with one box that
+// names them all.
+TEST(AuthorLog, MissingEnginePicturesAreNamedOnceInABox) {
+  TestGame g;
+  g.AddSolidPicture("syswin.bmp", 800, 320, {0, 0, 0});
+  g.AddScript("main.txt", "<KW>\n#\n");
+  ASSERT_EQ(g.Build(), "");
+  auto r = g.Run({"--frames", "60"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  size_t first = r.err.find("messagebox: ERROR: エンジンが描く画像がPict.arcにありません：ブランドロゴ.bmp, NVAロゴ.bmp, "
+                            "title_base001.bmp,");
+  ASSERT_NE(first, std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("messagebox:", first + 1), std::string::npos) << "one box only: " << r.err;
+  EXPECT_TRUE(Has(r.err, "(Pict.arc lacks pictures the engine draws itself: ")) << r.err;
+  EXPECT_TRUE(Has(r.err, "Title_button.bmp, WIN1.BMP, namechip.bmp,")) << "syswin.bmp is there: " << r.err;
+  // Started at a script the title is not shown, and nothing is said.
+  auto started = g.Run({"--start", "main.txt", "--frames", "20"});
+  EXPECT_FALSE(Has(started.err, "messagebox:")) << started.err;
+}
+
 }  // namespace
