@@ -3,6 +3,7 @@
 // and a missing label; a jump to a missing script names it in its box.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 
 #include "support/test_game.h"
@@ -62,6 +63,23 @@ TEST(AuthorLog, MissingEnginePicturesAreNamedOnceInABox) {
   // Started at a script the title is not shown, and nothing is said.
   auto started = g.Run({"--start", "main.txt", "--frames", "20"});
   EXPECT_FALSE(Has(started.err, "messagebox:")) << started.err;
+}
+
+// Pictures past the 2024 seen flags can never unlock anything: showing one says so in the log.
+TEST(AuthorLog, APicturePastTheSeenFlagsIsLogged) {
+  TestGame g;
+  for (int i = 0; i < 2030; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "p%04d.bmp", i);
+    g.AddSolidPicture(name, 1, 1, {0, 0, 0});
+  }
+  g.AddScript("main.txt", "<BgSet p0005.bmp>\n<BgSet p2029.bmp>\n<KW>\n#\n");
+  ASSERT_EQ(g.Build(), "");
+  auto r = g.Run({"--verbose", "--start", "main.txt", "--frames", "5"});
+  EXPECT_FALSE(Has(r.err, "p0005.bmp is at position")) << r.err;
+  EXPECT_TRUE(Has(r.err, "script main.txt:2: picture p2029.bmp is at position 2029 of Pict.arc: only the first 2024 "
+                         "can be marked seen"))
+      << r.err;
 }
 
 }  // namespace
