@@ -138,13 +138,14 @@ bool CGameApp::LoadGameComponents() {
   int32_t count = 0;
   lc.variableCount = &count;
   lc.givePictArchive = [](CArchive* a) { DirectDrawManager().SetArchive(a); };
-  if (!LoadData(lc)) return false;
-  // The settings start as the defaults with the game's speaker names and colours (name.csv).
   CsvSource names;
   names.archive = m_archives[kScriptArchive].get();
   names.fromFiles = lc.scriptsFromFiles;
   names.scriptFolder = lc.scriptFolder;
-  SetDefaults(data.systemData, 0, names);
+  // The settings start as the defaults with the game's speaker names and colours (name.csv),
+  // read with the tables so that a missing name.csv is listed in their box.
+  lc.readMoreTables = [&] { SetDefaults(data.systemData, 0, names); };
+  if (!LoadData(lc)) return false;
   m_movieSkip = LoadSettingsFile(m_installPath);
   data.variables.Adopt(count);
   data.scriptArchive = m_archives[kScriptArchive].get();
