@@ -38,6 +38,15 @@ cmake --build build-fuzz -j "$jobs" --target "${targets[@]/#/fuzz_}"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 # Leaks inside the libraries that are theirs, not ours (each one named in the file).
 export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0
+
+# The targets that decode Ogg Vorbis: libvorbisfile has no frame pointers, so their allocation
+# stacks are taken by the slow unwinder, which reaches the frame the suppression names.
+asan_options_of() {
+  case $1 in
+    ogg_vorbis|sound_image) echo "$ASAN_OPTIONS:fast_unwind_on_malloc=0" ;;
+    *) echo "$ASAN_OPTIONS" ;;
+  esac
+}
 export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1
 
 # Runs one target; its summary goes to build-fuzz/<target>.summary.
@@ -47,7 +56,7 @@ fuzz_one() {
   mkdir -p "$work" "$findings"
   if [ -d "fuzz/corpus/$name" ]; then cp -n fuzz/corpus/"$name"/* "$work"/ 2>/dev/null || true; fi
   local result=ok
-  if ! build-fuzz/fuzz/fuzz_"$name" "$work" -max_total_time="$seconds" -timeout=10 -max_len="$(max_len_of "$name")" \
+  if ! ASAN_OPTIONS=$(asan_options_of "$name") build-fuzz/fuzz/fuzz_"$name" "$work" -max_total_time="$seconds" -timeout=10 -max_len="$(max_len_of "$name")" \
        -artifact_prefix="$findings/" -print_final_stats=1 -rss_limit_mb=4096 > "$log" 2>&1; then
     result=FOUND
   fi

@@ -25,6 +25,7 @@
 #include "message/mes_win_draw.h"
 #include "resources/archive.h"
 #include "resources/character_table.h"
+#include "resources/engine_pictures.h"
 #include "resources/load_data.h"
 #include "resources/message_sink.h"
 #include "state/debug_settings.h"
@@ -137,13 +138,14 @@ bool CGameApp::LoadGameComponents() {
   int32_t count = 0;
   lc.variableCount = &count;
   lc.givePictArchive = [](CArchive* a) { DirectDrawManager().SetArchive(a); };
-  if (!LoadData(lc)) return false;
-  // The settings start as the defaults with the game's speaker names and colours (name.csv).
   CsvSource names;
   names.archive = m_archives[kScriptArchive].get();
   names.fromFiles = lc.scriptsFromFiles;
   names.scriptFolder = lc.scriptFolder;
-  SetDefaults(data.systemData, 0, names);
+  // The settings start as the defaults with the game's speaker names and colours (name.csv),
+  // read with the tables so that a missing name.csv is listed in their box.
+  lc.readMoreTables = [&] { SetDefaults(data.systemData, 0, names); };
+  if (!LoadData(lc)) return false;
   data.variables.Adopt(count);
   data.scriptArchive = m_archives[kScriptArchive].get();
   if (!StartPersistence(lc.scriptsFromFiles)) return false;
@@ -458,8 +460,11 @@ int32_t CGameApp::Run() {
     m_autoPlay->SetMovieWaits([this] { return m_movieMci->IsPlaying() && m_movieMci->Playback().Ended(); });
     m_tasks.Insert(m_autoPlay.get(), CAutoPlay::kPriority);
   }
-  // The title opens the game, unless the command line starts the story directly.
+  // The title opens the game, unless the command line starts the story directly. A game
+  // without the pictures the engine draws would show a blank screen: say which ones are missing.
   if (commandLine().start.empty()) {
+    const std::vector<std::string> missing = MissingEnginePictures(*m_archives[kPictArchive]);
+    if (!missing.empty()) ShowErrorMessage(MissingEnginePicturesMessage(missing));
     m_titleScene->Start();
   } else {
     StartFromCommandLine();

@@ -277,6 +277,31 @@ TEST(SaveThumbnail, IsTheSavedSceneShrunkWithItsHighlightMaskTurnedWhite) {
   }
 }
 
+// A mask smaller than the screen whitens only where it lies; nothing is read past its rows.
+TEST(SaveThumbnail, AMaskSmallerThanTheScreenWhitensOnlyItsOwnArea) {
+  TestGame g;
+  g.AddSolidPicture("bg.bmp", 800, 600, kBlue);
+  g.AddPicture("mask.bmp", 200, 150, [](int x, int) { return x < 100 ? Colour{255, 255, 255} : Colour{}; });
+  g.AddTable("highlight.csv", "bg.bmp,mask.bmp\n");
+  g.AddScript("main.txt", "<BgSet bg.bmp>\n<UpDate Normal>\n<KW>\n#\n");
+  ASSERT_EQ(g.Build(), "");
+  std::ofstream(g.File("input.txt")) << "20 key s\n22 select 0\n24 answer ok\n24 control 1067\n";
+  auto r = g.Run({"--start", "main.txt", "--frames", "40", "--input", g.File("input.txt")});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  std::ifstream in(g.Folder() + "/save/File1.sav", std::ios::binary);
+  std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(file.size(), 180260u) << r.err;
+  auto at = [&](int col, int row) {
+    const uint8_t* p = &file[360 + static_cast<size_t>(row) * 384 + static_cast<size_t>(col) * 3];
+    return Colour{p[2], p[1], p[0]};
+  };
+  // The mask covers the screen's (0, 0)–(200, 150), white in its left half: thumbnail columns
+  // 0–15 of rows 0–23.
+  EXPECT_TRUE(testsupport::Near(at(2, 2), Colour{255, 255, 255}, 2));
+  for (auto [col, row] : {std::pair{64, 2}, {20, 2}, {2, 30}, {64, 50}, {127, 95}})
+    EXPECT_TRUE(testsupport::Near(at(col, row), kBlue, 2)) << col << "," << row;
+}
+
 TEST(SaveLoadChoice, AChoiceOnScreenWhenSavedIsShownAgainAfterTheLoadAndCanBePicked) {
   TestGame g;
   g.AddSolidPicture("win.bmp", 800, 150, Colour{40, 40, 40});

@@ -55,6 +55,11 @@ bool openArchive(const std::string& path, const std::string& key, CArchive& arc)
     if (std::fread(&h, sizeof h, 1, f) != 1) h.count = 0;
     std::fclose(f);
   }
+  if (uint64_t(h.count) * kArchiveEntrySize <= size - kArchiveHeaderSize) {
+    Complain(path + ": damaged: most of its " + std::to_string(h.count) +
+             " members lie past the end of the file (" + std::to_string(size) + " bytes): the file is cut short");
+    return false;
+  }
   Complain(path + ": damaged: a table of " + std::to_string(h.count) + " entries (" +
            std::to_string(uint64_t(h.count) * kArchiveEntrySize) + " bytes) does not fit in the file (" +
            std::to_string(size) + " bytes)");

@@ -25,7 +25,7 @@ const char kUsage[] =
     "            start with ./play\n"
     "  --key K       table key (default: the engine's built-in key)\n"
     "  --compress    LZSS-compress every member\n"
-    "  --from-utf8   convert names and .txt/.csv contents from UTF-8 to CP932\n"
+    "  --from-utf8   convert names and .txt/.csv contents from UTF-8 to CP932 (their LF line ends to CR LF)\n"
     "  --to-utf8     convert .txt/.csv contents from CP932 back to UTF-8 (names always are)\n"
     "exit status: 0 success, 1 damaged archive or unpackable input, 2 bad usage\n";
 
