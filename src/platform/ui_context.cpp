@@ -79,20 +79,28 @@ void MapKeys(ImGuiIO& io) {
   for (const auto& [key, vk] : keys) io.KeyMap[key] = vk;
 }
 
-// Applies queued input up to the second change of any one key or button.
+// Applies queued input up to the second change of any one key or button. A button that
+// changes after the pointer moved waits for the next frame: a control is pressed only when it
+// was under the pointer in the frame before (overlapping items such as tabs and list rows ask
+// for that), so a click that comes with its move would otherwise be lost.
 void ApplyInput() {
   UiState& s = st();
   ImGuiIO& io = ImGui::GetIO();
   io.MouseWheel = 0;
   std::set<int> changed;
+  bool moved = false;
   while (!s.input.empty()) {
     const InputEvent& e = s.input.front();
+    if (e.kind == InputEvent::Kind::Button && moved) break;
     if (e.kind == InputEvent::Kind::Button || e.kind == InputEvent::Kind::Key) {
       int code = e.kind == InputEvent::Kind::Button ? -1 - e.code : e.code;
       if (!changed.insert(code).second) break;
     }
     switch (e.kind) {
-      case InputEvent::Kind::Move: io.MousePos = ImVec2(e.x, e.y); break;
+      case InputEvent::Kind::Move:
+        moved = moved || io.MousePos.x != e.x || io.MousePos.y != e.y;
+        io.MousePos = ImVec2(e.x, e.y);
+        break;
       case InputEvent::Kind::Button: io.MouseDown[e.code] = e.down; break;
       case InputEvent::Kind::Wheel: io.MouseWheel += e.x; break;
       case InputEvent::Kind::Key: io.KeysDown[e.code] = e.down; break;
