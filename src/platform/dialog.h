@@ -83,6 +83,7 @@ struct DialogModel {
   int32_t width = 300;         // client area in dialog pixels (fits inside 800 × 600)
   int32_t height = 120;
   int32_t defaultButton = kDialogOk;  // the button Enter presses and that is drawn as default
+  int32_t initialFocus = 0;    // the control with the keyboard when the dialog opens (0: the default button)
   std::vector<DialogControl> controls;
 
   bool ended = false;

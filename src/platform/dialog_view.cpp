@@ -155,6 +155,7 @@ void DrawListView(DialogControl& c, ImVec2 size, bool active, ViewState& view, s
         else
           actions.push_back(SelectAction(c.id, rows));
       }
+      if (row.selected && !view.opened) ImGui::SetScrollHereY();  // the selected row in sight at the opening
       for (int k = 1; k < columns && k < static_cast<int>(row.cells.size()); ++k) {
         ImGui::TableSetColumnIndex(k);
         ImGui::TextUnformatted(U(row.cells[k]).c_str());
@@ -397,9 +398,9 @@ void DrawDialog(DialogModel& d, bool active, int depth, std::vector<DialogAction
   bool visible = ImGui::Begin(name.c_str(), active ? &open : nullptr, flags);
   ImGui::PopStyleVar();
   view.focused = 0;
-  // Each opening starts with the keyboard on the default button, whatever an earlier dialog
-  // drawn in the same place had.
-  if (active && !view.opened) view.moveFocusTo = d.defaultButton;
+  // Each opening starts with the keyboard on the control the dialog names (else its default
+  // button), whatever an earlier dialog drawn in the same place had.
+  if (active && !view.opened) view.moveFocusTo = d.initialFocus ? d.initialFocus : d.defaultButton;
   if (visible) {
     ImGui::BeginDisabled(!active);
     ImGui::PushItemFlag(ImGuiItemFlags_NoTabStop, true);  // Tab is ours: it visits every control

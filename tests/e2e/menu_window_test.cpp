@@ -204,18 +204,23 @@ TEST(MenuWindow, TheOptionDialogsTabsTakeAClickThatComesWithItsMove) {
     for (int x = items[1].first - 4; x <= items[1].second + 4; ++x) lit += !(shot.At(x, y) == rest.At(x, y));
   EXPECT_EQ(lit, 0) << "the bar title is lit";
   // The four tabs: runs of tab colours on their top rows, below the caption.
-  const int caption = titleBottom(shot);
   const Colour kHoveredTab{229, 241, 251};
   auto isTab = [&](Colour c) { return c == kTab || c == kShownTab || c == kHoveredTab; };
   int tabRow = -1;
   std::vector<std::pair<int, int>> tabs;
-  for (int y = caption + 2; y < caption + 40 && tabs.size() != 4; ++y) {
-    std::vector<bool> tab(static_cast<size_t>(shot.width), false);
-    for (int x = cx - 220; x <= cx + 220; ++x) tab[static_cast<size_t>(x)] = isTab(shot.At(x, y));
-    tabs = Runs(tab, 1);
-    tabRow = y + 2;
-  }
-  ASSERT_EQ(tabs.size(), 4u) << "tabs";
+  auto findTabs = [&](const Picture& p) {
+    tabs.clear();
+    const int caption = titleBottom(p);
+    for (int y = caption + 2; caption > 0 && y < caption + 40 && tabs.size() != 4; ++y) {
+      std::vector<bool> tab(static_cast<size_t>(p.width), false);
+      for (int x = cx - 220; x <= cx + 220; ++x) tab[static_cast<size_t>(x)] = isTab(p.At(x, y));
+      tabs = Runs(tab, 1);
+      tabRow = y + 2;
+    }
+    return tabs.size() == 4;
+  };
+  ASSERT_TRUE(session.CaptureWhen(shot, findTabs)) << "tabs";
+  const int caption = titleBottom(shot);
   auto colourOf = [&](const Picture& p, size_t i) { return p.At(tabs[i].first + 2, tabRow); };
   // From the tab shown to the next one, three times. The pointer stays on the tab it clicked,
   // which shows as hovered; the tab shown before is then plain, or still white when the click
