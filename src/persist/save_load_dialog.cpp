@@ -27,6 +27,7 @@ DialogModel SaveLoadModel(const SaveLoadList& list) {
   d.width = 750;
   d.height = 380;
   d.defaultButton = platform::kDialogOk;
+  d.initialFocus = kList;  // the keyboard on the list, at the last-used slot's row
   d.Add(MakeControl(kPrompt, ControlKind::Static, Rect::fromSize(10, 8, 580, 18), list.Prompt()));
   DialogControl& rows = d.Add(MakeControl(kList, ControlKind::ListView, Rect::fromSize(10, 30, 586, 300)));
   rows.columns = {{"NO", 50}, {sjis("ｾｰﾌﾞ日付"), 115}, {sjis("ｼﾅﾘｵ名"), 400}};
@@ -110,7 +111,7 @@ class SaveLoadHandler final : public platform::DialogHandler {
     Show(d);
   }
   void OnListKey(DialogModel& d, int32_t id, uint32_t key) override {
-    if (id == kList && key == VK_DELETE) m_list.Command(kDelete);
+    if (id == kList && key == VK_DELETE) m_list.DeleteKey();
     Show(d);
   }
 

@@ -180,6 +180,23 @@ TEST_F(SaveLoad, AProtectedSlotRefusesOverwriteAndDelete) {
   EXPECT_EQ(after[356], 1);  // the protection flag
 }
 
+TEST_F(SaveLoad, TheDialogOpensWithTheKeyboardOnTheListAtTheLastUsedSlot) {
+  // Slot 2 saved, then slot 1: slot 1 is the last used.
+  Play("30 key s\n32 select 1\n34 answer ok\n34 control 1068\n36 select 0\n38 answer ok\n38 control 1068\n"
+       "40 control 1071\n",
+       60);
+  ASSERT_TRUE(fs::exists(SavePath(1)) && fs::exists(SavePath(2))) << err;
+  // Down from slot 1 selects slot 2, and Delete deletes it (after the question).
+  Play("20 key l\n22 key down\n24 answer ok\n24 key delete\n30 control 1071\n", 40);
+  EXPECT_TRUE(Logged("messagebox: 削除: 本当に削除してよろしいですか。 -> ok")) << err;
+  EXPECT_TRUE(fs::exists(SavePath(1))) << err;
+  EXPECT_FALSE(fs::exists(SavePath(2))) << err;
+  // Slot 1 protected: Delete on its row says why nothing is deleted.
+  Play("20 key l\n22 check 0\n24 key delete\n30 control 1071\n", 40);
+  EXPECT_TRUE(Logged("messagebox: 警告！: 重要度保護がかかっていますので削除が出来ません。")) << err;
+  EXPECT_TRUE(fs::exists(SavePath(1))) << err;
+}
+
 TEST_F(SaveLoad, SortingByColourTwiceReversesTheOrder) {
   // Slots 1–3 saved on pages 1–3 and coloured green, blue and red (hues 120, 240, 0).
   std::string input;
