@@ -71,6 +71,8 @@ struct DialogControl {
   std::vector<std::string> items;  // list box, combo box, tab (CP932)
   std::vector<ListColumn> columns; // list view
   std::vector<ListRow> rows;       // list view, in the order shown
+  bool multiLine = false;          // edit box: the text's lines (CR LF) one under the other;
+                                   // Enter still goes to the dialog, Ctrl+Enter starts a line
   bool rowCheckBoxes = false;      // list view
   bool multiSelect = false;        // list view
   DialogImage image;               // picture
