@@ -124,6 +124,7 @@ bool CGameApp::LoadGameComponents() {
   SetUpPathsIn(install, m_installPath.string());
   CGameData& data = *m_gameData;
   gameConfig().Load(m_installPath);  // tsumugi.ini beside the archives: ArchiveKey= and friends
+  AdoptGameTitle(gameConfig().Title());
   SetResourceMessageWindow(m_window.Handle());
   // Development builds read debugdata/debug.ini; otherwise the debug settings stay cleared.
   LoadDebugSettings(m_installPath, kDevelopmentMode, data.debugSettings);

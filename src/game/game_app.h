@@ -89,6 +89,9 @@ class CGameApp : public CNVAApp {
   void OpenOptions(int32_t page);
   // The version box: the game title and the engine's version.
   void ShowAbout();
+  // The title tsumugi.ini gives (UTF-8 or CP932; nothing when empty): the game's title and the
+  // window's caption from then on.
+  void AdoptGameTitle(const std::string& written);
 
   // The game main scene and the drawing front end (null before Init).
   CGameMain* GameMain() { return m_gameMain.get(); }

@@ -9,6 +9,7 @@
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
 #include "res/menu_resources.h"
+#include "res/string_table.h"
 #include "script/game_main.h"
 
 using namespace res;
@@ -34,8 +35,20 @@ void CGameApp::OpenOptions(int32_t page) {
   }
 }
 
+void CGameApp::AdoptGameTitle(const std::string& written) {
+  if (written.empty()) return;
+  // Written in UTF-8 (or already in CP932, which is then not valid UTF-8).
+  std::string cp932;
+  const std::string title = platform::utf8ToCp932(written, cp932) ? cp932 : written;
+  SetGameTitle(title);
+  if (m_window.Handle()) m_window.Handle()->SetTitle(title);
+}
+
 void CGameApp::ShowAbout() {
-  std::string text = GameTitle() + "\n" + "Tsumugi " + TSUMUGI_VERSION;
+  // The game's title over the engine's version; a game without a title of its own is Tsumugi's
+  // and shows the version alone.
+  const std::string version = std::string("Tsumugi ") + TSUMUGI_VERSION;
+  const std::string text = GameTitle() == res::kDefaultGameTitle ? version : GameTitle() + "\n" + version;
   platform::MessageBox(m_window.Handle(), text, GameTitle(), platform::MB_OK | platform::MB_ICONINFORMATION);
 }
 

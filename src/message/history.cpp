@@ -44,13 +44,16 @@ bool CHistory::Open(const Backlog& backlog) {
     m_services.drawer->enabled = 0;
   }
   SetWeatherDrawing(m_services.weather, false);
-  // 2. The screen as it is, and the picture the pages are drawn into.
+  // 2. The screen as it is (put back at the close), the scene without the windows' frames and
+  // text (the pages are drawn over it), and the picture the pages are drawn into.
   const int code = back->PixelFormatCode();
-  for (CDirectDrawSurface* s : {&m_captured, &m_tint}) {
+  for (CDirectDrawSurface* s : {&m_captured, &m_backdrop, &m_tint}) {
     s->ReleaseSurface();
     s->CreateSurfaceWithFormat(code, 800, 600);
   }
   m_captured.Blt(0, 0, 800, 600, back, 0, 0, 0);
+  CDirectDrawSurface* scene = m_services.sceneUnderWindows;
+  m_backdrop.Blt(0, 0, 800, 600, scene && scene->HasPixels() ? scene : back, 0, 0, 0);
   m_text.ReleaseSurface();
   m_text.CreateSurfaceWithFormat(code, kTextWidth, kTextHeight);
   m_text.Alpha().Allocate(kTextWidth, kTextHeight);

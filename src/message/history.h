@@ -24,6 +24,7 @@ struct HistoryServices {
   CTaskList* tasks = nullptr;
   CHandlerList* handlers = nullptr;        // the main window's
   CDirectDrawSurface* backBuffer = nullptr;
+  CDirectDrawSurface* sceneUnderWindows = nullptr;  // the shown scene without its windows (else the screen)
   CDirectDrawSurface* systemPicture = nullptr;  // "system.bmp": the bar and the voice buttons
   MessageWindowContext* message = nullptr;     // settings, renderer and name plates for the pages
   CArchive* voiceArchives[2] = {nullptr, nullptr};
@@ -141,6 +142,7 @@ class CHistory : public CTask, public CNamedObject {
 
   std::vector<PlacedPage> m_placed;
   CDirectDrawSurface m_captured;  // the screen when the viewer opened
+  CDirectDrawSurface m_backdrop;  // the same without the message windows, under the pages
   CDirectDrawSurface m_text;      // the pages' text, 784 × 600 with alpha
   CDirectDrawSurface m_tint;      // the window colour over the frozen screen
   CSoundChannel m_voice;

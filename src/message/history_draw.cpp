@@ -104,7 +104,7 @@ void CHistory::Layout() {
 void CHistory::Draw() {
   CDirectDrawSurface* back = m_services.backBuffer;
   if (!back) return;
-  // 1. The frozen screen under the window colour at the window transparency.
+  // 1. The frozen scene under the window colour at the window transparency.
   int alpha = 0;
   if (m_services.message && m_services.message->data) {
     const SystemData& s = m_services.message->data->systemData;
@@ -112,9 +112,9 @@ void CHistory::Draw() {
     alpha = std::clamp(s.windowAlpha, 0, 255);
   }
   if (alpha > 0) {
-    back->CrossFade(0, 0, 800, 600, &m_captured, &m_tint, 0, 0, alpha);
+    back->CrossFade(0, 0, 800, 600, &m_backdrop, &m_tint, 0, 0, alpha);
   } else {
-    back->Blt(0, 0, 800, 600, &m_captured, 0, 0, 0);
+    back->Blt(0, 0, 800, 600, &m_backdrop, 0, 0, 0);
   }
   back->AddDirtyRect(0, 0, 800, 600);
   // 2. The pages: the voice button under the text, then the text with its alpha.

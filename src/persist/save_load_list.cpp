@@ -450,6 +450,12 @@ void SaveLoadList::SaveSlot(int32_t rowIndex) {
   if (m_closeAfterSaving) Close();
 }
 
+void SaveLoadList::DeleteKey() {
+  bool anyProtected = false;
+  for (int32_t r : SelectedRows()) anyProtected = anyProtected || m_rows[static_cast<size_t>(r)].checked;
+  if (m_deleteEnabled || anyProtected) DeleteSelected();
+}
+
 void SaveLoadList::DeleteSelected() {
   const std::vector<int32_t> selected = SelectedRows();
   for (int32_t r : selected) {

@@ -81,6 +81,9 @@ class SaveLoadList {
 
   // The player's actions, by control id: buttons, Enter (kOk), Escape/close (kCancel).
   void Command(int32_t id);
+  // The list's Delete key: as "削除", and a selection holding a protected row is told why
+  // nothing is deleted (the button itself is disabled then).
+  void DeleteKey();
   void SelectRows(const std::vector<int32_t>& rows);
   // A row's check box changed (the protection of its slot).
   void ToggleCheck(int32_t row);

@@ -61,6 +61,23 @@ DialogAction KeyAction(int32_t id, uint32_t key) {
 
 std::string U(const std::string& cp932) { return cp932ToUtf8(cp932); }
 
+// A multi-line field holds its lines apart with LF; the model's text with CR LF, as the
+// engine writes line breaks.
+std::string WithoutCr(const std::string& text) {
+  std::string out;
+  for (char ch : text)
+    if (ch != '\r') out += ch;
+  return out;
+}
+std::string WithCrLf(const std::string& text) {
+  std::string out;
+  for (char ch : text) {
+    if (ch == '\n') out += '\r';
+    out += ch;
+  }
+  return out;
+}
+
 struct ReplaceText {
   const std::string* text;
   bool pending;
@@ -155,6 +172,7 @@ void DrawListView(DialogControl& c, ImVec2 size, bool active, ViewState& view, s
         else
           actions.push_back(SelectAction(c.id, rows));
       }
+      if (row.selected && !view.opened) ImGui::SetScrollHereY();  // the selected row in sight at the opening
       for (int k = 1; k < columns && k < static_cast<int>(row.cells.size()); ++k) {
         ImGui::TableSetColumnIndex(k);
         ImGui::TextUnformatted(U(row.cells[k]).c_str());
@@ -252,16 +270,23 @@ void DrawControl(DialogModel& d, DialogControl& c, ViewState& view, ImVec2 origi
     case ControlKind::Edit: {
       // A field being typed in keeps its own copy of the text: when the handler changed the
       // text since (a value put back into range, say), the field is given the new text.
+      if (c.multiLine) text = WithoutCr(text);
       char buffer[1024];
       std::snprintf(buffer, sizeof buffer, "%s", text.c_str());
       auto shown = view.editShown.find(c.id);
       ReplaceText replace{&text, shown != view.editShown.end() && shown->second != text};
       ImGui::SetNextItemWidth(size.x);
       if (active && view.moveFocusTo == c.id) ImGui::SetKeyboardFocusHere();
-      bool changed = ImGui::InputText("##edit", buffer, sizeof buffer, ImGuiInputTextFlags_CallbackAlways,
-                                      &ReplaceText::Callback, &replace);
+      bool changed =
+          c.multiLine
+              ? ImGui::InputTextMultiline("##edit", buffer, sizeof buffer, size,
+                                          ImGuiInputTextFlags_CallbackAlways | ImGuiInputTextFlags_CtrlEnterForNewLine,
+                                          &ReplaceText::Callback, &replace)
+              : ImGui::InputText("##edit", buffer, sizeof buffer, ImGuiInputTextFlags_CallbackAlways,
+                                 &ReplaceText::Callback, &replace);
       // Escape leaves the dialog; it does not take back what was typed (the field's own undo).
-      if (changed && !ImGui::IsKeyPressed(27, false)) actions.push_back(SetAction(c.id, buffer));
+      if (changed && !ImGui::IsKeyPressed(27, false))
+        actions.push_back(SetAction(c.id, c.multiLine ? WithCrLf(buffer) : std::string(buffer)));
       view.editShown[c.id] = buffer;
       break;
     }
@@ -397,9 +422,9 @@ void DrawDialog(DialogModel& d, bool active, int depth, std::vector<DialogAction
   bool visible = ImGui::Begin(name.c_str(), active ? &open : nullptr, flags);
   ImGui::PopStyleVar();
   view.focused = 0;
-  // Each opening starts with the keyboard on the default button, whatever an earlier dialog
-  // drawn in the same place had.
-  if (active && !view.opened) view.moveFocusTo = d.defaultButton;
+  // Each opening starts with the keyboard on the control the dialog names (else its default
+  // button), whatever an earlier dialog drawn in the same place had.
+  if (active && !view.opened) view.moveFocusTo = d.initialFocus ? d.initialFocus : d.defaultButton;
   if (visible) {
     ImGui::BeginDisabled(!active);
     ImGui::PushItemFlag(ImGuiItemFlags_NoTabStop, true);  // Tab is ours: it visits every control

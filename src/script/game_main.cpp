@@ -51,6 +51,7 @@ void CGameMain::SetServices(GameMainServices services) {
   hs.tasks = m_services.tasks;
   hs.handlers = m_services.handlers;
   hs.backBuffer = m_services.backBuffer;
+  hs.sceneUnderWindows = &m_surfaces[0];
   hs.systemPicture = &m_surfaces[2];
   hs.message = &m_messageContext;
   hs.voiceArchives[0] = m_services.voiceArchives[0];
