@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <sstream>
 
 #include "app/game_config.h"
@@ -19,88 +18,18 @@
 #include "platform/text_codec.h"
 #include "resources/archive_writer.h"
 #include "sound_convert.h"
+#include "source_files.h"
 #include "source_text.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-enum class Kind { Script, Table, Picture, Sound, Other };
-
-// One archive: its file, the source folders that fill it, whether it is compressed.
-struct ArchivePlan {
-  ArchiveIndex index;
-  std::vector<const char*> folders;
-  bool compress;
-};
-
-const ArchivePlan kPlans[] = {
-    {kScriptArchive, {"script", "csv"}, true}, {kPictArchive, {"Pict"}, true},  {kBgmArchive, {"Bgm"}, false},
-    {kSeArchive, {"Se"}, false},               {kVoice0Archive, {"Voice0"}, false}, {kVoice1Archive, {"Voice1"}, false},
-};
+using Kind = SourceKind;
 
 std::string lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
   return s;
-}
-
-struct SourceFile {
-  fs::path path;
-  std::string relative;  // below the source folder, '/' separated (UTF-8)
-  std::string member;    // the member's name (UTF-8) after conversion
-  Kind kind = Kind::Other;
-  uintmax_t size = 0;
-  int64_t mtime = 0;
-};
-
-Kind kindOf(const std::string& folder, const std::string& ext) {
-  if (folder == "script") return ext == ".txt" ? Kind::Script : Kind::Other;
-  if (folder == "csv") return ext == ".csv" ? Kind::Table : Kind::Other;
-  if (folder == "Pict") return ext == ".png" || ext == ".bmp" ? Kind::Picture : Kind::Other;
-  return ext == ".wav" ? Kind::Sound : Kind::Other;
-}
-
-// The folder below `src` named `name` in any letter case.
-std::optional<fs::path> findFolder(const fs::path& src, const char* name) {
-  auto p = platform::findPath(src, name);
-  std::error_code ec;
-  if (p && fs::is_directory(*p, ec)) return p;
-  return std::nullopt;
-}
-
-bool gather(const fs::path& src, const ArchivePlan& plan, const BuildOptions& o, std::vector<SourceFile>& out) {
-  for (const char* folder : plan.folders) {
-    auto dir = findFolder(src, folder);
-    if (!dir) continue;
-    std::error_code ec;
-    std::vector<fs::path> files;
-    for (auto it = fs::recursive_directory_iterator(*dir, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
-      std::string name = it->path().filename().string();
-      bool hidden = name[0] == '.' || name.back() == '~';
-      if (it->is_directory(ec) && hidden) it.disable_recursion_pending();
-      else if (it->is_regular_file(ec) && !hidden) files.push_back(it->path());
-    }
-    if (ec) {
-      Complain("cannot read folder " + dir->string() + ": " + ec.message());
-      return false;
-    }
-    std::sort(files.begin(), files.end());
-    for (const fs::path& f : files) {
-      SourceFile s;
-      s.path = f;
-      s.relative = fs::relative(f, src).generic_string();
-      std::string ext = lower(f.extension().string());
-      s.kind = kindOf(folder, ext);
-      if (s.kind == Kind::Sound && o.keepWav) s.kind = Kind::Other;
-      std::string stem = f.stem().string();
-      s.member = s.kind == Kind::Picture ? stem + ".bmp" : s.kind == Kind::Sound ? stem + ".ogg" : f.filename().string();
-      s.size = fs::file_size(f, ec);
-      s.mtime = int64_t(fs::last_write_time(f, ec).time_since_epoch().count());
-      out.push_back(std::move(s));
-    }
-  }
-  return true;
 }
 
 // The manifest line of a file: what decides whether its converted copy is still good.
@@ -173,8 +102,9 @@ bool sameBytes(const fs::path& p, const std::string& content) {
 
 // Copies the files of SRC/Movie to GAMEDIR/Movie when their size or time differ.
 bool layOutMovies(const fs::path& src, const fs::path& game, const BuildOptions& o) {
-  auto dir = findFolder(src, "Movie");
-  if (!dir) return true;
+  fs::path found = FindSourceFolder(src, "Movie");
+  if (found.empty()) return true;
+  const fs::path* dir = &found;
   std::error_code ec;
   fs::path to = game / "Movie";
   platform::makeFolders(to);
@@ -225,10 +155,14 @@ int RunBuild(const BuildOptions& o) {
   const std::string key = o.key.empty() ? config.ArchiveKey() : o.key;
 
   BuildLintMap lintMap;
-  for (const ArchivePlan& plan : kPlans) {
+  for (const SourceArchive& plan : SourceArchives()) {
     const std::string arcName = kArchiveFileNames[plan.index];
     std::vector<SourceFile> files;
-    if (!gather(src, plan, o, files)) return kExitFailed;
+    std::string gatherError;
+    if (!GatherSourceFiles(src, plan, o.keepWav, files, &gatherError)) {
+      Complain(gatherError);
+      return kExitFailed;
+    }
     // Two sources must not make one member (a.png and a.bmp; names compared as the archive does).
     std::map<std::string, const SourceFile*> byMember;
     for (const SourceFile& f : files) {
