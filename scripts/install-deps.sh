@@ -18,7 +18,11 @@ packages=(
   xvfb xauth xdotool openbox x11-apps x11-utils
   # demo assets
   espeak-ng
+  # the editor grammar's test (node modules below)
+  nodejs
 )
+# Debian's npm is a package of its own; a node from elsewhere brings its own npm.
+if ! command -v npm >/dev/null; then packages+=(npm); fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -27,7 +31,19 @@ for p in "${packages[@]}"; do
   fi
 done
 
+# The editor grammar's test needs vscode-textmate and vscode-oniguruma from npm
+# (tests/editors/package-lock.json); only what is missing, and a failure only skips that test.
+install_node_modules() {
+  local dir
+  dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/tests/editors"
+  if command -v npm >/dev/null && [ ! -d "$dir/node_modules/vscode-textmate" ]; then
+    echo "install-deps: installing the node modules of tests/editors"
+    (cd "$dir" && npm ci --no-audit --no-fund --silent) || echo "install-deps: npm failed; the grammar test will be skipped"
+  fi
+}
+
 if [ ${#missing[@]} -eq 0 ]; then
+  install_node_modules
   exit 0
 fi
 
@@ -37,3 +53,4 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+install_node_modules
