@@ -20,6 +20,8 @@ packages=(
   espeak-ng
   # the editor grammar's test (node modules below)
   nodejs
+  # install tree, man pages, .deb (dpkg-shlibdeps), the clean-system test of the bundle and the .deb
+  python3 dpkg-dev debootstrap
 )
 # Debian's npm is a package of its own; a node from elsewhere brings its own npm.
 if ! command -v npm >/dev/null; then packages+=(npm); fi

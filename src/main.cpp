@@ -3,6 +3,7 @@
 
 #include "app/command_line.h"
 #include "app/error_log.h"
+#include "app/installed_demo.h"
 #include "game/game_app.h"
 #include "platform/platform.h"
 #include "platform/sound_device.h"
@@ -40,6 +41,15 @@ int main(int argc, char** argv) {
   po.inputScript = inputScript;
   po.renderer = cl.renderer;
   if (!platform::Init(po)) return 1;
+  // An installed engine started with no game, away from any game: the demo it carries.
+  if (!cl.gameDirGiven) {
+    const std::filesystem::path play = OfferInstalledDemo(std::filesystem::current_path(ec));
+    if (play.empty()) {
+      platform::Shutdown();
+      return 0;
+    }
+    std::filesystem::current_path(play, ec);
+  }
   // Headless runs have no speakers: the sound device follows the virtual clock, and
   // --audio-out records everything it mixes.
   platform::setSoundOutputOptions(

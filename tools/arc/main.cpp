@@ -17,6 +17,7 @@ const char kUsage[] =
     "       tsumugi-arc list [--key K] ARC\n"
     "       tsumugi-arc verify [--key K] ARC\n"
     "       tsumugi-arc build [--key K] [--keep-wav] [--quality Q] [--no-lint] [--quiet] SRC GAMEDIR\n"
+    "       tsumugi-arc bundle GAMEDIR OUT.tar.gz\n"
     "\n"
     "  pack      files and folders (their files, recursively) become members named by file name\n"
     "  unpack    every member into DIR, names written as UTF-8\n"
@@ -26,6 +27,8 @@ const char kUsage[] =
     "            scripts and tables to CP932 with CR LF, PNG and BMP to the engine's pictures, WAV\n"
     "            to Ogg Vorbis, the six archives, tsumugi.ini and Movie/; only what changed is\n"
     "            converted again; then the game is linted and the findings printed\n"
+    "  bundle    the game, the engine, its libraries and fonts in one archive players unpack and\n"
+    "            start with ./play\n"
     "  --key K       table key (default: the engine's built-in key)\n"
     "  --compress    LZSS-compress every member\n"
     "  --from-utf8   convert names and .txt/.csv contents from UTF-8 to CP932\n"
@@ -101,6 +104,7 @@ int main(int argc, char** argv) {
   if (command == "unpack") return n == 2 ? RunUnpack(options) : usage("unpack needs ARC and DIR");
   if (command == "list") return n == 1 ? RunList(options) : usage("list needs one ARC");
   if (command == "build") return n == 2 ? RunBuildCommand(options) : usage("build needs SRC and GAMEDIR");
+  if (command == "bundle") return n == 2 ? RunBundle(options) : usage("bundle needs GAMEDIR and OUT.tar.gz");
   if (command == "verify") return n == 1 ? RunVerify(options) : usage("verify needs one ARC");
   return usage(("unknown command " + command).c_str());
 }
