@@ -13,13 +13,13 @@
 #include "app/install_paths.h"
 #include "arc_tool.h"
 #include "build_lint.h"
-#include "picture_convert.h"
+#include "resources/picture_convert.h"
 #include "platform/file_system.h"
 #include "platform/text_codec.h"
 #include "resources/archive_writer.h"
 #include "sound_convert.h"
-#include "source_files.h"
-#include "source_text.h"
+#include "resources/source_files.h"
+#include "resources/source_text.h"
 
 namespace fs = std::filesystem;
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "arc_tool.h"
-#include "picture_convert.h"
+#include "resources/picture_convert.h"
 #include "platform/file_system.h"
 #include "platform/text_codec.h"
 #include "resources/archive.h"

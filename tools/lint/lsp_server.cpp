@@ -13,7 +13,7 @@
 #include "lsp_workspace.h"
 #include "script/command_table.h"
 #include "script/transition_names.h"
-#include "source_files.h"
+#include "resources/source_files.h"
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;

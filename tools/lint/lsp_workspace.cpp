@@ -13,8 +13,8 @@
 #include "platform/file_system.h"
 #include "platform/text_codec.h"
 #include "resources/archive_writer.h"
-#include "source_files.h"
-#include "source_text.h"
+#include "resources/source_files.h"
+#include "resources/source_text.h"
 
 namespace fs = std::filesystem;
 

@@ -1,12 +1,24 @@
 // Picture conversions for tsumugi-arc build and unpack --to-png: every header field checked
 // against the file before a row is read.
-#include "picture_convert.h"
+#include "resources/picture_convert.h"
 
 #include <cstring>
 
-#include "graphics/bmp_header.h"
-
 namespace {
+
+// The BMP layout's fields this file reads and writes (the picture loader's own table of them is
+// in graphics/, above this layer).
+namespace bmp {
+constexpr size_t kReserved1 = 6, kPixelOffset = 10, kInfoHeader = 14, kWidth = 18, kHeight = 22, kBitCount = 28,
+                 kImageSize = 34, kHeaderSize = 54;
+uint16_t U16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
+uint32_t U32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
+int32_t I32(const uint8_t* p) { return int32_t(U32(p)); }
+void PutU32(uint8_t* p, uint32_t v) {
+  for (int i = 0; i < 4; ++i) p[i] = uint8_t(v >> (8 * i));
+}
+constexpr size_t RowBytes(size_t width) { return (width * 3 + 3) & ~size_t(3); }
+}  // namespace bmp
 
 constexpr int32_t kMaxSide = 16384;
 

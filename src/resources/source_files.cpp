@@ -1,5 +1,5 @@
 // Finding a source folder's files and naming the members they become.
-#include "source_files.h"
+#include "resources/source_files.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Script and table texts from UTF-8 source files, converted line by line.
-#include "source_text.h"
+#include "resources/source_text.h"
 
 #include "platform/text_codec.h"
 
