@@ -5,6 +5,7 @@
 #include "app/error_log.h"
 #include "app/installed_demo.h"
 #include "game/game_app.h"
+#include "game/watch_mode.h"
 #include "platform/platform.h"
 #include "platform/sound_device.h"
 
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
     case ParseResult::Ok:
       break;
   }
+  // --watch (tsumugi-debug): the run plays a game folder made from the source folder.
+  if (int watchExit = PrepareWatchedGame(cl)) return watchExit;
   SetCommandLine(cl);
   if (cl.log) errorLog().SetMode(1);
   errorLog().SetEcho(cl.verbose);

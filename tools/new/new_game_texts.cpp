@@ -24,6 +24,7 @@ const char kMain[] = R"~(// main.txt: the story starts here (the engine's start 
 <MesPos def,def>
 <WinFrame on>
 <WinSetDsp on>
+<WinClear>
 はじめての物語<CR>
 ～ Tsumugi でつくる最初の一本 ～<KW>
 <WinClear>
@@ -204,12 +205,8 @@ const char kName[] = R"~(# name.csv: the characters' names and text colours (at 
 255,200,220,紬
 )~";
 
-const char kIni[] = R"~(; tsumugi.ini: beside the archives in the game folder (tsumugi-arc build copies it there).
-; ArchiveKey= is the key of the six archives' tables (the build packs with it); SaveKey= (8 ASCII
-; characters) and ReadFlagKey= (4) scramble the save and read-flag files. Leave them out for
-; the engine's built-in keys.
-;ArchiveKey=TSMG
-)~";
+// tsumugi.ini knows no comments: the README tells its keys.
+const char kIni[] = "ArchiveKey=TSMG\n";
 
 const char kReadme[] = R"~(# A new Tsumugi game
 
@@ -229,7 +226,7 @@ tsumugi --headless --autoplay ../mygame  # click through to the end without a wi
 | `Pict/` | pictures: PNG (with transparency) or BMP (24- or 32-bit) | `Pict.arc`, each as `NAME.bmp` |
 | `Bgm/`, `Se/`, `Voice0/`, `Voice1/` | music, sound effects, voices: Ogg Vorbis, MP3 or WAV (WAV is encoded to `NAME.ogg` unless you build with `--keep-wav`) | `Bgm.arc`, `Se.arc`, `Voice0.arc`, `Voice1.arc` |
 | `Movie/` | movies, played by `<MoviePlay NAME>` | `Movie/` as they are |
-| `tsumugi.ini` | the archive, save and read-flag keys | beside the archives |
+| `tsumugi.ini` | `ArchiveKey=` (the archives' key: the build packs with it), `SaveKey=` (8 ASCII characters) and `ReadFlagKey=` (4), which scramble the save and read-flag files; leave a key out for the engine's own | beside the archives |
 
 Scripts and tables name pictures and sounds as they are in the game: `bg_classroom.bmp` for
 `Pict/bg_classroom.png`, `se_chime.ogg` for `Se/se_chime.wav`.
