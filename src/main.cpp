@@ -6,6 +6,7 @@
 #include "app/installed_demo.h"
 #include "game/game_app.h"
 #include "persist/persist_folders.h"
+#include "game/watch_mode.h"
 #include "platform/platform.h"
 #include "platform/quit_request.h"
 #include "platform/sound_device.h"
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
   }
   // Ctrl+C, a logout or a closed terminal quits as the menu does: the system files are written.
   platform::InstallQuitSignals();
+  // --watch (tsumugi-debug): the run plays a game folder made from the source folder.
+  if (int watchExit = PrepareWatchedGame(cl)) return watchExit;
   SetCommandLine(cl);
   if (cl.log) errorLog().SetMode(1);
   errorLog().SetEcho(cl.verbose);

@@ -16,6 +16,7 @@
 #include "game/autoplay.h"
 #include "game/extra_screens.h"
 #include "game/line_screenshots.h"
+#include "game/watch_mode.h"
 #include "effects/leaf_effect.h"
 #include "effects/rain_effect.h"
 #include "effects/snow_effect.h"
@@ -123,6 +124,13 @@ bool CGameApp::LoadGameComponents() {
   static InstallValues install;
   SetUpPathsIn(install, m_installPath.string());
   CGameData& data = *m_gameData;
+  // --watch: the source folder built into the game folder first (its tsumugi.ini's key).
+  if (kDevelopmentMode && !commandLine().watchSource.empty()) {
+    m_watch = std::make_unique<CWatchMode>(commandLine().watchSource, m_installPath);
+    GameConfig source;
+    source.Load(commandLine().watchSource);
+    m_watch->Build(commandLine().archiveKey.value_or(source.ArchiveKey()));
+  }
   gameConfig().Load(m_installPath);  // tsumugi.ini beside the archives: ArchiveKey= and friends
   AdoptGameTitle(gameConfig().Title());
   SetResourceMessageWindow(m_window.Handle());
@@ -456,6 +464,10 @@ int32_t CGameApp::Run() {
   m_tasks.Sweep();
   if (m_draw) m_tasks.Insert(m_draw.get(), CTaskList::kDraw);
   CreateDebugTools();
+  if (m_watch) {
+    m_window.Handlers().Add(m_watch.get());  // before the scenes, so Shift+R reaches it
+    m_watch->Start();
+  }
   if (commandLine().autoplay) {
     m_autoPlay = std::make_unique<CAutoPlay>(*m_gameMain, *m_titleScene, *m_gameData, commandLine().autoplaySeed);
     m_autoPlay->SetMovieWaits([this] { return m_movieMci->IsPlaying() && m_movieMci->Playback().Ended(); });

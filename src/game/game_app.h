@@ -28,6 +28,7 @@ class CTimedWait;
 class CMesWinDraw;
 class CTextRenderer;
 class CTransitionSet;
+class CWatchMode;
 class CRainEffect;
 class CSnowEffect;
 class CLeafEffect;
@@ -131,6 +132,9 @@ class CGameApp : public CNVAApp {
   void CreateDebugTools();
   void UpdateDebugTools();
   void CloseDebugTools();
+  // --watch: the changed source files built again, the archives opened again, the story back
+  // where it was (at the start of its page when a script changed).
+  void ReloadWatched();
 
   int32_t m_movieSkip = 0;
   std::string m_mediaType;
@@ -163,6 +167,7 @@ class CGameApp : public CNVAApp {
   std::unique_ptr<CArchive> m_archives[6];
   std::unique_ptr<CTaskViewer> m_taskViewer;
   std::unique_ptr<CDebugWindow> m_debugWindow;
+  std::unique_ptr<CWatchMode> m_watch;  // --watch only
   CPersistence m_persistence;
   platform::Menu m_menu;
   COptionDialog m_options;

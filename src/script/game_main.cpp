@@ -152,6 +152,12 @@ void CGameMain::RestoreAfterLoad() {
   }
 }
 
+void CGameMain::RunOnAfterRestore() {
+  m_waiting = 0;
+  m_textState = 0;
+  m_redraw = 1;
+}
+
 void CGameMain::SceneSetup(bool afterLoad) {
   CGameData& data = *m_services.data;
   SaveImage& image = data.saveImage;

@@ -103,6 +103,9 @@ class CGameMain : public CTask, public CNamedObject {
   void ResetForLoad();
   // After a save has been read: the scene set-up, then a wait for a click.
   void RestoreAfterLoad();
+  // After RestoreAfterLoad: no wait, the script runs on from its statement at once (the watch
+  // mode's reload of a changed script).
+  void RunOnAfterRestore();
   // The story ends: the scene stops and the title (or the replay screen) takes over.
   void EndGame();
   void RequestAction(int32_t code);

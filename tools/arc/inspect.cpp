@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "arc_tool.h"
+#include "resources/picture_convert.h"
 #include "platform/file_system.h"
 #include "platform/text_codec.h"
 #include "resources/archive.h"
@@ -85,6 +86,12 @@ bool isText(const std::string& name) {
   std::string ext = fs::path(name).extension().string();
   for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
   return ext == ".txt" || ext == ".csv";
+}
+
+bool isPicture(const std::string& name) {
+  std::string ext = fs::path(name).extension().string();
+  for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return ext == ".bmp";
 }
 
 // The length of the valid CP932 text at the start of `bytes` (all of it when it is valid).
@@ -183,6 +190,16 @@ int RunUnpack(const ArcOptions& o) {
         Complain(path + ": entry " + std::to_string(i) + " (" + name + "): not CP932 text after byte " +
                  std::to_string(valid) + "; written unconverted");
         ++bad;
+      }
+    }
+    if (o.toPng && isPicture(name)) {
+      std::vector<uint8_t> png;
+      std::string error;
+      if (EngineBmpToPng(out, png, &error)) {
+        name = fs::path(name).stem().string() + ".png";
+        out = std::move(png);
+      } else {
+        Complain(path + ": entry " + std::to_string(i) + " (" + name + "): " + error + "; written as it is");
       }
     }
     if (!platform::writeFile(dir / name, out.data(), out.size())) {
