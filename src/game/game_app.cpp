@@ -197,6 +197,21 @@ bool CGameApp::LoadGameComponents() {
   gs.writeSystemFiles = [this] { m_persistence.WriteSystemFiles(); };
   gs.openSave = [this] { m_persistence.ShowSaveLoad(SaveDialogMode::kSave); };
   gs.openLoad = [this] { m_persistence.ShowSaveLoad(SaveDialogMode::kLoad); };
+  PlayerComforts::Services cs;
+  cs.persistence = &m_persistence;
+  cs.draw = m_draw.get();
+  cs.renderer = m_textRenderer.get();
+  cs.scene = m_gameMain.get();
+  cs.gameTitle = GameTitle();
+  m_comforts.SetServices(std::move(cs));
+  m_comforts.Load(m_persistence.Folders().sys);
+  gs.quickSave = [this] { m_comforts.QuickSave(); };
+  gs.quickLoad = [this] { m_comforts.QuickLoad(); };
+  gs.autoSave = [this] { m_comforts.AutoSave(); };
+  gs.autoSaveMinutes = [this] { return m_comforts.Settings().autoSaveMinutes; };
+  gs.restoreState = [this](const std::vector<uint8_t>& state) {
+    return m_persistence.RestoreStateBlock(state.data(), state.size());
+  };
   m_gameMain->SetServices(std::move(gs));
 
   GameTitleServices ts;
@@ -361,6 +376,10 @@ int32_t CGameApp::ConfirmQuit() {
   int32_t answer = platform::MessageBox(m_window.Handle(), text, GameTitle(),
                                         platform::MB_OKCANCEL | platform::MB_ICONINFORMATION);
   if (answer != platform::IDOK) return 0;
+  // The automatic save keeps the play-through the player leaves (not a scene replay's).
+  if (m_gameMain && m_gameMain->Running() && m_gameMain->SceneMode() == 0 && !m_gameData->saveImage.sysLock) {
+    m_comforts.AutoSave();
+  }
   if (m_movieStream->IsPlaying()) m_movieStream->Stop();
   m_window.Destroy();
   platform::PostQuitMessage(0);
@@ -396,6 +415,7 @@ int32_t CGameApp::WndProc(platform::Window*, uint32_t message, WParam wParam, LP
       return 0;
     case WM_KEYUP:
       if (wParam == 'O' && !m_gameMain->Running()) OpenOptions(1);
+      if (wParam == VK_F1 + 11) m_comforts.Screenshot();  // F12
       return 0;
     case WM_SYSKEYUP:
       if (wParam == VK_RETURN) {
@@ -476,6 +496,12 @@ void CGameApp::Shutdown() {
   if (m_movieStream->IsPlaying()) m_movieStream->Stop();
   m_movieMci->Close();
   m_persistence.WriteSystemFiles();
+  m_comforts.Save();
+  if (m_gameMain) {
+    const PageSnapshots& pages = m_gameMain->Snapshots();
+    Log("Backlog states: %zu pages, %zu bytes coded (%zu a page) over one state of %zu bytes", pages.Count(),
+        pages.CodedBytes(), pages.Count() ? pages.CodedBytes() / pages.Count() : size_t{0}, pages.StateSize());
+  }
   m_scriptChannels.StopAll();
   m_scriptChannels.ReleaseAll();
   m_appSound.Release();

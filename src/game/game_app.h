@@ -11,6 +11,7 @@
 #include "audio/script_channels.h"
 #include "script/sound_commands.h"
 #include "game/nva_app.h"
+#include "game/player_comforts.h"
 #include "persist/persistence.h"
 #include "platform/instance_lock.h"
 #include "platform/menu.h"
@@ -103,6 +104,8 @@ class CGameApp : public CNVAApp {
   CGameData* GameData() { return m_gameData.get(); }
   // Saves, the save/load dialog, system data and read-text flags.
   CPersistence& Persistence() { return m_persistence; }
+  // Quick and automatic saves, screenshots, notes and the player's own settings.
+  PlayerComforts& Comforts() { return m_comforts; }
 
   // The debug tools (game_debug_tools.cpp): commands 40019 and 40021 of menu 101. Both do
   // nothing in the release engine.
@@ -161,6 +164,7 @@ class CGameApp : public CNVAApp {
   std::unique_ptr<CTaskViewer> m_taskViewer;
   std::unique_ptr<CDebugWindow> m_debugWindow;
   CPersistence m_persistence;
+  PlayerComforts m_comforts;
   platform::Menu m_menu;
   COptionDialog m_options;
 };

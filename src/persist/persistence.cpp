@@ -1,6 +1,10 @@
 // CPersistence: start-up and shutdown of the persistent files.
 #include "persist/persistence.h"
 
+#include <cstring>
+#include <ctime>
+#include <system_error>
+
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
 #include "persist/system_file.h"
@@ -42,4 +46,34 @@ void CPersistence::WriteSystemFiles() {
   CGameData& data = *m_setup.data;
   SaveSystemData(m_folders.sys / "system.dat", data.systemData, data.variables);
   m_readFlags.SaveReadFlags();
+}
+
+std::filesystem::path CPersistence::ExtraPath(int which) const {
+  return which == static_cast<int>(ExtraSave::kQuick) ? m_saveFiles.QuickSavePath() : m_saveFiles.AutoSavePath();
+}
+
+bool CPersistence::WriteExtraSave(ExtraSave which) {
+  if (!m_started) return false;
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  m_saveFiles.FillHeaderForSave(local);
+  return m_saveFiles.WriteSaveTo(ExtraPath(static_cast<int>(which))) == WriteResult::kWritten;
+}
+
+LoadResult CPersistence::LoadExtraSave(ExtraSave which) {
+  if (!m_started) return LoadResult::kNotOpened;
+  return m_saveFiles.ReadSaveFrom(ExtraPath(static_cast<int>(which)));
+}
+
+bool CPersistence::HasExtraSave(ExtraSave which) const {
+  std::error_code ec;
+  return m_started && std::filesystem::is_regular_file(ExtraPath(static_cast<int>(which)), ec);
+}
+
+bool CPersistence::RestoreStateBlock(const void* block, size_t size) {
+  if (!m_started || size != sizeof(SaveDataBlock)) return false;
+  auto state = std::make_unique<SaveDataBlock>();
+  std::memcpy(state.get(), block, sizeof(SaveDataBlock));
+  return m_saveFiles.RestoreState(*state) == LoadResult::kLoaded;
 }
