@@ -151,8 +151,9 @@ void CHistory::Draw() {
       const int32_t sy = p.page == m_playingPage ? kButtonPlayingSourceY : kButtonSourceY;
       back->Blt(p.x + kButtonX, p.y + kButtonY, kButtonSize, kButtonSize, sheet, kButtonSourceX, sy, 2);
     }
-    if (ReturnShown()) DrawReturnButton(*back, p.x + kReturnX, p.y + kButtonY, m_pressed == kReturnButton && m_returnPage == p.page);
     back->Blt(p.x, p.y, p.width, std::min(p.height, kTextHeight - p.y), &m_text, p.x, p.y, 2);
+    // Over the text, so that it stays visible on any page.
+    if (ReturnShown()) DrawReturnButton(*back, p.x + kReturnX, p.y + kButtonY, m_pressed == kReturnButton && m_returnPage == p.page);
   }
   // 3. The scroll bar.
   if (sheet && m_position < m_count) DrawScrollBar(*back);
