@@ -53,4 +53,11 @@ void SetEventFilter(EventFilterFn fn);
 // picture). Returns false for events that are not the main window's.
 bool TranslateEvent(const SDL_Event& event);
 
+// Game controllers (gamepad_sdl.cpp): the subsystem opened with the video and closed with
+// it; a controller event (plugged in, out, a button, the left stick) is taken, a button's press
+// pushed back as the key or mouse button it stands for (the dialogs' mapping while one is open).
+void InitGamepads();
+void ShutdownGamepads();
+bool TranslatePadEvent(const SDL_Event& event, bool dialogOpen);
+
 }  // namespace platform::sdl

@@ -179,10 +179,14 @@ bool InitSdlVideo(RendererChoice renderer) {
     fprintf(stderr, "tsumugi: cannot open a window (%s); use --headless to run without one\n", SDL_GetError());
     return false;
   }
+  sdl::InitGamepads();
   return true;
 }
 
-void ShutdownSdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }
+void ShutdownSdlVideo() {
+  sdl::ShutdownGamepads();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
 
 Window* CreateSdlWindow(const WindowDesc& desc) {
   SdlState& s = st();
@@ -293,6 +297,7 @@ bool TranslateEvent(const SDL_Event& e) {
   SdlState& s = st();
   Window* w = s.owner;
   if (!w) return false;
+  if (TranslatePadEvent(e, false)) return true;
   if (s.filter && s.filter(e)) return true;
   switch (e.type) {
     case SDL_QUIT:
