@@ -9,6 +9,8 @@ packages=(
   libsdl2-dev libimgui-dev libfreetype-dev libfontconfig-dev fonts-ipafont-gothic fonts-ipafont-mincho
   libvorbis-dev libmpg123-dev libsndfile1-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev libpng-dev
+  # speech for players who read with help (speech-dispatcher's client, loaded when switched on)
+  libspeechd2
   # tests, fuzzing, benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev zlib1g-dev libclang-rt-14-dev
   libmp3lame-dev

@@ -209,6 +209,8 @@ bool CGameApp::LoadGameComponents() {
   gs.quickLoad = [this] { m_comforts.QuickLoad(); };
   gs.autoSave = [this] { m_comforts.AutoSave(); };
   gs.autoSaveMinutes = [this] { return m_comforts.Settings().autoSaveMinutes; };
+  gs.pageShown = [this](const WindowText& page) { m_comforts.PageShown(page); };
+  gs.choiceHovered = [this](const char* text) { m_comforts.ChoiceHovered(text); };
   gs.restoreState = [this](const std::vector<uint8_t>& state) {
     return m_persistence.RestoreStateBlock(state.data(), state.size());
   };
@@ -381,6 +383,7 @@ int32_t CGameApp::ConfirmQuit() {
     m_comforts.AutoSave();
   }
   if (m_movieStream->IsPlaying()) m_movieStream->Stop();
+  if (!IsFullScreen()) RememberWindowPlacement();
   m_window.Destroy();
   platform::PostQuitMessage(0);
   return 1;
@@ -416,6 +419,10 @@ int32_t CGameApp::WndProc(platform::Window*, uint32_t message, WParam wParam, LP
     case WM_KEYUP:
       if (wParam == 'O' && !m_gameMain->Running()) OpenOptions(1);
       if (wParam == VK_F1 + 11) m_comforts.Screenshot();  // F12
+      if (wParam == 'V') {
+        m_comforts.ToggleSpeech();
+        SyncPlayerChecks();
+      }
       return 0;
     case WM_SYSKEYUP:
       if (wParam == VK_RETURN) {
@@ -451,9 +458,12 @@ int32_t CGameApp::Run() {
     return 0;
   }
   m_menu = res::LoadMenuResource(kDevelopmentMode ? res::kMenuDevelopment : res::kMenuGame);
+  m_menu.bar.push_back(res::PlayerMenu());
   platform::SetWindowMenu(m_window.Handle(), &m_menu);
   m_window.SetMenu(platform::kMenuStripHeight, m_screenWidth, m_screenHeight);
   SyncMenuChecks(Settings(), 0);
+  SyncPlayerChecks();
+  RestoreWindowPlacement();
   SetScreenMode(Settings().fullScreen == 1);
   m_tasks.Sweep();
   if (m_draw) m_tasks.Insert(m_draw.get(), CTaskList::kDraw);
@@ -491,6 +501,7 @@ int32_t CGameApp::Run() {
 void CGameApp::Shutdown() {
   Log("Shutdown after %llu frames", static_cast<unsigned long long>(FrameNumber()));
   if (IsFullScreen()) SetScreenMode(false);
+  RememberWindowPlacement();
   CloseDebugTools();
   DumpVariables();
   if (m_movieStream->IsPlaying()) m_movieStream->Stop();

@@ -85,6 +85,15 @@ class CGameApp : public CNVAApp {
   void SyncMenuChecks(const SystemData& settings, int32_t mode);
   void SyncScreenChecks();
   void SetCheck(int32_t id, int32_t flag);
+  // The marks of the engine's own menu from the player's settings.
+  void SyncPlayerChecks();
+  // The player's window: the picture at a size of the menu (percent of 800 × 600; full screen
+  // ends), the scaling chosen, and the size and place remembered from the last run (or, the
+  // first time, a size that does not look tiny on the desktop).
+  void SetWindowScale(int32_t percent);
+  void ApplyScaling();
+  void RestoreWindowPlacement();
+  void RememberWindowPlacement();
   platform::Menu& Menu() { return m_menu; }
   // The option dialog on page 1 font, 2 message, 3 window, 4 sound.
   void OpenOptions(int32_t page);

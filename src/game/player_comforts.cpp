@@ -10,6 +10,8 @@
 #include "app/error_log.h"
 #include "graphics/draw.h"
 #include "graphics/text_renderer.h"
+#include "message/backlog.h"
+#include "platform/speech.h"
 #include "persist/persistence.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
@@ -39,6 +41,30 @@ void PlayerComforts::Load(const fs::path& sysFolder) {
   m_settings = PlayerSettings{};
   if (m_settings.Load(m_file)) Log("Player settings read from %s", m_file.string().c_str());
   m_loaded = m_settings;
+  platform::SetDialogSpeech(m_settings.speech);
+}
+
+void PlayerComforts::ToggleSpeech() {
+  m_settings.speech = !m_settings.speech;
+  platform::SetDialogSpeech(m_settings.speech);
+  if (!m_settings.speech) platform::StopSpeaking();
+  ShowNote(m_settings.speech ? "読み上げ: オン" : "読み上げ: オフ");
+  if (m_settings.speech) platform::Speak("読み上げ: オン");
+}
+
+void PlayerComforts::PageShown(const WindowText& page) {
+  if (!m_settings.speech && !m_settings.clipboard) return;
+  const std::string text = platform::cp932ToUtf8(PageText(page));
+  if (m_settings.clipboard) platform::CopyToClipboard(text);
+  // A page a voice reads is not spoken over.
+  if (m_settings.speech && PageVoice(page).empty()) {
+    const std::string speaker = platform::cp932ToUtf8(std::string(page.speaker, strnlen(page.speaker, sizeof page.speaker)));
+    platform::Speak(speaker.empty() ? text : speaker + "\n" + text);
+  }
+}
+
+void PlayerComforts::ChoiceHovered(const char* cp932) {
+  if (m_settings.speech && cp932 && *cp932) platform::Speak(platform::cp932ToUtf8(cp932));
 }
 
 void PlayerComforts::Save() {

@@ -13,6 +13,7 @@ class CDraw;
 class CGameMain;
 class CPersistence;
 class CTextRenderer;
+struct WindowText;
 
 class PlayerComforts {
  public:
@@ -40,6 +41,12 @@ class PlayerComforts {
   // F12: what the player sees to $XDG_PICTURES_DIR/Tsumugi/ (~/Pictures/Tsumugi/ when unset),
   // named by the game's title and the time; "screenshot: PATH" on standard error.
   void Screenshot();
+  // V and the menu item: speech on or off (with a note); the dialogs follow.
+  void ToggleSpeech();
+  // A page shown (its speaker and text spoken unless a voice reads it; its text copied to the
+  // clipboard), a text choice's line hovered (spoken).
+  void PageShown(const WindowText& page);
+  void ChoiceHovered(const char* cp932);
   // A short note (UTF-8) at the top right of the picture for about a second; headless runs
   // also write "note: TEXT" on standard error.
   void ShowNote(const std::string& utf8);

@@ -78,3 +78,14 @@ std::string PageVoice(const WindowText& page) {
   }
   return {};
 }
+
+std::string PageText(const WindowText& page) {
+  std::string text;
+  const int32_t count = std::clamp(page.cellCount, 0, WindowText::kCells);
+  for (int32_t i = 0; i < count; ++i) {
+    const CharCell& cell = page.cells[i];
+    if (cell.icon) continue;
+    text.append(cell.ch, strnlen(cell.ch, sizeof cell.ch));
+  }
+  return text;
+}

@@ -51,3 +51,6 @@ class Backlog {
 
 // The first voice file name of a stored page (channels 5–7), empty when it has none.
 std::string PageVoice(const WindowText& page);
+// A stored page's text as it reads (CP932): its cells in order, a line break as "\n", icons
+// left out; the ruby is not in the cells.
+std::string PageText(const WindowText& page);

@@ -16,6 +16,8 @@ SDL_Window* MainSdlWindow();
 void SyncTextInput();
 void NoteDialogOpen(bool open);
 SDL_Renderer* MainRenderer();
+// Whether a scaled picture is filtered smoothly (else nearest pixels, whole multiples).
+bool SmoothScaling();
 
 // Where the 800×600 picture goes in the renderer's output: below the menu strip in a window,
 // scaled to fit and centred (letterboxed) in the rest.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <set>
 
+#include "platform/display.h"
 #include "platform/message_queue_internal.h"
 #include "platform/sdl_context.h"
 #include "platform/text_codec.h"
@@ -32,6 +33,8 @@ struct SdlState {
   sdl::EventFilterFn filter = nullptr; // the menu strip
   sdl::DrawLastFrameFn stillOverlay = nullptr;
   int32_t dialogsOpen = 0;  // modal dialogs running: they take typed text
+  bool smooth = true;       // scaling of a picture larger than its size
+  int32_t scale = 100;      // the player's window: the picture's size in percent
 };
 
 SdlState& st() {
@@ -57,7 +60,53 @@ class SdlWindow final : public Window {
   void SetClientSize(int32_t width, int32_t height) override {
     st().pictureW = width;
     st().pictureH = height;
-    if (!m_full) SDL_SetWindowSize(m_window, width, height + m_menu);
+    if (!m_full) SetScaledSize();
+  }
+  void SetPictureScale(int32_t percent) override {
+    st().scale = std::clamp(percent, 50, 800);
+    if (!m_full) SetScaledSize();
+  }
+  void SetSmoothScaling(bool smooth) override {
+    st().smooth = smooth;
+    requestDisplayRedraw();
+  }
+  bool GetPlacement(Rect& r) const override {
+    if (m_full) return false;
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(m_window, &x, &y);
+    SDL_GetWindowSize(m_window, &w, &h);
+    r = Rect{x, y, x + w, y + h};
+    return true;
+  }
+  void SetPlacement(const Rect& r) override {
+    if (m_full || r.width() < 200 || r.height() < 150) return;
+    SDL_SetWindowSize(m_window, r.width(), r.height());
+    // Only onto a display that is still there: a monitor unplugged since leaves the window where it is.
+    for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+      SDL_Rect b;
+      if (SDL_GetDisplayUsableBounds(d, &b) != 0) continue;
+      if (r.left >= b.x && r.top >= b.y && r.left + 100 <= b.x + b.w && r.top + 50 <= b.y + b.h) {
+        SDL_SetWindowPosition(m_window, r.left, r.top);
+        return;
+      }
+    }
+  }
+  int32_t ComfortableScale() const override {
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(m_window));
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return 100;
+    float ddpi = 0;
+    double density = 1.0;
+    if (SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) density = ddpi / 96.0;
+    // A very large desktop is taken as a dense one too (the window would look a stamp on it).
+    density = std::max(density, usable.h / 1080.0);
+    int32_t percent = std::max(100, static_cast<int32_t>(density * 2) * 50);
+    // The whole window fits the usable part of the display, frame and strip included.
+    while (percent > 100 && (st().pictureW * percent / 100 > usable.w * 9 / 10 ||
+                             st().pictureH * percent / 100 + m_menu > usable.h * 9 / 10)) {
+      percent -= 50;
+    }
+    return percent;
   }
   void SetMenuStripHeight(int32_t h) override {
     m_menu = h;
@@ -105,13 +154,13 @@ class SdlWindow final : public Window {
     if (!full && m_coveringDisplay) {
       m_coveringDisplay = false;
       SDL_SetWindowBordered(m_window, SDL_TRUE);
-      SDL_SetWindowSize(m_window, st().pictureW, st().pictureH + m_menu);
+      SetScaledSize();
       SDL_SetWindowPosition(m_window, m_windowedX, m_windowedY);
       sdl::SyncTextInput();
       return;
     }
     SDL_SetWindowFullscreen(m_window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    if (!full) SDL_SetWindowSize(m_window, st().pictureW, st().pictureH + m_menu);
+    if (!full) SetScaledSize();
     sdl::SyncTextInput();
   }
   bool IsFullScreen() const override { return m_full; }
@@ -120,6 +169,9 @@ class SdlWindow final : public Window {
   SDL_Window* sdl() const { return m_window; }
 
  private:
+  void SetScaledSize() {
+    SDL_SetWindowSize(m_window, st().pictureW * st().scale / 100, st().pictureH * st().scale / 100 + m_menu);
+  }
   SDL_Window* m_window;
   int32_t m_menu = 0;
   bool m_full = false;
@@ -235,6 +287,7 @@ void NoteDialogOpen(bool open) {
   SyncTextInput();
 }
 SDL_Renderer* MainRenderer() { return st().renderer; }
+bool SmoothScaling() { return st().smooth; }
 int32_t PictureWidth() { return st().pictureW; }
 int32_t PictureHeight() { return st().pictureH; }
 
@@ -250,6 +303,15 @@ Rect PictureViewport() {
   }
   int32_t availW = ow, availH = oh - top;
   if (availW <= 0 || availH <= 0) return Rect{0, top, 0, top};
+  // Pixel-sharp scaling: the largest whole multiple that fits (when the picture fits once).
+  if (!s.smooth && s.pictureW > 0 && s.pictureH > 0) {
+    const int32_t k = std::min(availW / s.pictureW, availH / s.pictureH);
+    if (k >= 1) {
+      const int32_t w = s.pictureW * k, h = s.pictureH * k;
+      const int32_t x = (availW - w) / 2, y = top + (availH - h) / 2;
+      return Rect{x, y, x + w, y + h};
+    }
+  }
   // Largest picture of the right proportions that fits.
   int32_t w = availW, h = static_cast<int32_t>(static_cast<int64_t>(availW) * s.pictureH / s.pictureW);
   if (h > availH) {

@@ -94,6 +94,7 @@ void CGameMain::AddToBacklog(int32_t window) {
   // The page's state is taken once the statements that show it have run (the page wait).
   ++m_pagesAdded;
   m_snapshotPending = true;
+  if (m_services.pageShown && m_backlog.Count() > 0) m_services.pageShown(m_backlog.At(m_backlog.Count() - 1).page);
 }
 
 void CGameMain::ClearBacklog() {

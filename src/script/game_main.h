@@ -93,6 +93,10 @@ struct GameMainServices {
   // A page's state (the state and the 2,000 values, a save's data block) put into the game as
   // a loaded save's is; true when it was.
   std::function<bool(const std::vector<uint8_t>& state)> restoreState;
+  // A page just stored in the backlog (speech, the clipboard), and the text (CP932) of a text
+  // choice's line as the pointer or the keys come onto it.
+  std::function<void(const WindowText& page)> pageShown;
+  std::function<void(const char* text)> choiceHovered;
 };
 
 class CGameMain : public CTask, public CNamedObject {
