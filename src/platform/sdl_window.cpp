@@ -170,7 +170,15 @@ class SdlWindow final : public Window {
 
  private:
   void SetScaledSize() {
-    SDL_SetWindowSize(m_window, st().pictureW * st().scale / 100, st().pictureH * st().scale / 100 + m_menu);
+    const int w = st().pictureW * st().scale / 100, h = st().pictureH * st().scale / 100 + m_menu;
+    SDL_SetWindowSize(m_window, w, h);
+    // A window grown past the edge of its display comes back onto it, as much as it fits.
+    SDL_Rect b;
+    if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(m_window)), &b) != 0) return;
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(m_window, &x, &y);
+    const int nx = std::max(b.x, std::min(x, b.x + b.w - w)), ny = std::max(b.y, std::min(y, b.y + b.h - h));
+    if (nx != x || ny != y) SDL_SetWindowPosition(m_window, nx, ny);
   }
   SDL_Window* m_window;
   int32_t m_menu = 0;
