@@ -84,6 +84,7 @@ void CSaveFiles::FillHeaderForSave(const std::tm& when) {
 WriteResult CSaveFiles::WriteSave(int32_t slot) {
   if (!m_services.data) return WriteResult::kFailed;
   const fs::path path = SavePath(slot);
+  m_lastFault = platform::WriteFault::kNone;
   std::error_code ec;
   if (fs::exists(path, ec)) {
     int32_t answer = ShowPersistMessage(m_services.messageBox, "上書きしてよろしいですか。", "保存",
@@ -96,6 +97,7 @@ WriteResult CSaveFiles::WriteSave(int32_t slot) {
 WriteResult CSaveFiles::WriteSaveTo(const fs::path& path) {
   if (!m_services.data) return WriteResult::kFailed;
   CGameData& data = *m_services.data;
+  m_lastFault = platform::WriteFault::kNone;
   platform::makeFolders(m_services.folder);
   if (m_services.pictures) m_services.pictures->CopyRecords(data.saveImage.pictures);
   MakeThumbnail(m_headerBuffer->thumbnail);
@@ -106,7 +108,7 @@ WriteResult CSaveFiles::WriteSaveTo(const fs::path& path) {
   file->data.image.scriptBuffer = 0;
   data.variables.CopyValues(file->data.values);
   Scramble(ScrambleMode::kAdd, m_services.key, reinterpret_cast<uint8_t*>(&file->data), sizeof(SaveDataBlock));
-  if (!platform::writeFile(path, file.get(), sizeof(SaveFileLayout))) {
+  if (!platform::writeFile(path, file.get(), sizeof(SaveFileLayout), &m_lastFault)) {
     Log("WriteSave: %s cannot be written", path.string().c_str());
     return WriteResult::kFailed;
   }
@@ -187,7 +189,14 @@ LoadResult CSaveFiles::RestoreState(const SaveDataBlock& block, const SaveHeader
 int32_t CSaveFiles::RewriteSaveHeader(int32_t slot) {
   const fs::path path = SavePath(slot);
   std::vector<uint8_t> bytes;
-  if (!platform::readFile(path, bytes) || bytes.size() < sizeof(SaveHeaderBlock)) return 0;
+  if (!platform::readFile(path, bytes) || bytes.size() < sizeof(SaveHeaderBlock)) {
+    // A file too short to hold its header: the change stays in the list only.
+    Log("RewriteSaveHeader: %s is damaged; the change is not stored", path.string().c_str());
+    ShowPersistMessage(m_services.messageBox,
+                       ("データが壊れているため、変更を書き込めませんでした。\n" + path.string()).c_str(), "警告！",
+                       platform::MB_OK | platform::MB_ICONWARNING);
+    return 0;
+  }
   const SaveHeader& entry = Header(slot);
   SaveHeader header;
   std::memcpy(&header, bytes.data(), sizeof header);
@@ -195,8 +204,9 @@ int32_t CSaveFiles::RewriteSaveHeader(int32_t slot) {
   header.colour = entry.colour;
   header.protect = entry.protect;
   std::memcpy(bytes.data(), &header, sizeof header);
-  if (!platform::writeFile(path, bytes.data(), bytes.size())) {
-    Log("RewriteSaveHeader: %s cannot be written", path.string().c_str());
+  platform::WriteFault fault = platform::WriteFault::kNone;
+  if (!platform::writeFile(path, bytes.data(), bytes.size(), &fault)) {
+    ReportWriteFailure(m_services.messageBox, path, fault);
     return 0;
   }
   return 1;
