@@ -11,6 +11,8 @@ packages=(
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev libpng-dev
   # tools (the language server of tsumugi-lint)
   nlohmann-json3-dev
+  # speech for players who read with help (speech-dispatcher's client, loaded when switched on)
+  libspeechd2
   # tests, fuzzing, benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev zlib1g-dev libclang-rt-14-dev
   libmp3lame-dev

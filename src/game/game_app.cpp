@@ -210,6 +210,23 @@ bool CGameApp::LoadGameComponents() {
   gs.writeSystemFiles = [this] { m_persistence.WriteSystemFiles(); };
   gs.openSave = [this] { m_persistence.ShowSaveLoad(SaveDialogMode::kSave); };
   gs.openLoad = [this] { m_persistence.ShowSaveLoad(SaveDialogMode::kLoad); };
+  PlayerComforts::Services cs;
+  cs.persistence = &m_persistence;
+  cs.draw = m_draw.get();
+  cs.renderer = m_textRenderer.get();
+  cs.scene = m_gameMain.get();
+  cs.gameTitle = GameTitle();
+  m_comforts.SetServices(std::move(cs));
+  m_comforts.Load(m_persistence.Folders().sys);
+  gs.quickSave = [this] { m_comforts.QuickSave(); };
+  gs.quickLoad = [this] { m_comforts.QuickLoad(); };
+  gs.autoSave = [this] { m_comforts.AutoSave(); };
+  gs.autoSaveMinutes = [this] { return m_comforts.Settings().autoSaveMinutes; };
+  gs.pageShown = [this](const WindowText& page) { m_comforts.PageShown(page); };
+  gs.choiceHovered = [this](const char* text) { m_comforts.ChoiceHovered(text); };
+  gs.restoreState = [this](const std::vector<uint8_t>& state) {
+    return m_persistence.RestoreStateBlock(state.data(), state.size());
+  };
   m_gameMain->SetServices(std::move(gs));
 
   GameTitleServices ts;
@@ -387,7 +404,12 @@ int32_t CGameApp::ConfirmQuit() {
   int32_t answer = platform::MessageBox(m_window.Handle(), text, GameTitle(),
                                         platform::MB_OKCANCEL | platform::MB_ICONINFORMATION);
   if (answer != platform::IDOK) return 0;
+  // The automatic save keeps the play-through the player leaves (not a scene replay's).
+  if (m_gameMain && m_gameMain->Running() && m_gameMain->SceneMode() == 0 && !m_gameData->saveImage.sysLock) {
+    m_comforts.AutoSave();
+  }
   if (m_movieStream->IsPlaying()) m_movieStream->Stop();
+  if (!IsFullScreen()) RememberWindowPlacement();
   m_window.Destroy();
   platform::PostQuitMessage(0);
   return 1;
@@ -422,6 +444,11 @@ int32_t CGameApp::WndProc(platform::Window*, uint32_t message, WParam wParam, LP
       return 0;
     case WM_KEYUP:
       if (wParam == 'O' && !m_gameMain->Running()) OpenOptions(1);
+      if (wParam == VK_F1 + 11) m_comforts.Screenshot();  // F12
+      if (wParam == 'V') {
+        m_comforts.ToggleSpeech();
+        SyncPlayerChecks();
+      }
       return 0;
     case WM_SYSKEYUP:
       if (wParam == VK_RETURN) {
@@ -457,9 +484,12 @@ int32_t CGameApp::Run() {
     return 0;
   }
   m_menu = res::LoadMenuResource(kDevelopmentMode ? res::kMenuDevelopment : res::kMenuGame);
+  m_menu.bar.push_back(res::PlayerMenu());
   platform::SetWindowMenu(m_window.Handle(), &m_menu);
   m_window.SetMenu(platform::kMenuStripHeight, m_screenWidth, m_screenHeight);
   SyncMenuChecks(Settings(), 0);
+  SyncPlayerChecks();
+  RestoreWindowPlacement();
   SetScreenMode(Settings().fullScreen == 1);
   m_tasks.Sweep();
   if (m_draw) m_tasks.Insert(m_draw.get(), CTaskList::kDraw);
@@ -507,11 +537,18 @@ void CGameApp::Shutdown() {
   if (platform::QuitRequested()) Log("Quit without the question (exit code %d)", platform::QuitExitCode());
   Log("Shutdown after %llu frames", static_cast<unsigned long long>(FrameNumber()));
   if (IsFullScreen()) SetScreenMode(false);
+  RememberWindowPlacement();
   CloseDebugTools();
   DumpVariables();
   if (m_movieStream->IsPlaying()) m_movieStream->Stop();
   m_movieMci->Close();
   m_persistence.WriteSystemFiles();
+  m_comforts.Save();
+  if (m_gameMain) {
+    const PageSnapshots& pages = m_gameMain->Snapshots();
+    Log("Backlog states: %zu pages, %zu bytes coded (%zu a page) over one state of %zu bytes", pages.Count(),
+        pages.CodedBytes(), pages.Count() ? pages.CodedBytes() / pages.Count() : size_t{0}, pages.StateSize());
+  }
   m_scriptChannels.StopAll();
   m_scriptChannels.ReleaseAll();
   m_appSound.Release();

@@ -11,6 +11,7 @@
 #include "audio/script_channels.h"
 #include "script/sound_commands.h"
 #include "game/nva_app.h"
+#include "game/player_comforts.h"
 #include "persist/persistence.h"
 #include "platform/instance_lock.h"
 #include "platform/menu.h"
@@ -85,6 +86,15 @@ class CGameApp : public CNVAApp {
   void SyncMenuChecks(const SystemData& settings, int32_t mode);
   void SyncScreenChecks();
   void SetCheck(int32_t id, int32_t flag);
+  // The marks of the engine's own menu from the player's settings.
+  void SyncPlayerChecks();
+  // The player's window: the picture at a size of the menu (percent of 800 × 600; full screen
+  // ends), the scaling chosen, and the size and place remembered from the last run (or, the
+  // first time, a size that does not look tiny on the desktop).
+  void SetWindowScale(int32_t percent);
+  void ApplyScaling();
+  void RestoreWindowPlacement();
+  void RememberWindowPlacement();
   platform::Menu& Menu() { return m_menu; }
   // The option dialog on page 1 font, 2 message, 3 window, 4 sound.
   void OpenOptions(int32_t page);
@@ -107,6 +117,8 @@ class CGameApp : public CNVAApp {
   CGameData* GameData() { return m_gameData.get(); }
   // Saves, the save/load dialog, system data and read-text flags.
   CPersistence& Persistence() { return m_persistence; }
+  // Quick and automatic saves, screenshots, notes and the player's own settings.
+  PlayerComforts& Comforts() { return m_comforts; }
 
   // The debug tools (game_debug_tools.cpp): commands 40019 and 40021 of menu 101. Both do
   // nothing in the release engine.
@@ -169,6 +181,7 @@ class CGameApp : public CNVAApp {
   std::unique_ptr<CDebugWindow> m_debugWindow;
   std::unique_ptr<CWatchMode> m_watch;  // --watch only
   CPersistence m_persistence;
+  PlayerComforts m_comforts;
   platform::Menu m_menu;
   COptionDialog m_options;
 };

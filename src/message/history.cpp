@@ -108,6 +108,7 @@ uint8_t CHistory::EventProc() {
     const int32_t x = m_pressPoint.x, y = m_pressPoint.y;
     m_pressed = HitTest(x, y);
     m_dragging = m_pressed == kThumb;
+    m_returnPage = m_pressed == kReturnButton ? ReturnPageUnder(x, y) : -1;
     if (m_pressed == kVoiceButton) {
       const int32_t page = PageUnder(x, y);
       for (const PlacedPage& p : m_placed) {
@@ -122,6 +123,13 @@ uint8_t CHistory::EventProc() {
   if (m_mouseUp) {
     m_mouseUp = 0;
     if (m_pressed == kNone) m_closing = 1;
+    // A "return here" button released where it was pressed: the game goes back to that page.
+    const int32_t x = static_cast<int16_t>(theMouse().X()), y = static_cast<int16_t>(theMouse().Y());
+    if (m_pressed == kReturnButton && m_returnPage >= 0 && ReturnPageUnder(x, y) == m_returnPage &&
+        m_services.returnToPage(m_returnPage)) {
+      m_closing = 1;
+    }
+    m_returnPage = -1;
     m_pressed = kNone;
     m_dragging = false;
     m_dirty = 1;

@@ -59,6 +59,9 @@ DialogModel SaveLoadModel(const SaveLoadList& list) {
                   b.id == kSave ? list.ButtonText() : sjis(b.text)));
     x += 118;
   }
+  // The quick and automatic saves (load mode only), under the sort group.
+  d.Add(MakeControl(kLoadQuick, ControlKind::Button, Rect::fromSize(608, 342, 64, 28), sjis("クイック")));
+  d.Add(MakeControl(kLoadAuto, ControlKind::Button, Rect::fromSize(676, 342, 64, 28), sjis("オート")));
   for (DialogControl& c : d.controls) c.tooltip = list.Tooltip(c.id);
   return d;
 }
@@ -134,10 +137,11 @@ class SaveLoadHandler final : public platform::DialogHandler {
         rows->rows.push_back(std::move(row));
       }
     }
-    for (int32_t id : {kSave, kApply, kDelete, kColour, kComment, kSetComment}) {
+    for (int32_t id : {kSave, kApply, kDelete, kColour, kComment, kSetComment, kLoadQuick, kLoadAuto}) {
       d.Find(id)->enabled = m_list.Enabled(id);
       d.Find(id)->visible = m_list.Visible(id);
     }
+    for (int32_t id : {kLoadQuick, kLoadAuto}) d.Find(id)->tooltip = m_list.Tooltip(id);
     DialogControl* comment = d.Find(kComment);
     if (m_shownSlot != m_list.ShownSlot() || !m_list.Enabled(kSetComment)) comment->text = m_list.CommentText();
     if (m_shownSlot != m_list.ShownSlot() || m_thumbnailFresh != m_list.Revision()) {

@@ -13,6 +13,8 @@
 #include "platform/text_codec.h"
 #include "platform/ui_context.h"
 #include "platform/ui_style.h"
+#include "platform/menu.h"
+#include "platform/speech.h"
 
 namespace platform {
 namespace {
@@ -23,7 +25,18 @@ struct ViewState {
   int32_t moveFocusTo = 0;             // the control Tab gives the keyboard in the next frame
   std::map<int32_t, int32_t> shownTab; // tab control id → tab the tab bar shows
   std::map<int32_t, std::string> editShown;  // edit box id → the text ImGui's field holds (UTF-8)
+  int32_t spokenFocus = 0;             // the focused control last said (speech on)
 };
+
+// With speech on, a control that takes the keyboard is said: its text, else its tooltip.
+void SayFocused(DialogModel& d, ViewState& view) {
+  if (!DialogSpeech() || view.focused == 0 || view.focused == view.spokenFocus) return;
+  view.spokenFocus = view.focused;
+  if (const DialogControl* c = d.Find(view.focused)) {
+    const std::string text = ShownText(c->text).empty() ? c->tooltip : ShownText(c->text);
+    if (!text.empty()) Speak(cp932ToUtf8(text));
+  }
+}
 
 std::map<const DialogModel*, ViewState>& views() {
   static std::map<const DialogModel*, ViewState> v;
@@ -433,6 +446,7 @@ void DrawDialog(DialogModel& d, bool active, int depth, std::vector<DialogAction
       if (d.controls[i].visible) DrawControl(d, d.controls[i], view, origin, active, actions);
     ImGui::PopItemFlag();
     ImGui::EndDisabled();
+    if (active) SayFocused(d, view);
     view.moveFocusTo = 0;
     if (active && ImGui::IsKeyPressed(9)) {
       view.moveFocusTo = NextFocus(d, view.focused, ImGui::GetIO().KeyShift);

@@ -1,6 +1,7 @@
 // CGameMain: construction, starting and ending a play-through, and the scene set-up.
 #include "script/game_main.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "app/error_log.h"
@@ -9,6 +10,8 @@
 #include "message/mes_win_draw.h"
 #include "message/window_pictures.h"
 #include "platform/clock.h"
+#include "platform/message_box.h"
+#include "platform/text_codec.h"
 #include "state/game_data.h"
 #include "script/graphics_commands.h"
 #include "script/interpreter.h"
@@ -64,6 +67,8 @@ void CGameMain::SetServices(GameMainServices services) {
     PerformAction(m_action);
   };
   hs.weather = m_services.weather;
+  hs.returnAllowed = [this] { return ReturnAllowed(); };
+  hs.returnToPage = [this](int32_t page) { return AskReturnToPage(page); };
   m_history.SetServices(std::move(hs));
 }
 
@@ -87,11 +92,71 @@ void CGameMain::AddToBacklog(int32_t window) {
   if (!m_services.data || window < 0 || window >= SaveImage::kWindows) return;
   const SaveImage& image = m_services.data->saveImage;
   m_backlog.Add(image.windows[window], image.fonts[window], window);
+  // The page's state is taken once the statements that show it have run (the page wait).
+  ++m_pagesAdded;
+  m_snapshotPending = true;
+  if (m_services.pageShown && m_backlog.Count() > 0) m_services.pageShown(m_backlog.At(m_backlog.Count() - 1).page);
 }
 
 void CGameMain::ClearBacklog() {
   m_history.Close();
+  m_snapshotPending = false;
+  if (m_keepUpTo > 0 && m_keepUpTo <= m_pagesAdded) {
+    // Back to an earlier page: the pages up to it stay.
+    const uint64_t dropped = m_pagesAdded - m_keepUpTo;
+    m_backlog.KeepOldest(m_backlog.Count() - static_cast<int32_t>(std::min<uint64_t>(dropped, Backlog::kEntries)));
+    m_snapshots.KeepUpTo(m_keepUpTo);
+    m_pagesAdded = m_keepUpTo;
+    return;
+  }
   m_backlog.Clear();
+  m_snapshots.Clear();
+}
+
+void CGameMain::TakeSnapshot() {
+  m_snapshotPending = false;
+  if (!m_services.data) return;
+  CGameData& data = *m_services.data;
+  std::vector<uint8_t> state(sizeof(SaveImage) + sizeof(int32_t) * VariableTable::kEntries);
+  auto image = std::make_unique<SaveImage>(data.saveImage);
+  m_pictures.CopyRecords(image->pictures);
+  image->scriptBuffer = 0;
+  std::memcpy(state.data(), image.get(), sizeof(SaveImage));
+  int32_t values[VariableTable::kEntries];
+  data.variables.CopyValues(values);
+  std::memcpy(state.data() + sizeof(SaveImage), values, sizeof values);
+  m_snapshots.Add(m_pagesAdded, state.data(), state.size());
+}
+
+bool CGameMain::ReturnAllowed() const {
+  return m_sceneReplay == 0 && m_services.restoreState && m_services.data && !m_services.data->saveImage.sysLock;
+}
+
+bool CGameMain::AskReturnToPage(int32_t position) {
+  const int32_t count = m_backlog.Count();
+  if (!ReturnAllowed() || position < 0 || position >= count) return false;
+  const uint64_t serial = m_pagesAdded - static_cast<uint64_t>(count - 1 - position);
+  int32_t answer = platform::MessageBox(nullptr, platform::sjis("このページに戻りますか？"), platform::sjis("確認"),
+                                        platform::MB_OKCANCEL | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2);
+  if (answer != platform::IDOK) return false;
+  m_returnSerial = serial;
+  RequestAction(kActionReturnToPage);
+  return true;
+}
+
+void CGameMain::ReturnToPage() {
+  std::vector<uint8_t> state;
+  const uint64_t serial = m_returnSerial;
+  m_returnSerial = 0;
+  if (!ReturnAllowed() || serial == 0 || !m_snapshots.Get(serial, state)) {
+    Log("CGameMain: the state of that page is not kept");
+    return;
+  }
+  StopSkipAndAuto();
+  m_keepUpTo = serial;
+  const bool restored = m_services.restoreState(state);
+  m_keepUpTo = 0;
+  Log("CGameMain: back to page %llu: %s", static_cast<unsigned long long>(serial), restored ? "done" : "refused");
 }
 
 void CGameMain::SetSceneMode(int32_t mode, int32_t number) {

@@ -118,13 +118,14 @@ void StripPopupAndDialog(bool withWindowManager) {
   ASSERT_EQ(session.Start(), "");
   const std::string& window = session.window;
 
-  // The strip: light, with the dark texts of the four bar items, above the black picture.
+  // The strip: light, with the dark texts of the five bar items (the game's four and the
+  // engine's player menu), above the black picture.
   Picture shot;
   ASSERT_TRUE(session.Capture(shot));
   ASSERT_GE(shot.width, 800);
   ASSERT_GE(shot.height, 620);
   const auto items = BarItems(shot, 0);
-  ASSERT_EQ(items.size(), 4u) << "bar items";
+  ASSERT_EQ(items.size(), 5u) << "bar items";
   EXPECT_TRUE(Light(shot.At(790, 10)));
   EXPECT_EQ(shot.At(400, 300), (Colour{0, 0, 0}));
   const int optionsX = (items[1].first + items[1].second) / 2;
@@ -264,9 +265,9 @@ TEST(MenuWindow, FullScreenShowsTheStripWhenThePointerTouchesTheTop) {
   session.Xdotool({"mousemove", "500", "2"});
   Pause(300);
   session.Xdotool({"mousemove", "500", "4"});
-  session.CaptureWhen(shot, [](const Picture& p) { return BarItems(p, 0).size() == 4; }, true);
+  session.CaptureWhen(shot, [](const Picture& p) { return BarItems(p, 0).size() == 5; }, true);
   const auto items = BarItems(shot, 0);
-  ASSERT_EQ(items.size(), 4u);
+  ASSERT_EQ(items.size(), 5u);
   EXPECT_TRUE(Light(shot.At(1000, 10)));
   EXPECT_EQ(shot.At(500, 300), (Colour{0, 0, 0}));
   session.Xdotool({"mousemove", std::to_string((items[1].first + items[1].second) / 2), "10", "click", "1"});
@@ -283,7 +284,7 @@ TEST(MenuWindow, AccessKeysOpenTheSoundPage) {
   Picture shot;
   ASSERT_TRUE(session.Capture(shot));
   const auto items = BarItems(shot, 0);
-  ASSERT_EQ(items.size(), 4u) << "bar items";
+  ASSERT_EQ(items.size(), 5u) << "bar items";
   session.Xdotool({"mousemove", "--window", session.window, "400", "300"});
   session.Xdotool({"key", "alt+o"});
   // The pop-up under "ｵﾌﾟｼｮﾝ(&O)" opens before S is typed.
