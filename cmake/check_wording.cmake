@@ -7,8 +7,9 @@ file(GLOB_RECURSE files
   ${SOURCE_DIR}/scripts/* ${SOURCE_DIR}/cmake/* ${SOURCE_DIR}/game/demo/*.cmake ${SOURCE_DIR}/game/demo/CMakeLists.txt)
 list(APPEND files ${SOURCE_DIR}/README.md ${SOURCE_DIR}/CMakeLists.txt ${SOURCE_DIR}/.clang-tidy
   ${SOURCE_DIR}/.clang-format ${SOURCE_DIR}/run ${SOURCE_DIR}/test)
-# The two phrases in any letter case, spelt so that this file passes itself.
-set(pattern "[Tt][Hh][Ee] [Oo][Rr][Ii][Gg][Ii][Nn][Aa][Ll]|[Oo][Rr][Ii][Gg][Ii][Nn][Aa][Ll]'[Ss]")
+# The two phrases in any letter case, spelt so that this file passes itself ("the originals",
+# files left where they were, are another matter).
+set(pattern "[Tt][Hh][Ee] [Oo][Rr][Ii][Gg][Ii][Nn][Aa][Ll]([^Ss]|$)|[Oo][Rr][Ii][Gg][Ii][Nn][Aa][Ll]'[Ss]")
 set(faults "")
 foreach(file ${files})
   if(NOT EXISTS ${file} OR IS_DIRECTORY ${file})

@@ -27,5 +27,5 @@ PersistFolders ChoosePersistFolders(const std::filesystem::path& installPath, co
 
 // Where the debug log errorlog.txt is written: in the game folder when it can be written,
 // else in UserDataFolder, which receives a copy of the game folder's errorlog.txt the first
-// time (the original stays).
+// time (the game folder keeps its own copy).
 std::filesystem::path ChooseLogFile(const std::filesystem::path& installPath, const std::string& dataHome = {});
