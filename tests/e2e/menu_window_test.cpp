@@ -175,7 +175,7 @@ TEST(MenuWindow, TheOptionDialogsTabsTakeAClickThatComesWithItsMove) {
   Picture rest;
   ASSERT_TRUE(session.Capture(rest));
   const auto items = BarItems(rest, 0);
-  ASSERT_EQ(items.size(), 4u) << "bar items";
+  ASSERT_EQ(items.size(), 5u) << "bar items";
   const int left = items[1].first;
   session.Xdotool({"mousemove", "--window", window, std::to_string((left + items[1].second) / 2), "10", "click", "1"});
   Picture shot;
