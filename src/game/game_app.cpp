@@ -363,6 +363,9 @@ int32_t CGameApp::ConfirmQuit() {
                                         platform::MB_OKCANCEL | platform::MB_ICONINFORMATION);
   if (answer != platform::IDOK) return 0;
   if (m_movieStream->IsPlaying()) m_movieStream->Stop();
+  // The system files are written while the window is still there, so that a write that fails
+  // (a full disk) is said in a message box the player sees; shutdown writes them once more.
+  m_persistence.WriteSystemFiles();
   m_window.Destroy();
   platform::PostQuitMessage(0);
   return 1;
