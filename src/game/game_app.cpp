@@ -410,6 +410,9 @@ int32_t CGameApp::ConfirmQuit() {
   }
   if (m_movieStream->IsPlaying()) m_movieStream->Stop();
   if (!IsFullScreen()) RememberWindowPlacement();
+  // The system files are written while the window is still there, so that a write that fails
+  // (a full disk) is said in a message box the player sees; shutdown writes them once more.
+  m_persistence.WriteSystemFiles();
   m_window.Destroy();
   platform::PostQuitMessage(0);
   return 1;

@@ -156,6 +156,20 @@ TEST_F(FullDisk, EveryWriteThatFailsIsSaidInAMessageBox) {
   EXPECT_TRUE(TemporaryFiles().empty());
 }
 
+TEST_F(FullDisk, AQuitThatCannotWriteTheSettingsSaysSoBeforeTheWindowCloses) {
+  SKIP_WITHOUT_A_SMALL_DISK(1 << 20);
+  Play("", 10, "quiet.txt");
+  disk->LeaveFree(0);
+  // The close box, answered OK: the quit question, then the window goes and the run ends.
+  std::ofstream(game.File("input.txt")) << "20 answer ok\n20 close\n";
+  auto r = game.Run({"--start", "quiet.txt", "--verbose", "--input", game.File("input.txt")});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const size_t box = r.err.find("sys/system.dat を書き込めませんでした。"), end = r.err.find("Shutdown after");
+  ASSERT_NE(box, std::string::npos) << r.err;
+  ASSERT_NE(end, std::string::npos) << r.err;
+  EXPECT_LT(box, end) << "the failure is said only after the window has gone\n" << r.err;
+}
+
 // strace's lines for one file written by the engine: the temporary file's descriptor is
 // flushed before the rename, and the folder after it.
 TEST(DurableWrites, EveryFileIsFlushedBeforeItsRenameAndItsFolderAfter) {
