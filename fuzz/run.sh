@@ -51,7 +51,8 @@ export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1
 
 # Runs one target; its summary goes to build-fuzz/<target>.summary.
 fuzz_one() {
-  local name=$1 work=build-fuzz/corpus/$1 findings=fuzz/findings/$1 log=build-fuzz/$1.log
+  # Absolute paths: the targets that run the whole engine make the game folder the working one.
+  local name=$1 work=$PWD/build-fuzz/corpus/$1 findings=$PWD/fuzz/findings/$1 log=$PWD/build-fuzz/$1.log
   if [ "${FUZZ_KEEP_CORPUS:-0}" != 1 ]; then rm -rf "$work"; fi
   mkdir -p "$work" "$findings"
   if [ -d "fuzz/corpus/$name" ]; then cp -n fuzz/corpus/"$name"/* "$work"/ 2>/dev/null || true; fi

@@ -15,6 +15,7 @@
 #include "state/game_data.h"
 #include "script/graphics_commands.h"
 #include "script/interpreter.h"
+#include "script/script_place.h"
 #include "state/reset_script_state.h"
 
 CGameMain::CGameMain() : CTask("CGameMain::EventProc"), CNamedObject("CGameMain"), m_host(*this) {
@@ -43,7 +44,13 @@ void CGameMain::SetServices(GameMainServices services) {
   ctx.slotSurface = [this](int32_t slot) { return m_pictures.Surface(slot); };
   ctx.setLayerPicture = [this](int32_t layer, const char* name) -> int32_t {
     if (!m_services.data || layer < 0 || layer >= SaveImage::kWindowLayers) return -1;
-    return SetLayerPicture(m_services.data->saveImage.windowLayers[layer], m_pictures, name, m_services.pictArchive);
+    const int32_t slot =
+        SetLayerPicture(m_services.data->saveImage.windowLayers[layer], m_pictures, name, m_services.pictArchive);
+    if (name && *name && !m_pictures.Surface(slot)) {
+      LogAtScript(*m_services.data, "window picture %s cannot be loaded (not in Pict.arc, or not a picture the engine "
+                                    "reads)", name);
+    }
+    return slot;
   };
   ctx.setLayerColour = [this](int32_t layer, int32_t w, int32_t h, int r, int g, int b, int alpha) -> int32_t {
     if (!m_services.data || layer < 0 || layer >= SaveImage::kWindowLayers) return -1;

@@ -19,7 +19,7 @@ TEST(AuthorLog, ScriptMistakesAreLoggedWithTheirScriptAndLine) {
   g.AddSolidPicture("red.bmp", 800, 600, {255, 0, 0});
   g.AddScript("main.txt",
               "<BgSet red.bmp>\n"
-              "<BgSet missing.bmp>\n"
+              "<BgSet missing.bmp><WinImage nowin.bmp>\n"
               "<Wiat 100>\n"
               "<UpDate Swirl, 100>\n"
               "<Jump nowhere>\n"
@@ -37,6 +37,7 @@ TEST(AuthorLog, ScriptMistakesAreLoggedWithTheirScriptAndLine) {
     }
     EXPECT_FALSE(Has(log, "script main.txt:1:")) << log;
     EXPECT_TRUE(Has(log, "script main.txt:2: picture missing.bmp cannot be loaded")) << log;
+    EXPECT_TRUE(Has(log, "script main.txt:2: window picture nowin.bmp cannot be loaded")) << log;
     EXPECT_TRUE(Has(log, "script main.txt:3: unknown command <Wiat> (skipped)")) << log;
     EXPECT_TRUE(Has(log, "script main.txt:4: unknown transition Swirl")) << log;
     EXPECT_TRUE(Has(log, "script main.txt:5: label nowhere does not exist in main.txt")) << log;

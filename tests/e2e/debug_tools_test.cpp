@@ -13,6 +13,7 @@
 
 #include "platform/text_codec.h"
 #include "e2e/x_session.h"
+#include "support/engine_pictures.h"
 #include "support/test_game.h"
 
 using testsupport::ReadVariables;
@@ -359,6 +360,7 @@ TEST_F(DebugTools, TaskViewerIsAWindowOfItsOwnInARealWindow) {
     if (!xsession::HaveCommand(tool)) GTEST_SKIP() << tool << " is not installed";
   TestGame g;
   AddPicture(g);
+  testsupport::AddEnginePictures(g);  // it opens at the title
   g.AddScript("main.txt", "#\n");
   ASSERT_EQ(g.Build(), "");
   WriteBytes(fs::path(g.Folder()) / "debugdata" / "debug.ini", DebugIni(false, "x\\", false, false));

@@ -26,6 +26,11 @@ if ! grep -qE '^leak:ov_open_callbacks$' fuzz/lsan.supp; then
   echo "fuzz/lsan.supp has no entry for libvorbisfile's leak" >&2
   status=1
 fi
+# The targets that run the whole engine change the working folder: the corpus must be absolute.
+if ! grep -q 'work=$PWD/build-fuzz/corpus/' fuzz/run.sh; then
+  echo "fuzz/run.sh hands the targets a relative corpus folder" >&2
+  status=1
+fi
 # The suppression names a frame only the slow unwinder reaches in libvorbisfile's stacks.
 for target in ogg_vorbis sound_image; do
   if ! ASAN_OPTIONS=x asan_options_of "$target" | grep -q 'fast_unwind_on_malloc=0'; then
