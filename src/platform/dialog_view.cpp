@@ -26,6 +26,7 @@ struct ViewState {
   std::map<int32_t, int32_t> shownTab; // tab control id → tab the tab bar shows
   std::map<int32_t, std::string> editShown;  // edit box id → the text ImGui's field holds (UTF-8)
   int32_t spokenFocus = 0;             // the focused control last said (speech on)
+  int32_t listWithKeys = 0;            // the list view that had the keyboard in the last frame
 };
 
 // With speech on, a control that takes the keyboard is said: its text, else its tooltip.
@@ -185,6 +186,10 @@ void DrawListView(DialogControl& c, ImVec2 size, bool active, ViewState& view, s
         else
           actions.push_back(SelectAction(c.id, rows));
       }
+      // The list's keys move the selection: the selected row wears the keyboard's frame.
+      if (row.selected && view.listWithKeys == c.id)
+        ImGui::GetWindowDrawList()->AddRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(),
+                                            ImGui::GetColorU32(ImGuiCol_NavHighlight), 0, 0, 2);
       if (row.selected && !view.opened) ImGui::SetScrollHereY();  // the selected row in sight at the opening
       for (int k = 1; k < columns && k < static_cast<int>(row.cells.size()); ++k) {
         ImGui::TableSetColumnIndex(k);
@@ -195,7 +200,10 @@ void DrawListView(DialogControl& c, ImVec2 size, bool active, ViewState& view, s
     }
     // Arrow keys move the selection while the list has the keyboard; other keys go to the handler.
     if (active && view.moveFocusTo == c.id) ImGui::SetWindowFocus();
-    if (active && ImGui::IsWindowFocused()) {
+    const bool keys = active && ImGui::IsWindowFocused();
+    if (keys) ImGui::GetCurrentContext()->NavDisableHighlight = true;  // ImGui's own cursor is not ours
+    view.listWithKeys = keys ? c.id : (view.listWithKeys == c.id ? 0 : view.listWithKeys);
+    if (keys) {
       view.focused = c.id;
       int first = -1;
       for (size_t k = 0; k < c.rows.size(); ++k)

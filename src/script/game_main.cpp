@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/error_log.h"
+#include "effects/weather_effect.h"
 #include "graphics/compose.h"
 #include "graphics/layer_edit.h"
 #include "message/mes_win_draw.h"
@@ -26,6 +27,9 @@ CGameMain::CGameMain() : CTask("CGameMain::EventProc"), CNamedObject("CGameMain"
 CGameMain::~CGameMain() {
   // The game data may already be gone: the application deletes its components in its own order.
   if (m_services.tasks && IsLinked()) m_services.tasks->Unlink(this);
+  // The weather may outlive the scene: it lets go of the scene's text guard.
+  for (int kind = 0; kind < 3; ++kind)
+    if (CWeatherEffect* effect = EffectOf(m_services.weather, kind)) effect->SetGuard(nullptr);
 }
 
 void CGameMain::SetServices(GameMainServices services) {
@@ -76,6 +80,8 @@ void CGameMain::SetServices(GameMainServices services) {
   hs.weather = m_services.weather;
   hs.returnAllowed = [this] { return ReturnAllowed(); };
   hs.returnToPage = [this](int32_t page) { return AskReturnToPage(page); };
+  for (int kind = 0; kind < 3; ++kind)
+    if (CWeatherEffect* effect = EffectOf(m_services.weather, kind)) effect->SetGuard(&m_textGuard);
   m_history.SetServices(std::move(hs));
 }
 

@@ -215,6 +215,8 @@ class CGameMain : public CTask, public CNamedObject {
   bool VoicePlaying();
   bool CurrentWindowHasText() const;
   void DrawSkipPulse();
+  uint8_t DrawScreen();
+  void GuardWindowText();
   void ComposeScreenWithWindows(CDirectDrawSurface& target);
   void UpdateDrawer();
   void ReloadAfterFastSkip();
@@ -229,6 +231,9 @@ class CGameMain : public CTask, public CNamedObject {
   GameMainHost m_host;
   MessageWindowContext m_messageContext;
   std::array<CDirectDrawSurface, kSurfaces> m_surfaces;
+  // Where the windows' text and the speaker's name lie while weather falls: its particles keep
+  // off them (made again every frame the weather draws).
+  AlphaPlane m_textGuard;
   PictureTable m_pictures;
   CharacterPartTable m_parts;
   CSelect m_select;

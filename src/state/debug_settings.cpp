@@ -37,8 +37,13 @@ bool sameOver(const std::string& line, const std::string& text, size_t n) {
 
 std::filesystem::path DebugSettings::FolderPath() const {
   std::string utf8 = platform::cp932ToUtf8(folder);
-  for (char& c : utf8) {
-    if (c == '\\') c = '/';
+  // A path of this system as written. A folder written with backslashes alone (as earlier
+  // versions wrote it) still reads: they are its separators then.
+  const char separator = static_cast<char>(std::filesystem::path::preferred_separator);
+  if (separator == '/' && utf8.find('/') == std::string::npos) {
+    for (char& c : utf8) {
+      if (c == '\\') c = '/';
+    }
   }
   return std::filesystem::path(utf8);
 }
@@ -53,14 +58,13 @@ void ParseDebugIni(const std::string& bytes, DebugSettings& settings) {
 }
 
 std::string DefaultDebugIni(const std::filesystem::path& installFolder) {
+  // The development folder beside the game, as a path of this system ending in its separator.
+  const char separator = static_cast<char>(std::filesystem::path::preferred_separator);
   std::string folder;
-  std::string base = installFolder.generic_string();
+  std::string base = installFolder.string();
   if (!platform::utf8ToCp932(base, folder)) folder = base;
-  for (char& c : folder) {
-    if (c == '/') c = '\\';
-  }
-  if (!folder.empty() && folder.back() != '\\') folder.push_back('\\');
-  folder += platform::sjis("開発環境\\");
+  if (!folder.empty() && folder.back() != separator) folder.push_back(separator);
+  folder += platform::sjis("開発環境") + separator;
   return platform::sjis("スクリプト読込み：アーカイブ") + "\r\n" + folder + "\r\n" +
          platform::sjis("デバッグウィンドウ：表示") + "\r\n" + platform::sjis("命令単位KW：オフ") + "\r\n";
 }

@@ -106,9 +106,12 @@ TEST_F(DebugTools, TheDebugEngineWritesAMissingDebugIniAndTheReleaseEngineDoesNo
   EXPECT_FALSE(fs::exists(ini));
   ASSERT_EQ(g.RunDebug({"--frames", "2"}).exitCode, 0);
   std::ifstream in(ini, std::ios::binary);
-  std::string first;
+  std::string first, folder;
   std::getline(in, first);
+  std::getline(in, folder);
   EXPECT_EQ(first, platform::sjis("スクリプト読込み：アーカイブ") + "\r");
+  // The development folder beside the game, a path of this system.
+  EXPECT_EQ(folder, platform::sjis(g.Folder() + "/開発環境/") + "\r");
 }
 
 // With the key wait after every command, each click lets exactly one more command run.
