@@ -88,6 +88,9 @@ TEST_F(GamepadInPlay, TheShoulderOpensTheBacklogBClosesItAndADialog) {
   // Without B the backlog stays open and A (Enter) closes it instead of advancing.
   auto held = Play(g, "30 pad a\n50 pad leftshoulder\n70 pad a\n", 120, &err);
   EXPECT_EQ(held["page"], 2) << err;
+  // In the backlog the D-pad scrolls: down past the newest page closes it, and A goes on.
+  auto scrolled = Play(g, "30 pad a\n50 pad leftshoulder\n60 pad dpdown\n70 pad a\n", 120, &err);
+  EXPECT_EQ(scrolled["page"], 3) << err;
   // In the save dialog B is Escape.
   Play(g, "30 key s\n40 pad b\n", 60, &err);
   EXPECT_NE(err.find("dialog: 114 open save"), std::string::npos) << err;
