@@ -211,6 +211,13 @@ TEST_F(PlayerComforts, GoingBackToABacklogPageEqualsASaveMadeOnItAndLoaded) {
   EXPECT_EQ(onFromReturn["page"], 3);
   EXPECT_EQ(onFromReturn, onFromLoad);
 
+  // R (a controller's Y) goes back to the page at the top of the backlog.
+  auto byKey = Play(toPageFour + "120 key pageup\n130 key pageup\n132 key pageup\n140 answer ok\n140 key r\n", 200);
+  EXPECT_TRUE(Logged("messagebox: 確認: このページに戻りますか？ -> ok")) << err;
+  EXPECT_EQ(byKey, loaded);
+  auto byPad = Play(toPageFour + "120 key pageup\n130 key pageup\n132 key pageup\n140 answer ok\n140 pad y\n", 200);
+  EXPECT_EQ(byPad, loaded);
+
   // Cancel changes nothing.
   auto cancelled = Play(toPageFour + "120 key pageup\n130 key pageup\n132 key pageup\n140 answer cancel\n"
                                      "140 click 164 14\n",
