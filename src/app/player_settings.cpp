@@ -43,6 +43,12 @@ void ReadFlag(const CSettingIni& ini, const char* key, bool& out) {
 bool PlayerSettings::Load(const std::filesystem::path& path) {
   std::vector<uint8_t> bytes;
   if (!platform::readFile(path, bytes)) return false;
+  Parse(bytes.data(), bytes.size());
+  return true;
+}
+
+void PlayerSettings::Parse(const uint8_t* data, size_t size) {
+  std::vector<uint8_t> bytes(data, data + size);
   // Lines may end in LF, CR LF or CR: every lone LF becomes a CR for the reader.
   for (size_t i = 0; i < bytes.size(); ++i) {
     if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) bytes[i] = '\r';
@@ -68,7 +74,6 @@ bool PlayerSettings::Load(const std::filesystem::path& path) {
     windowX = x;
     windowY = y;
   }
-  return true;
 }
 
 bool PlayerSettings::Save(const std::filesystem::path& path) const {

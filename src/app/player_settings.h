@@ -2,6 +2,7 @@
 // (key=value lines): automatic saves, speech, the clipboard, and the window's size and scaling.
 // None of them is stored in system.dat, so that file keeps its layout.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 
@@ -25,6 +26,8 @@ struct PlayerSettings {
   // Reads the file over the defaults: unknown keys and values that are not numbers in range
   // are logged and leave the default. False when the file cannot be read (the defaults stay).
   bool Load(const std::filesystem::path& path);
+  // The same over the file's bytes.
+  void Parse(const uint8_t* data, size_t size);
   // Writes every key (temporary file renamed over the old one); false on failure.
   bool Save(const std::filesystem::path& path) const;
 };

@@ -539,8 +539,11 @@ int32_t CGameApp::Run() {
 void CGameApp::Shutdown() {
   if (platform::QuitRequested()) Log("Quit without the question (exit code %d)", platform::QuitExitCode());
   Log("Shutdown after %llu frames", static_cast<unsigned long long>(FrameNumber()));
-  if (IsFullScreen()) SetScreenMode(false);
-  RememberWindowPlacement();
+  // The window's size and place are remembered as a window has them (not from full screen,
+  // whose end the window may not have seen yet).
+  const bool wasFullScreen = IsFullScreen();
+  if (wasFullScreen) SetScreenMode(false);
+  if (!wasFullScreen) RememberWindowPlacement();
   CloseDebugTools();
   DumpVariables();
   if (m_movieStream->IsPlaying()) m_movieStream->Stop();

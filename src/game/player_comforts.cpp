@@ -49,12 +49,20 @@ void PlayerComforts::ToggleSpeech() {
   platform::SetDialogSpeech(m_settings.speech);
   if (!m_settings.speech) platform::StopSpeaking();
   ShowNote(m_settings.speech ? "読み上げ: オン" : "読み上げ: オフ");
-  if (m_settings.speech) platform::Speak("読み上げ: オン");
+  // Without a speech service the player is told so once (standard error says it too).
+  if (m_settings.speech && !platform::Speak("読み上げ: オン") && !m_toldNoSpeech) {
+    m_toldNoSpeech = true;
+    ShowNote("読み上げサービスがありません");
+  }
 }
 
 void PlayerComforts::PageShown(const WindowText& page) {
   if (!m_settings.speech && !m_settings.clipboard) return;
-  const std::string text = platform::cp932ToUtf8(PageText(page));
+  std::string text = platform::cp932ToUtf8(PageText(page));
+  // A page part that goes on below the one before begins with its line break.
+  const size_t first = text.find_first_not_of('\n'), last = text.find_last_not_of('\n');
+  text = first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+  if (text.empty()) return;
   if (m_settings.clipboard) platform::CopyToClipboard(text);
   // A page a voice reads is not spoken over.
   if (m_settings.speech && PageVoice(page).empty()) {

@@ -61,4 +61,5 @@ class PlayerComforts {
   PlayerSettings m_loaded;
   std::filesystem::path m_file;
   CDirectDrawSurface m_note;
+  bool m_toldNoSpeech = false;
 };

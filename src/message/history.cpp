@@ -209,6 +209,11 @@ int32_t CHistory::WndProc(platform::Window*, uint32_t message, WParam wParam, LP
       if (wParam == VK_RETURN) m_closing = 1;
       if (wParam == VK_PRIOR) ScrollBy(-1);
       if (wParam == VK_NEXT) StepNewer();
+      // Up and Down (a controller's D-pad) scroll as Page Up and Page Down do.
+      if (wParam == VK_UP) ScrollBy(-1);
+      if (wParam == VK_DOWN) StepNewer();
+      // R (a controller's Y): back to the page at the top, as its "return here" button.
+      if (wParam == 'R' && ReturnShown() && m_count > 0 && m_services.returnToPage(m_position)) m_closing = 1;
       return 0;
     case WM_RBUTTONUP:
       m_closing = 1;

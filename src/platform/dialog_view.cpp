@@ -27,16 +27,29 @@ struct ViewState {
   std::map<int32_t, std::string> editShown;  // edit box id → the text ImGui's field holds (UTF-8)
   int32_t spokenFocus = 0;             // the focused control last said (speech on)
   int32_t listWithKeys = 0;            // the list view that had the keyboard in the last frame
+  bool spokeOpening = false;           // the caption and texts said when it opened
 };
 
-// With speech on, a control that takes the keyboard is said: its text, else its tooltip.
+// With speech on, a dialog says its caption and its texts when it opens (a message box its
+// message), and then each control that takes the keyboard: its text, else its tooltip.
 void SayFocused(DialogModel& d, ViewState& view) {
-  if (!DialogSpeech() || view.focused == 0 || view.focused == view.spokenFocus) return;
-  view.spokenFocus = view.focused;
-  if (const DialogControl* c = d.Find(view.focused)) {
-    const std::string text = ShownText(c->text).empty() ? c->tooltip : ShownText(c->text);
-    if (!text.empty()) Speak(cp932ToUtf8(text));
+  if (!DialogSpeech()) return;
+  std::string said;
+  if (!view.spokeOpening) {
+    view.spokeOpening = true;
+    said = ShownText(d.caption);
+    for (const DialogControl& c : d.controls) {
+      if (c.visible && c.kind == ControlKind::Static && !c.text.empty()) said += "\n" + ShownText(c.text);
+    }
   }
+  if (view.focused != 0 && view.focused != view.spokenFocus) {
+    view.spokenFocus = view.focused;
+    if (const DialogControl* c = d.Find(view.focused)) {
+      const std::string text = ShownText(c->text).empty() ? c->tooltip : ShownText(c->text);
+      if (!text.empty()) said += (said.empty() ? "" : "\n") + text;
+    }
+  }
+  if (!said.empty()) Speak(cp932ToUtf8(said));
 }
 
 std::map<const DialogModel*, ViewState>& views() {

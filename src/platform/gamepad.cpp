@@ -53,6 +53,7 @@ PadAction PadActionOf(PadButton button, bool dialogOpen) {
   switch (button) {
     case PadButton::kB: a.rightButton = true; break;
     case PadButton::kX: a.key = VK_DELETE; break;
+    case PadButton::kY: a.key = 'R'; break;
     case PadButton::kBack: a.key = VK_SPACE; break;
     case PadButton::kStart: a.key = VK_MENU; break;
     case PadButton::kLeftShoulder: a.key = VK_PRIOR; break;

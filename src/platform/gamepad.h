@@ -23,7 +23,8 @@ struct PadAction {
   bool rightButton = false;
 };
 // Playing: A is Enter (advance, the title's button, skip a transition), B the right button
-// (hide the window, leave a screen, close the backlog), X Delete (hide the window), the D-pad
+// (hide the window, leave a screen, close the backlog), X Delete (hide the window), Y R (in the
+// backlog: back to the page at the top), the D-pad
 // the arrow keys, the left shoulder Page Up (the backlog), the right one Ctrl (skip), Back
 // Space (auto page), Start Alt (the menu bar takes the keyboard). In a dialog: A Enter, B and
 // Back Escape, the D-pad the arrows, the shoulders Tab.

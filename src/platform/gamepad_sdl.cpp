@@ -59,6 +59,7 @@ SDL_Keycode KeycodeOf(uint32_t vk) {
     case VK_LEFT: return SDLK_LEFT;
     case VK_RIGHT: return SDLK_RIGHT;
     case 9: return SDLK_TAB;
+    case 'R': return SDLK_r;
     default: return SDLK_UNKNOWN;
   }
 }

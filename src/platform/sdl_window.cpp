@@ -108,7 +108,8 @@ class SdlWindow final : public Window {
     if (SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) density = ddpi / 96.0;
     // A very large desktop is taken as a dense one too (the window would look a stamp on it).
     density = std::max(density, usable.h / 1080.0);
-    int32_t percent = std::max(100, static_cast<int32_t>(density * 2) * 50);
+    // Half steps, a dot or two short of one counted as reached (displays report 191.8 for 192).
+    int32_t percent = std::max(100, static_cast<int32_t>(density * 2 + 0.05) * 50);
     // The whole window fits the usable part of the display, frame and strip included.
     while (percent > 100 && (st().pictureW * percent / 100 > usable.w * 9 / 10 ||
                              st().pictureH * percent / 100 + m_menu > usable.h * 9 / 10)) {

@@ -44,6 +44,7 @@ const Gloss kGlosses[] = {
     {"Create Window error.", "the window could not be created"},
     {"セーブしてもよろしいですか", "save into this slot?"},
     {"ロードしてもよろしいですか", "load this save?"},
+    {"このページに戻りますか？", "go back to this page of the backlog?"},
     {"上書きしてよろしいですか", "overwrite this save?"},
     {"本当に削除してよろしいですか", "really delete this save?"},
     {"上書きが出来ません", "this slot is protected: clear its check box before overwriting it"},

@@ -84,7 +84,7 @@ void CGameMain::PerformAction(int32_t code) {
                                             platform::MB_OKCANCEL | platform::MB_ICONQUESTION);
       if (answer != platform::IDCANCEL) {
         // The automatic save keeps the play-through the player leaves.
-        if (m_sceneReplay == 0 && m_services.autoSave) m_services.autoSave();
+        if (m_sceneReplay == 0 && !data.saveImage.sysLock && m_services.autoSave) m_services.autoSave();
         m_action = 11;
         EndGame();
       }

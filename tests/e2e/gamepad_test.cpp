@@ -2,9 +2,12 @@
 // choice, advancing and auto page, the backlog, and a dialog.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
+#include "e2e/extra_screens_fixture.h"
 #include "platform/text_codec.h"
 #include "support/test_game.h"
 
@@ -85,10 +88,46 @@ TEST_F(GamepadInPlay, TheShoulderOpensTheBacklogBClosesItAndADialog) {
   // Without B the backlog stays open and A (Enter) closes it instead of advancing.
   auto held = Play(g, "30 pad a\n50 pad leftshoulder\n70 pad a\n", 120, &err);
   EXPECT_EQ(held["page"], 2) << err;
+  // In the backlog the D-pad scrolls: down past the newest page closes it, and A goes on.
+  auto scrolled = Play(g, "30 pad a\n50 pad leftshoulder\n60 pad dpdown\n70 pad a\n", 120, &err);
+  EXPECT_EQ(scrolled["page"], 3) << err;
   // In the save dialog B is Escape.
   Play(g, "30 key s\n40 pad b\n", 60, &err);
   EXPECT_NE(err.find("dialog: 114 open save"), std::string::npos) << err;
   EXPECT_NE(err.find("dialog: 114 closed"), std::string::npos) << err;
+}
+
+TEST(Gamepad, TheDpadMovesOntoAnExtraScreensEntryAndAPlaysItBLeaves) {
+  using namespace extras;
+  TestGame g;
+  GameSetup s;
+  s.sceneTable = "rep1.txt,G_s1\nrep2.txt,G_s2\n0\n";
+  s.mainScript = "<Mov G_s1,1>\n<Mov G_s2,1>\n#\n";
+  for (const char* v : {"G_s1", "G_s2", "G_one", "G_two"}) g.AddVariable(v, 0, 0, 100);
+  g.AddVariable("g_scene_mode", 0, 0, 2);
+  g.AddVariable("g_scene_no", 0, 0, 100);
+  g.AddScript("rep1.txt", "<Add G_one,1>\n#\n");
+  g.AddScript("rep2.txt", "<Add G_two,1>\n#\n");
+  Build(g, s);
+  const int t = kTitleReady + 10;  // the story ran first, the title is up
+  struct Case {
+    const char* pads;
+    int one, two;
+  } cases[] = {
+      {"dpright a", 1, 0},           // from left of the first entry (316, 200) onto it
+      {"dpright dpright a", 0, 1},   // and on to the second (500, 200)
+      {"dpright b a", 0, 0},         // B left for the title before A
+  };
+  for (const Case& c : cases) {
+    std::string in = Line(t, "click", kSceneButton[0], kSceneButton[1]) + Line(t + 18, "move", 200, 200);
+    std::filesystem::remove(g.Folder() + "/sys/system.dat");  // the globals start at 0 each time
+    int frame = t + 35;
+    std::istringstream pads(c.pads);
+    for (std::string b; pads >> b; frame += 6) in += std::to_string(frame) + " pad " + b + "\n";
+    Outcome r = extras::Play(g, in, {}, t + 90, true);
+    EXPECT_EQ(r.vars["G_one"], c.one) << c.pads << "\n" << r.err;
+    EXPECT_EQ(r.vars["G_two"], c.two) << c.pads;
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/extra_screens_fixture.h"
 #include "support/test_game.h"
 
 using testsupport::Colour;
@@ -210,11 +211,47 @@ TEST_F(PlayerComforts, GoingBackToABacklogPageEqualsASaveMadeOnItAndLoaded) {
   EXPECT_EQ(onFromReturn["page"], 3);
   EXPECT_EQ(onFromReturn, onFromLoad);
 
+  // R (a controller's Y) goes back to the page at the top of the backlog.
+  auto byKey = Play(toPageFour + "120 key pageup\n130 key pageup\n132 key pageup\n140 answer ok\n140 key r\n", 200);
+  EXPECT_TRUE(Logged("messagebox: 確認: このページに戻りますか？ -> ok")) << err;
+  EXPECT_EQ(byKey, loaded);
+  auto byPad = Play(toPageFour + "120 key pageup\n130 key pageup\n132 key pageup\n140 answer ok\n140 pad y\n", 200);
+  EXPECT_EQ(byPad, loaded);
+
   // Cancel changes nothing.
   auto cancelled = Play(toPageFour + "120 key pageup\n130 key pageup\n132 key pageup\n140 answer cancel\n"
                                      "140 click 164 14\n",
                         200);
   EXPECT_EQ(cancelled["page"], 4);
+}
+
+TEST(PlayerComfortsInReplay, ASceneReplayOffersNoReturnAndNoQuickSave) {
+  using namespace extras;
+  TestGame g;
+  GameSetup s;
+  s.sceneTable = "rep1.txt,G_s1\n0\n";
+  s.mainScript = "<Mov G_s1,1>\n#\n";
+  g.AddVariable("G_s1", 0, 0, 1);
+  g.AddVariable("g_scene_mode", 0, 0, 2);
+  g.AddVariable("g_scene_no", 0, 0, 100);
+  g.AddVariable("step", 0, 0, 100);
+  g.AddSolidPicture("win.bmp", 800, 150, Colour{40, 40, 40});
+  g.AddScript("rep1.txt", "<WinImage win.bmp>\n<Mov step,1>\nいち<KW>\n<Mov step,2>\nに<KW>\n<Mov step,3>\nさん<KW>\n#\n");
+  Build(g, s);
+  const int t = kTitleReady + 10;
+  // The replay: on to its third page, the backlog, a click where the top page's return button
+  // would be, F5.
+  std::string in = Line(t, "click", kSceneButton[0], kSceneButton[1]) + Line(t + 18, "move", 10, 300) +
+                   Line(t + 30, "click", 316, 200) + Line(t + 60, "click", 400, 300) +
+                   Line(t + 75, "click", 400, 300) + std::to_string(t + 90) + " key pageup\n" +
+                   std::to_string(t + 95) + " key pageup\n" + std::to_string(t + 100) + " answer ok\n" +
+                   Line(t + 100, "click", 164, 14) + std::to_string(t + 110) + " key f5\n";
+  Outcome r = Play(g, in, {}, t + 130, true);
+  EXPECT_NE(r.err.find("menu: 40011 grey"), std::string::npos) << "the replay ran\n" << r.err;
+  EXPECT_EQ(r.err.find("このページに戻りますか"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("note: クイックセーブしました"), std::string::npos) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(g.Folder() + "/save/QuickSave.sav"));
+  EXPECT_EQ(r.vars["step"], 3) << r.err;
 }
 
 }  // namespace

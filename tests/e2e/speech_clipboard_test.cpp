@@ -71,4 +71,25 @@ TEST_F(SpeechAndClipboard, VAndTheMenuSwitchSpeechAndAHoveredChoiceIsSpoken) {
   EXPECT_EQ(menu.find("speech: 二枚目"), std::string::npos) << menu;
 }
 
+TEST_F(SpeechAndClipboard, AMessageBoxSaysItsMessage) {
+  const std::string err = Run("Speech=1\n", "30 answer cancel\n30 key t\n", 60);
+  EXPECT_NE(err.find("speech: 確認\\nタイトルへ戻ります。宜しいですか？"), std::string::npos) << err;
+}
+
+TEST_F(SpeechAndClipboard, ADialogSaysTheControlThatTakesTheKeyboard) {
+  const std::string err = Run("Speech=1\n", "30 key s\n35 key tab\n40 key tab\n45 key escape\n", 60);
+  const size_t open = err.find("dialog: 114 open save"), closed = err.find("dialog: 114 closed");
+  ASSERT_NE(open, std::string::npos) << err;
+  ASSERT_NE(closed, std::string::npos) << err;
+  const std::string inside = err.substr(open, closed - open);
+  size_t said = 0;
+  for (size_t at = 0; (at = inside.find("\nspeech: ", at)) != std::string::npos; ++at) ++said;
+  EXPECT_GE(said, 2u) << inside;
+  // On opening: its caption and its prompt.
+  EXPECT_NE(inside.find("speech: セーブ\\nセーブするファイルを選択して下さい"), std::string::npos) << inside;
+  // Off: nothing is said.
+  const std::string quiet = Run("", "30 key s\n35 key tab\n40 key escape\n", 60);
+  EXPECT_EQ(quiet.find("speech:"), std::string::npos) << quiet;
+}
+
 }  // namespace

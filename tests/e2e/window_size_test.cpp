@@ -43,9 +43,9 @@ class WindowSize : public ::testing::Test {
   }
 
   // A screen of that size and the engine on it; its window once it shows the background.
-  unsigned long Start(int width, int height, const std::string& input, const std::string& ini = "") {
+  unsigned long Start(int width, int height, const std::string& input, const std::string& ini = "", int dpi = 0) {
     m_engine.reset();
-    m_x = std::make_unique<xsession::Session>(width, height, false);
+    m_x = std::make_unique<xsession::Session>(width, height, false, dpi);
     if (!m_x->Ok()) return 0;
     std::filesystem::create_directories(m_game.Folder() + "/sys");
     if (!ini.empty()) std::ofstream(m_game.Folder() + "/sys/tsumugi.ini") << ini;
@@ -105,10 +105,16 @@ TEST_F(WindowSize, TheMenusSizesScaleThePictureClicksLandOnItAndTheSizeIsRemembe
   EXPECT_NE(settings.find("WindowWidth=1200"), std::string::npos) << settings;
   EXPECT_NE(settings.find("WindowHeight=920"), std::string::npos) << settings;
 
-  // The next run opens at that size.
-  unsigned long again = Start(1600, 1200, "60 answer ok\n60 close\n");
+  // The next run opens at that size, at a place of the last run moved on.
+  std::string moved = settings;
+  moved.replace(moved.find("WindowX="), moved.find('\r', moved.find("WindowX=")) - moved.find("WindowX="), "WindowX=150");
+  moved.replace(moved.find("WindowY="), moved.find('\r', moved.find("WindowY=")) - moved.find("WindowY="), "WindowY=120");
+  unsigned long again = Start(1600, 1200, "60 answer ok\n60 close\n", moved);
   ASSERT_NE(again, 0u) << Err();
   EXPECT_TRUE(SizeBecomes(again, 1200, 900 + kStrip)) << Err();
+  const auto g = m_x->GeometryOf(again);
+  EXPECT_EQ(g.x, 150) << Err();
+  EXPECT_EQ(g.y, 120) << Err();
 }
 
 TEST_F(WindowSize, ResizedByTheFrameThePictureScalesSmoothlyOrByWholePixels) {
@@ -142,6 +148,20 @@ TEST_F(WindowSize, ALargeDesktopOpensALargerFirstWindow) {
   unsigned long w = Start(3840, 2160, "");
   ASSERT_NE(w, 0u) << Err();
   EXPECT_TRUE(SizeBecomes(w, 1600, 1200 + kStrip)) << Err();
+  m_engine.reset();
+  // A dense screen that is not large: 2560 × 1600 at 192 dots an inch (which SDL reads from the
+  // core protocol's screen size when it does not use XRandR).
+  std::filesystem::remove(m_game.Folder() + "/sys/tsumugi.ini");
+  m_env.push_back("SDL_VIDEO_X11_XRANDR=0");
+  unsigned long dense = Start(2560, 1600, "", "", 192);
+  ASSERT_NE(dense, 0u) << Err();
+  EXPECT_TRUE(SizeBecomes(dense, 1600, 1200 + kStrip)) << Err();
+  m_engine.reset();
+  // An ordinary one: 1600 × 1200 at 96.
+  std::filesystem::remove(m_game.Folder() + "/sys/tsumugi.ini");
+  unsigned long plain = Start(1600, 1200, "", "", 96);
+  ASSERT_NE(plain, 0u) << Err();
+  EXPECT_TRUE(SizeBecomes(plain, 800, 600 + kStrip)) << Err();
   m_engine.reset();
   // A remembered size wins over it.
   unsigned long remembered = Start(3840, 2160, "", "WindowWidth=1000\nWindowHeight=770\n");

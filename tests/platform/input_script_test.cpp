@@ -94,7 +94,8 @@ TEST(InputScript, PadEventsNameSdlsButtonsAndStandForKeysOrTheRightButton) {
       {PadButton::kB, true, VK_ESCAPE, false},       {PadButton::kUp, false, VK_UP, false},
       {PadButton::kDown, true, VK_DOWN, false},      {PadButton::kLeftShoulder, false, VK_PRIOR, false},
       {PadButton::kRightShoulder, false, VK_CONTROL, false}, {PadButton::kBack, false, VK_SPACE, false},
-      {PadButton::kStart, false, VK_MENU, false},    {PadButton::kY, false, 0, false},
+      {PadButton::kStart, false, VK_MENU, false},    {PadButton::kY, false, 'R', false},
+      {PadButton::kY, true, 0, false},
   };
   for (const Case& c : cases) {
     const platform::PadAction a = PadActionOf(c.button, c.dialog);
