@@ -52,7 +52,7 @@ int32_t statementAt(const ScriptText& text, int32_t line) {
 
 }  // namespace
 
-void CGameApp::ReloadWatched() {
+void CGameApp::ReloadWatched(bool byHand) {
   CGameData& data = *m_gameData;
   SaveImage& image = data.saveImage;
   const bool running = m_gameMain->Running();
@@ -82,11 +82,11 @@ void CGameApp::ReloadWatched() {
     LoadCgCsv(source, data.tables.cg);
   }
   const std::string name = platform::cp932ToUtf8(script);
-  if (!running || written == 0) {
+  if (!running || (written == 0 && !byHand)) {
     std::fprintf(stderr, "watch: rebuilt (archives %#x)\n", written);
     return;
   }
-  const bool scriptChanged = (written & (1u << kScriptArchive)) != 0;
+  const bool scriptChanged = byHand || (written & (1u << kScriptArchive)) != 0;
   if (scriptChanged && LoadScript(data, script)) {
     image.pc = statementAt(data.scriptText, line);
     // The page is typed again from its start: the current window's text goes, as WinClear
