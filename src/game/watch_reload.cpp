@@ -14,6 +14,7 @@
 #include "platform/text_codec.h"
 #include "resources/archive.h"
 #include "resources/csv_loader.h"
+#include "resources/message_sink.h"
 #include "script/game_main.h"
 #include "script/interpreter.h"
 #include "state/game_data.h"
@@ -48,6 +49,20 @@ int32_t statementAt(const ScriptText& text, int32_t line) {
   for (int32_t i = 0; i < text.Count(); ++i)
     if (text.At(i).firstLine >= line) return i;
   return text.Count();
+}
+
+// The scan's problems of a freshly loaded script as the lines of a message ("" when none).
+std::string problemsOf(const ScriptText& text, const std::string& name) {
+  std::string out;
+  for (const ScriptText::Problem& p : text.Problems()) {
+    int32_t line = 1;
+    for (int32_t i = 0; i < text.Count() && text.At(i).sourceOffset <= p.sourceOffset; ++i) line = text.At(i).line;
+    const char* what = p.kind == ScriptText::Problem::kUnterminatedCommand ? "a command without its '>'"
+                       : p.kind == ScriptText::Problem::kUnterminatedLabel ? "a label without its ']'"
+                                                                           : "a comment without its '*/'";
+    out += name + ": after line " + std::to_string(line) + ": " + what + ": the rest of the file is not read\n";
+  }
+  return out;
 }
 
 }  // namespace
@@ -88,6 +103,12 @@ void CGameApp::ReloadWatched(bool byHand) {
   }
   const bool scriptChanged = byHand || (written & (1u << kScriptArchive)) != 0;
   if (scriptChanged && LoadScript(data, script)) {
+    // What the scan dropped is shown in the window too, not only in the log.
+    const std::string problems = problemsOf(data.scriptText, "script/" + name);
+    if (!problems.empty()) {
+      std::fputs(problems.c_str(), stderr);
+      ShowErrorMessage(platform::sjis(problems));
+    }
     image.pc = statementAt(data.scriptText, line);
     // The page is typed again from its start: the current window's text goes, as WinClear
     // takes it (a page that begins with its own WinClear does that again anyway).

@@ -1,7 +1,7 @@
 // tsumugi-debug --watch on a new game's source folder, headless (which keeps real time in watch
 // mode): a script changed while the run waits on its first page comes back as that page with
-// the new text; Shift+R reloads by hand; a file that does not convert is told in a message box
-// and the story goes on with its last good form.
+// the new text; Shift+R reloads by hand; a file that does not convert, or a script left with an
+// open command, is told in a message box and the story goes on.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -121,20 +121,28 @@ TEST_F(Watch, AChangedScriptComesBackAtItsPageWithTheNewTextAndShiftRReloadsByHa
   EXPECT_LT(inkDiffers, 40) << "the reloaded page is not the changed text";
 }
 
-TEST_F(Watch, AFileThatDoesNotConvertIsShownInAMessageBoxAndTheStoryGoesOn) {
+TEST_F(Watch, ProblemsOfTheChangedFilesAreShownInAMessageBoxAndTheStoryGoesOn) {
   testsupport::ProcessResult r;
-  std::thread t = run({"--screenshot", "40:" + dir.file("ready.png")}, 130, r);
+  std::thread t = run({"--screenshot", "40:" + dir.file("ready.png"), "--screenshot", "90:" + dir.file("again.png")}, 140, r);
   bool ready = waitFor(dir.file("ready.png"), 60);
-  // An emoji: no Shift-JIS form.
+  // An emoji: no Shift-JIS form; the last good form of main.txt stays in the game.
   if (ready) edit(main, "はじめての物語", "はじめての\xF0\x9F\x98\x80物語");
+  bool again = ready && waitFor(dir.file("again.png"), 60);
+  // Then good text, but a command left open at the end of the file.
+  if (again) {
+    edit(main, "はじめての\xF0\x9F\x98\x80物語", "はじめての物語");
+    std::ofstream(main, std::ios::app) << "<BgSet unfinished\n";
+  }
   t.join();
-  ASSERT_TRUE(ready) << r.err;
+  ASSERT_TRUE(ready && again) << r.err;
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_NE(r.err.find("messagebox: ERROR: script/main.txt: line 22: not UTF-8, or a character Shift-JIS (CP932) "
                        "cannot hold"),
             std::string::npos)
       << r.err;
-  EXPECT_NE(r.err.find("watch: reloaded main.txt"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("messagebox: ERROR: script/main.txt: after line "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("a command without its '>': the rest of the file is not read"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("watch: reloaded main.txt at line 21"), std::string::npos) << r.err;
 }
 
 }  // namespace
