@@ -149,6 +149,7 @@ class LanguageServer : public ::testing::Test {
              "<If start,count=1>\n");
     writeAll(root + "/script/other.txt", "[away]\n「あちら」<KW>\n<Jump start,main.txt>\n");
     writeAll(root + "/csv/num.csv", "# the variables\nname,initial,min,max\n# a counter\ncount,0,0,9\n");
+    writeAll(root + "/csv/iconlist.csv", "# icons\nno,name,file\n1,ハート,heart.bmp\n");
     writeAll(root + "/Pict/bg.png", "png");
     writeAll(root + "/Se/beep.wav", "wav");
     writeAll(root + "/Movie/op.mpg", "mpg");
@@ -184,7 +185,7 @@ TEST_F(LanguageServer, DiagnosticsFollowTheTextAsItIsTyped) {
 
 TEST_F(LanguageServer, CompletesCommandsTransitionsLabelsVariablesPicturesAndSounds) {
   Client c(root);
-  std::string text = "<\n<UpDate \n<BgSet \n<Jump \n<Mov \n<SndPlay \n<SndPlay se01,\n<MoviePlay \n<Jump start,\n";
+  std::string text = "<\n<UpDate \n<BgSet \n<Jump \n<Mov \n<SndPlay \n<SndPlay se01,\n<MoviePlay \n<Jump start,\nあ{\n";
   c.notify("textDocument/didOpen", {{"textDocument", {{"uri", main}, {"languageId", "tsumugi"}, {"version", 1}, {"text", text}}}});
   auto commands = labels(c.request("textDocument/completion", at(main, 0, 1)));
   EXPECT_TRUE(has(commands, "BgSet") && has(commands, "SndPlay") && has(commands, "/WinFontColor")) << commands.size();
@@ -202,6 +203,8 @@ TEST_F(LanguageServer, CompletesCommandsTransitionsLabelsVariablesPicturesAndSou
   EXPECT_EQ(labels(c.request("textDocument/completion", at(main, 7, 11))), std::vector<std::string>{"op.mpg"});
   auto scripts = labels(c.request("textDocument/completion", at(main, 8, 12)));
   EXPECT_TRUE(has(scripts, "main.txt") && has(scripts, "other.txt"));
+  // An inline icon after "{" (the line's "あ" is one UTF-16 unit).
+  EXPECT_EQ(labels(c.request("textDocument/completion", at(main, 9, 2))), std::vector<std::string>{"ハート"});
   // Outside a command nothing is offered.
   EXPECT_TRUE(c.request("textDocument/completion", at(main, 8, 0))["result"].empty());
 }
