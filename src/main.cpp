@@ -7,6 +7,7 @@
 #include "game/game_app.h"
 #include "game/watch_mode.h"
 #include "platform/platform.h"
+#include "platform/quit_request.h"
 #include "platform/sound_device.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
   }
   // --watch (tsumugi-debug): the run plays a game folder made from the source folder.
   if (int watchExit = PrepareWatchedGame(cl)) return watchExit;
+  // Ctrl+C, a logout or a closed terminal quits as the menu does: the system files are written.
+  platform::InstallQuitSignals();
   SetCommandLine(cl);
   if (cl.log) errorLog().SetMode(1);
   errorLog().SetEcho(cl.verbose);
@@ -69,6 +72,8 @@ int main(int argc, char** argv) {
       if (app.StartFailed()) exitCode = 1;
     }
   }
+  // A quit asked by a signal ends with 128 + its number, a lost display with 1.
+  if (platform::QuitRequested()) exitCode = platform::QuitExitCode();
   platform::Shutdown();
   return exitCode;
 }
