@@ -3,6 +3,7 @@
 // after a script change it runs again from the start of the page it stood at, found by line.
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <thread>
 
@@ -14,6 +15,7 @@
 #include "platform/text_codec.h"
 #include "resources/archive.h"
 #include "resources/csv_loader.h"
+#include "resources/csv_tables.h"
 #include "resources/message_sink.h"
 #include "script/game_main.h"
 #include "script/interpreter.h"
@@ -65,6 +67,26 @@ std::string problemsOf(const ScriptText& text, const std::string& name) {
   return out;
 }
 
+// num.csv read again: the variables it defines now, each keeping the value it had by name (within
+// its new bounds), the new ones at their initial values.
+void reloadVariables(VariableTable& variables, CArchive& script) {
+  std::vector<uint8_t> bytes;
+  if (!script.ReadAll("num.csv", bytes)) return;
+  std::map<std::string, int32_t> kept;
+  for (int32_t i = 0; i < variables.Count(); ++i) {
+    const ScriptVariable& v = variables.At(i);
+    kept[std::string(v.name, strnlen(v.name, sizeof(v.name)))] = v.value;
+  }
+  int32_t count = 0;
+  ParseNumCsv(bytes.data(), bytes.size(), variables.Rows(), VariableTable::kMaxRows, &count);
+  variables.Adopt(count);
+  for (int32_t i = 0; i < variables.Count(); ++i) {
+    const ScriptVariable& v = variables.At(i);
+    auto it = kept.find(std::string(v.name, strnlen(v.name, sizeof(v.name))));
+    if (it != kept.end()) variables.SetVariableByIndex(i, it->second);
+  }
+}
+
 }  // namespace
 
 void CGameApp::ReloadWatched(bool byHand) {
@@ -86,7 +108,8 @@ void CGameApp::ReloadWatched(bool byHand) {
   for (int i = 0; i < kArchiveCount; ++i)
     if (written & (1u << i)) m_archives[i]->Open(install.archivePaths[i]);
   if (written & (1u << kScriptArchive)) {
-    // The tables but num.csv (the variables keep their values; a new variable needs a restart).
+    // The tables; the variables keep their values by name.
+    reloadVariables(data.variables, *m_archives[kScriptArchive]);
     CsvSource source;
     source.archive = m_archives[kScriptArchive].get();
     LoadIconCsv(source, data.tables.icons);

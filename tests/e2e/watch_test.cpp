@@ -1,7 +1,8 @@
 // tsumugi-debug --watch on a new game's source folder, headless (which keeps real time in watch
 // mode): a script changed while the run waits on its first page comes back as that page with
 // the new text; Shift+R reloads by hand; a file that does not convert, or a script left with an
-// open command, is told in a message box and the story goes on.
+// open command, is told in a message box and the story goes on; variables keep their values
+// through a changed num.csv.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -123,10 +124,16 @@ TEST_F(Watch, AChangedScriptComesBackAtItsPageWithTheNewTextAndShiftRReloadsByHa
 
 TEST_F(Watch, ProblemsOfTheChangedFilesAreShownInAMessageBoxAndTheStoryGoesOn) {
   testsupport::ProcessResult r;
-  std::thread t = run({"--screenshot", "40:" + dir.file("ready.png"), "--screenshot", "90:" + dir.file("again.png")}, 140, r);
+  std::thread t = run({"--screenshot", "40:" + dir.file("ready.png"), "--screenshot", "90:" + dir.file("again.png"),
+                       "--dump-vars", dir.file("vars.txt")},
+                      140, r);
   bool ready = waitFor(dir.file("ready.png"), 60);
-  // An emoji: no Shift-JIS form; the last good form of main.txt stays in the game.
-  if (ready) edit(main, "はじめての物語", "はじめての\xF0\x9F\x98\x80物語");
+  // An emoji: no Shift-JIS form; the last good form of main.txt stays in the game. With it
+  // num.csv changes: route's initial value (route keeps the value it has) and a new variable.
+  if (ready) {
+    edit(dir.file("src/csv/num.csv"), "route,0,0,2", "route,1,0,2\nadded,5,0,9");
+    edit(main, "はじめての物語", "はじめての\xF0\x9F\x98\x80物語");
+  }
   bool again = ready && waitFor(dir.file("again.png"), 60);
   // Then good text, but a command left open at the end of the file.
   if (again) {
@@ -143,6 +150,9 @@ TEST_F(Watch, ProblemsOfTheChangedFilesAreShownInAMessageBoxAndTheStoryGoesOn) {
   EXPECT_NE(r.err.find("messagebox: ERROR: script/main.txt: after line "), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("a command without its '>': the rest of the file is not read"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("watch: reloaded main.txt at line 21"), std::string::npos) << r.err;
+  auto vars = testsupport::ReadVariables(dir.file("vars.txt"));
+  EXPECT_EQ(vars["route"], 0);
+  EXPECT_EQ(vars["added"], 5);
 }
 
 }  // namespace
