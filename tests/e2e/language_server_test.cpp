@@ -239,4 +239,26 @@ TEST_F(LanguageServer, HoverShowsTheCommandReferenceAndShutdownEndsCleanly) {
   EXPECT_EQ(c.exitCode(), 0);
 }
 
+// A new game's source folder is clean through the server as through the build: every script and
+// table gets an empty list.
+TEST(LanguageServerOnANewGame, PublishesNoFindingsForAnyFile) {
+  const std::string program = BuiltProgram("tools/new/tsumugi-new");
+  if (!fs::exists(program)) GTEST_SKIP() << "tsumugi-new is built with the demo";
+  TempDir dir;
+  ASSERT_EQ(testsupport::RunProcess(program, {dir.file("src")}).exitCode, 0);
+  Client c(dir.file("src"));
+  std::string main = dir.file("src/script/main.txt");
+  std::ifstream in(main);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  c.notify("textDocument/didOpen", {{"textDocument", {{"uri", uriOf(main)}, {"languageId", "tsumugi"}, {"version", 1}, {"text", text}}}});
+  c.request("tsumugi/flush", json::object());
+  int files = 0;
+  for (const json& n : c.notifications) {
+    if (n.value("method", "") != "textDocument/publishDiagnostics") continue;
+    ++files;
+    EXPECT_TRUE(n["params"]["diagnostics"].empty()) << n.dump(1);
+  }
+  EXPECT_EQ(files, 11) << "three scripts and eight tables";
+}
+
 }  // namespace
