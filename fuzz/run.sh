@@ -21,7 +21,7 @@ jobs=${FUZZ_JOBS:-$(( $(nproc) < 8 ? $(nproc) : 8 ))}
 # input scripts, command lines) up to 256 KB.
 max_len_of() {
   case $1 in
-    bmp) echo $(( 2 << 20 )) ;;
+    bmp|picture_convert) echo $(( 2 << 20 )) ;;
     archive|lzss|sound_image|riff|mp3_header|ogg_vorbis|movie_probe) echo $(( 1 << 20 )) ;;
     *) echo $(( 256 << 10 )) ;;
   esac

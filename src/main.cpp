@@ -24,10 +24,10 @@ int main(int argc, char** argv) {
     case ParseResult::Ok:
       break;
   }
-  // Ctrl+C, a logout or a closed terminal quits as the menu does: the system files are written.
-  platform::InstallQuitSignals();
   // --watch (tsumugi-debug): the run plays a game folder made from the source folder.
   if (int watchExit = PrepareWatchedGame(cl)) return watchExit;
+  // Ctrl+C, a logout or a closed terminal quits as the menu does: the system files are written.
+  platform::InstallQuitSignals();
   SetCommandLine(cl);
   if (cl.log) errorLog().SetMode(1);
   errorLog().SetEcho(cl.verbose);

@@ -145,8 +145,8 @@ class CGameApp : public CNVAApp {
   void UpdateDebugTools();
   void CloseDebugTools();
   // --watch: the changed source files built again, the archives opened again, the story back
-  // where it was (at the start of its page when a script changed).
-  void ReloadWatched();
+  // where it was (at the start of its page when a script changed or `byHand`, Shift+R).
+  void ReloadWatched(bool byHand);
 
   int32_t m_movieSkip = 0;
   std::string m_mediaType;

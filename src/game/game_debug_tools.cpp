@@ -72,7 +72,8 @@ void CGameApp::ShowTaskViewer() {
 void CGameApp::UpdateDebugTools() {
   if (!kDevelopmentMode) return;
   if (m_watch) {
-    if (m_watch->ReloadDue()) ReloadWatched();
+    const CWatchMode::Due due = m_watch->ReloadDue();
+    if (due != CWatchMode::Due::kNothing) ReloadWatched(due == CWatchMode::Due::kByHand);
     // A headless watch run keeps real time: it is there to wait for the author's edits.
     if (platform::IsHeadless()) std::this_thread::sleep_for(std::chrono::milliseconds(33));
   }

@@ -61,7 +61,7 @@ void CWatchMode::Start() {
                m_source.string().c_str());
 }
 
-bool CWatchMode::ReloadDue() {
+CWatchMode::Due CWatchMode::ReloadDue() {
   bool quiet = true;
   if (m_watching)
     for (const std::string& path : m_watch.Poll()) {
@@ -72,13 +72,13 @@ bool CWatchMode::ReloadDue() {
   if (m_requested) {
     m_requested = false;
     m_changed = false;
-    return true;
+    return Due::kByHand;
   }
   if (m_changed && quiet) {
     m_changed = false;
-    return true;
+    return Due::kChanged;
   }
-  return false;
+  return Due::kNothing;
 }
 
 int32_t CWatchMode::WndProc(platform::Window*, uint32_t message, WParam wParam, LParam) {

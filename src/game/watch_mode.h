@@ -27,9 +27,10 @@ class CWatchMode : public CNamedObject {
   uint32_t Build(const std::string& key);
   // Begins watching the source folder.
   void Start();
-  // Once a frame: true when a reload is due (files changed and the folder is quiet again, or
-  // Shift+R was pressed).
-  bool ReloadDue();
+  enum class Due { kNothing, kChanged, kByHand };
+  // Once a frame: whether a reload is due: files changed and the folder is quiet again, or
+  // Shift+R was pressed.
+  Due ReloadDue();
   // Shift+R.
   int32_t WndProc(platform::Window* window, uint32_t message, WParam wParam, LParam lParam) override;
 

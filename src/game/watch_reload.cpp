@@ -3,6 +3,7 @@
 // after a script change it runs again from the start of the page it stood at, found by line.
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <thread>
 
@@ -14,6 +15,8 @@
 #include "platform/text_codec.h"
 #include "resources/archive.h"
 #include "resources/csv_loader.h"
+#include "resources/csv_tables.h"
+#include "resources/message_sink.h"
 #include "script/game_main.h"
 #include "script/interpreter.h"
 #include "state/game_data.h"
@@ -50,9 +53,43 @@ int32_t statementAt(const ScriptText& text, int32_t line) {
   return text.Count();
 }
 
+// The scan's problems of a freshly loaded script as the lines of a message ("" when none).
+std::string problemsOf(const ScriptText& text, const std::string& name) {
+  std::string out;
+  for (const ScriptText::Problem& p : text.Problems()) {
+    int32_t line = 1;
+    for (int32_t i = 0; i < text.Count() && text.At(i).sourceOffset <= p.sourceOffset; ++i) line = text.At(i).line;
+    const char* what = p.kind == ScriptText::Problem::kUnterminatedCommand ? "a command without its '>'"
+                       : p.kind == ScriptText::Problem::kUnterminatedLabel ? "a label without its ']'"
+                                                                           : "a comment without its '*/'";
+    out += name + ": after line " + std::to_string(line) + ": " + what + ": the rest of the file is not read\n";
+  }
+  return out;
+}
+
+// num.csv read again: the variables it defines now, each keeping the value it had by name (within
+// its new bounds), the new ones at their initial values.
+void reloadVariables(VariableTable& variables, CArchive& script) {
+  std::vector<uint8_t> bytes;
+  if (!script.ReadAll("num.csv", bytes)) return;
+  std::map<std::string, int32_t> kept;
+  for (int32_t i = 0; i < variables.Count(); ++i) {
+    const ScriptVariable& v = variables.At(i);
+    kept[std::string(v.name, strnlen(v.name, sizeof(v.name)))] = v.value;
+  }
+  int32_t count = 0;
+  ParseNumCsv(bytes.data(), bytes.size(), variables.Rows(), VariableTable::kMaxRows, &count);
+  variables.Adopt(count);
+  for (int32_t i = 0; i < variables.Count(); ++i) {
+    const ScriptVariable& v = variables.At(i);
+    auto it = kept.find(std::string(v.name, strnlen(v.name, sizeof(v.name))));
+    if (it != kept.end()) variables.SetVariableByIndex(i, it->second);
+  }
+}
+
 }  // namespace
 
-void CGameApp::ReloadWatched() {
+void CGameApp::ReloadWatched(bool byHand) {
   CGameData& data = *m_gameData;
   SaveImage& image = data.saveImage;
   const bool running = m_gameMain->Running();
@@ -71,7 +108,8 @@ void CGameApp::ReloadWatched() {
   for (int i = 0; i < kArchiveCount; ++i)
     if (written & (1u << i)) m_archives[i]->Open(install.archivePaths[i]);
   if (written & (1u << kScriptArchive)) {
-    // The tables but num.csv (the variables keep their values; a new variable needs a restart).
+    // The tables; the variables keep their values by name.
+    reloadVariables(data.variables, *m_archives[kScriptArchive]);
     CsvSource source;
     source.archive = m_archives[kScriptArchive].get();
     LoadIconCsv(source, data.tables.icons);
@@ -82,12 +120,18 @@ void CGameApp::ReloadWatched() {
     LoadCgCsv(source, data.tables.cg);
   }
   const std::string name = platform::cp932ToUtf8(script);
-  if (!running || written == 0) {
+  if (!running || (written == 0 && !byHand)) {
     std::fprintf(stderr, "watch: rebuilt (archives %#x)\n", written);
     return;
   }
-  const bool scriptChanged = (written & (1u << kScriptArchive)) != 0;
+  const bool scriptChanged = byHand || (written & (1u << kScriptArchive)) != 0;
   if (scriptChanged && LoadScript(data, script)) {
+    // What the scan dropped is shown in the window too, not only in the log.
+    const std::string problems = problemsOf(data.scriptText, "script/" + name);
+    if (!problems.empty()) {
+      std::fputs(problems.c_str(), stderr);
+      ShowErrorMessage(platform::sjis(problems));
+    }
     image.pc = statementAt(data.scriptText, line);
     // The page is typed again from its start: the current window's text goes, as WinClear
     // takes it (a page that begins with its own WinClear does that again anyway).

@@ -145,6 +145,40 @@ TEST_F(Authoring, LintFindingsPointAtTheSourceFilesAndLines) {
   EXPECT_EQ(r.out.find("lint: clean"), std::string::npos);
 }
 
+TEST_F(Authoring, BuildStopsAtAFileItCannotConvertAndSaysWhereAndWhy) {
+  TempDir out;
+  struct Case {
+    const char* file;
+    std::string content;
+    const char* message;
+  } cases[] = {
+      {"script/main.txt", "<KW>\nまだ\xF0\x9F\x98\x80\n", "script/main.txt: line 2: not UTF-8, or a character Shift-JIS (CP932) cannot hold"},
+      {"csv/num.csv", "name,initial,min,max\n\xFF,0,0,1\n", "csv/num.csv: line 2: not UTF-8"},
+      {"Pict/bad.png", "\x89PNG\r\n\x1a\nbroken", "Pict/bad.png: damaged PNG file"},
+      {"Pict/bad.bmp", "BM and nothing more", "Pict/bad.bmp: not a BMP file"},
+      {"Se/bad.wav", "RIFF", "Se/bad.wav: not a RIFF WAVE file"},
+      {"Pict/a.bmp", "", "both become Pict.arc member a.bmp"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    writeAll(dir.file("src/script/main.txt"), "#\n");
+    writeAll(dir.file("src/csv/num.csv"), "name,initial,min,max\n");
+    writeAll(dir.file(std::string("src/") + c.file), c.content);
+    if (std::string(c.file) == "Pict/a.bmp") {
+      platform::RgbaPicture p;
+      p.width = p.height = 1;
+      p.rgba = {1, 2, 3, 255};
+      std::vector<uint8_t> png;
+      ASSERT_TRUE(platform::encodePng(p, false, png));
+      writeAll(dir.file("src/Pict/a.png"), std::string(png.begin(), png.end()));
+      writeAll(dir.file("src/Pict/a.bmp"), std::string(png.begin(), png.end()));
+    }
+    auto r = RunProcess(kArc, {"build", dir.file("src"), dir.file("game")});
+    EXPECT_EQ(r.exitCode, 1) << c.file << ": " << r.out;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.file << ": " << r.err;
+  }
+}
+
 TEST_F(Authoring, PicturesAndSoundsConvertAndPicturesComeBackAsPng) {
   TempDir out;
   std::string src = out.file("small");

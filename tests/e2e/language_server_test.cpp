@@ -149,6 +149,7 @@ class LanguageServer : public ::testing::Test {
              "<If start,count=1>\n");
     writeAll(root + "/script/other.txt", "[away]\n「あちら」<KW>\n<Jump start,main.txt>\n");
     writeAll(root + "/csv/num.csv", "# the variables\nname,initial,min,max\n# a counter\ncount,0,0,9\n");
+    writeAll(root + "/csv/iconlist.csv", "# icons\nno,name,file\n1,ハート,heart.bmp\n");
     writeAll(root + "/Pict/bg.png", "png");
     writeAll(root + "/Se/beep.wav", "wav");
     writeAll(root + "/Movie/op.mpg", "mpg");
@@ -184,7 +185,7 @@ TEST_F(LanguageServer, DiagnosticsFollowTheTextAsItIsTyped) {
 
 TEST_F(LanguageServer, CompletesCommandsTransitionsLabelsVariablesPicturesAndSounds) {
   Client c(root);
-  std::string text = "<\n<UpDate \n<BgSet \n<Jump \n<Mov \n<SndPlay \n<SndPlay se01,\n<MoviePlay \n<Jump start,\n";
+  std::string text = "<\n<UpDate \n<BgSet \n<Jump \n<Mov \n<SndPlay \n<SndPlay se01,\n<MoviePlay \n<Jump start,\nあ{\n";
   c.notify("textDocument/didOpen", {{"textDocument", {{"uri", main}, {"languageId", "tsumugi"}, {"version", 1}, {"text", text}}}});
   auto commands = labels(c.request("textDocument/completion", at(main, 0, 1)));
   EXPECT_TRUE(has(commands, "BgSet") && has(commands, "SndPlay") && has(commands, "/WinFontColor")) << commands.size();
@@ -202,6 +203,8 @@ TEST_F(LanguageServer, CompletesCommandsTransitionsLabelsVariablesPicturesAndSou
   EXPECT_EQ(labels(c.request("textDocument/completion", at(main, 7, 11))), std::vector<std::string>{"op.mpg"});
   auto scripts = labels(c.request("textDocument/completion", at(main, 8, 12)));
   EXPECT_TRUE(has(scripts, "main.txt") && has(scripts, "other.txt"));
+  // An inline icon after "{" (the line's "あ" is one UTF-16 unit).
+  EXPECT_EQ(labels(c.request("textDocument/completion", at(main, 9, 2))), std::vector<std::string>{"ハート"});
   // Outside a command nothing is offered.
   EXPECT_TRUE(c.request("textDocument/completion", at(main, 8, 0))["result"].empty());
 }
@@ -234,6 +237,28 @@ TEST_F(LanguageServer, HoverShowsTheCommandReferenceAndShutdownEndsCleanly) {
   EXPECT_TRUE(c.request("shutdown", json::object())["result"].is_null());
   c.notify("exit", json::object());
   EXPECT_EQ(c.exitCode(), 0);
+}
+
+// A new game's source folder is clean through the server as through the build: every script and
+// table gets an empty list.
+TEST(LanguageServerOnANewGame, PublishesNoFindingsForAnyFile) {
+  const std::string program = BuiltProgram("tools/new/tsumugi-new");
+  if (!fs::exists(program)) GTEST_SKIP() << "tsumugi-new is built with the demo";
+  TempDir dir;
+  ASSERT_EQ(testsupport::RunProcess(program, {dir.file("src")}).exitCode, 0);
+  Client c(dir.file("src"));
+  std::string main = dir.file("src/script/main.txt");
+  std::ifstream in(main);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  c.notify("textDocument/didOpen", {{"textDocument", {{"uri", uriOf(main)}, {"languageId", "tsumugi"}, {"version", 1}, {"text", text}}}});
+  c.request("tsumugi/flush", json::object());
+  int files = 0;
+  for (const json& n : c.notifications) {
+    if (n.value("method", "") != "textDocument/publishDiagnostics") continue;
+    ++files;
+    EXPECT_TRUE(n["params"]["diagnostics"].empty()) << n.dump(1);
+  }
+  EXPECT_EQ(files, 11) << "three scripts and eight tables";
 }
 
 }  // namespace

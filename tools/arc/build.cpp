@@ -153,6 +153,9 @@ int RunBuild(const BuildOptions& o) {
     }
   }
   const std::string key = o.key.empty() ? config.ArchiveKey() : o.key;
+  if (!o.key.empty() && config.Get(kArchiveKeyName, o.key) != o.key)
+    Complain("warning: --key " + o.key + " is not the ArchiveKey= of " + (src / "tsumugi.ini").string() +
+             ", which the engine reads the archives with: change the file or leave out --key");
 
   BuildLintMap lintMap;
   for (const SourceArchive& plan : SourceArchives()) {
@@ -172,8 +175,11 @@ int RunBuild(const BuildOptions& o) {
         return kExitFailed;
       }
     }
-    std::string manifest = "key\t" + key + "\tkeep-wav\t" + (o.keepWav ? "1" : "0") + "\tquality\t" +
-                           std::to_string(o.quality) + "\n";
+    // Line 1 the key (it changes the archive, not the conversions), line 2 what the conversions
+    // depend on, then a line per file.
+    const std::string convertLine =
+        std::string("convert\tkeep-wav\t") + (o.keepWav ? "1" : "0") + "\tquality\t" + std::to_string(o.quality) + "\n";
+    std::string manifest = "key\t" + key + "\n" + convertLine;
     for (const SourceFile& f : files) manifest += manifestLine(f);
     const fs::path arcPath = game / arcName;
     const fs::path manifestPath = cache / (arcName + ".list");
@@ -184,13 +190,14 @@ int RunBuild(const BuildOptions& o) {
     {
       std::istringstream in(previous);
       std::string line;
-      bool sameOptions = false;
-      for (bool first = true; std::getline(in, line); first = false) {
-        if (first) {
-          sameOptions = line + "\n" == manifest.substr(0, manifest.find('\n') + 1);
+      bool sameConversions = false;
+      for (int n = 0; std::getline(in, line); ++n) {
+        if (n == 0) continue;
+        if (n == 1) {
+          sameConversions = line + "\n" == convertLine;
           continue;
         }
-        if (sameOptions) before[line.substr(0, line.find('\t'))] = line + "\n";
+        if (sameConversions) before[line.substr(0, line.find('\t'))] = line + "\n";
       }
     }
     const bool upToDate = previous == manifest && fs::exists(arcPath, ec);

@@ -86,7 +86,7 @@ class Server {
       }
       return {{"capabilities",
                {{"textDocumentSync", 1},
-                {"completionProvider", {{"triggerCharacters", {"<", ",", " "}}}},
+                {"completionProvider", {{"triggerCharacters", {"<", ",", " ", "{"}}}},
                 {"definitionProvider", true},
                 {"referencesProvider", true},
                 {"hoverProvider", true}}},
@@ -171,7 +171,14 @@ class Server {
       if (!detail.empty()) item["detail"] = detail;
       items.push_back(item);
     };
-    if (!c.inCommand) return items;
+    if (!c.inCommand) {
+      // An inline icon: {name} in a text.
+      const std::string& l = a.text();
+      size_t open = l.rfind('{', a.byte == 0 ? std::string::npos : a.byte - 1);
+      if (a.byte > 0 && open != std::string::npos && l.find('}', open) >= a.byte)
+        for (const std::string& icon : m_workspace.Icons()) add(icon, kKindEnumMember, "icon of iconlist.csv");
+      return items;
+    }
     if (c.argument < 0) {
       int32_t count = 0;
       const CommandInfo* table = CommandTable(&count);

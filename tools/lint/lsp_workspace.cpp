@@ -197,14 +197,13 @@ fs::path LspWorkspace::ScriptFile(const std::string& name) const {
   return {};
 }
 
-std::vector<std::string> LspWorkspace::Variables() const {
-  std::vector<std::string> names;
+std::vector<std::string> LspWorkspace::tableColumn(const char* table, size_t column, bool header) const {
+  std::vector<std::string> values;
   fs::path csv = FindSourceFolder(m_root, "csv");
-  if (csv.empty()) return names;
-  auto num = platform::findPath(csv, "num.csv");
-  if (!num) return names;
-  std::string text = TextOf(num->lexically_normal());
-  bool header = true;
+  if (csv.empty()) return values;
+  auto file = platform::findPath(csv, table);
+  if (!file) return values;
+  std::string text = TextOf(file->lexically_normal());
   size_t at = 0;
   while (at <= text.size()) {
     size_t end = text.find('\n', at);
@@ -213,12 +212,21 @@ std::vector<std::string> LspWorkspace::Variables() const {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     size_t first = line.find_first_not_of(" \t");
     if (first != std::string::npos && line[first] != '#') {
-      if (header)
+      if (header) {
         header = false;
-      else
-        names.push_back(line.substr(0, line.find(',')));
+      } else {
+        size_t from = 0;
+        for (size_t c = 0; c < column && from != std::string::npos; ++c) {
+          from = line.find(',', from);
+          if (from != std::string::npos) ++from;
+        }
+        if (from != std::string::npos) values.push_back(line.substr(from, line.find(',', from) - from));
+      }
     }
     at = end + 1;
   }
-  return names;
+  return values;
 }
+
+std::vector<std::string> LspWorkspace::Variables() const { return tableColumn("num.csv", 0, true); }
+std::vector<std::string> LspWorkspace::Icons() const { return tableColumn("iconlist.csv", 1, true); }

@@ -38,6 +38,7 @@ class LspWorkspace {
   std::vector<std::string> Movies() const;
   std::vector<std::string> Scripts() const;
   std::vector<std::string> Variables() const;
+  std::vector<std::string> Icons() const;
   // The source file of a script member name (letter case ignored), or an empty path.
   std::filesystem::path ScriptFile(const std::string& name) const;
   // Every script file of the folder.
@@ -45,6 +46,8 @@ class LspWorkspace {
 
  private:
   std::vector<std::string> membersOf(size_t archive) const;
+  // Column `column` of the rows of a table (comments and its header line left out).
+  std::vector<std::string> tableColumn(const char* table, size_t column, bool header) const;
   std::filesystem::path m_root;
   std::filesystem::path m_scratch;  // the game folder each lint builds
   std::map<std::filesystem::path, std::string> m_open;
