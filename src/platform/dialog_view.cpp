@@ -201,8 +201,9 @@ void DrawListView(DialogControl& c, ImVec2 size, bool active, ViewState& view, s
       }
       // The list's keys move the selection: the selected row wears the keyboard's frame.
       if (row.selected && view.listWithKeys == c.id)
-        ImGui::GetWindowDrawList()->AddRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(),
-                                            ImGui::GetColorU32(ImGuiCol_NavHighlight), 0, 0, 2);
+        ImGui::GetWindowDrawList()->AddRect(ImGui::GetItemRectMin(),
+                                            ImVec2(ImGui::GetItemRectMax().x, ImGui::GetItemRectMax().y - 1),
+                                            ImGui::GetColorU32(ImGuiCol_NavHighlight));
       if (row.selected && !view.opened) ImGui::SetScrollHereY();  // the selected row in sight at the opening
       for (int k = 1; k < columns && k < static_cast<int>(row.cells.size()); ++k) {
         ImGui::TableSetColumnIndex(k);

@@ -37,13 +37,10 @@ bool sameOver(const std::string& line, const std::string& text, size_t n) {
 
 std::filesystem::path DebugSettings::FolderPath() const {
   std::string utf8 = platform::cp932ToUtf8(folder);
-  // A path of this system as written. A folder written with backslashes alone (as earlier
-  // versions wrote it) still reads: they are its separators then.
-  const char separator = static_cast<char>(std::filesystem::path::preferred_separator);
-  if (separator == '/' && utf8.find('/') == std::string::npos) {
-    for (char& c : utf8) {
-      if (c == '\\') c = '/';
-    }
+  // A path of this system; backslashes count as separators too, so that a folder written in
+  // the other form (as earlier versions wrote it, or a trailing one) still reads.
+  for (char& c : utf8) {
+    if (c == '\\') c = '/';
   }
   return std::filesystem::path(utf8);
 }

@@ -10,8 +10,8 @@ struct DebugSettings {
   int32_t debugWindow = 0;       // 1: the debug window is shown
   int32_t keyWaitEachCommand = 0;  // 1: a key wait after every command
 
-  // The folder as a path of this system (in a folder without a slash, backslashes are the
-  // separators: debug.ini files of earlier versions).
+  // The folder as a path of this system (backslashes count as separators too: debug.ini files
+  // of earlier versions).
   std::filesystem::path FolderPath() const;
 };
 

@@ -102,15 +102,15 @@ TEST(DebugIni, MissingFileIsWrittenWithTheDefaults) {
   EXPECT_EQ(s.FolderPath(), dir.path() / "開発環境" / "");
 }
 
-// The folder line read as a path of this system; one with backslashes and no slash is one an
-// earlier version wrote, its backslashes the separators.
+// The folder line read as a path of this system; backslashes (a folder an earlier version
+// wrote, or a trailing one) count as separators too.
 TEST(DebugIni, TheFolderIsAPathOfThisSystem) {
   struct {
     std::string line;
     std::filesystem::path path;
   } cases[] = {
       {"/games/a/" + cp932("開発環境/"), std::filesystem::path("/games/a/開発環境/")},
-      {"/games/a\\b/dev/", std::filesystem::path("/games/a\\b/dev/")},  // a backslash in a name
+      {"/games/a/dev\\", std::filesystem::path("/games/a/dev/")},
       {"\\games\\a\\" + cp932("開発環境\\"), std::filesystem::path("/games/a/開発環境/")},
   };
   for (const auto& c : cases) {
