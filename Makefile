@@ -206,6 +206,19 @@ web/fast:
 .PHONY : web/fast
 
 #=============================================================================
+# Target rules for targets named windows
+
+# Build rule for target.
+windows: cmake_check_build_system
+	$(MAKE) $(MAKESILENT) -f CMakeFiles/Makefile2 windows
+.PHONY : windows
+
+# fast build rule for target.
+windows/fast:
+	$(MAKE) $(MAKESILENT) -f CMakeFiles/windows.dir/build.make CMakeFiles/windows.dir/build
+.PHONY : windows/fast
+
+#=============================================================================
 # Target rules for targets named tsumugi_man_pages
 
 # Build rule for target.
@@ -453,6 +466,32 @@ tsumugi-arc/fast:
 .PHONY : tsumugi-arc/fast
 
 #=============================================================================
+# Target rules for targets named tsumugi_ogg_writer
+
+# Build rule for target.
+tsumugi_ogg_writer: cmake_check_build_system
+	$(MAKE) $(MAKESILENT) -f CMakeFiles/Makefile2 tsumugi_ogg_writer
+.PHONY : tsumugi_ogg_writer
+
+# fast build rule for target.
+tsumugi_ogg_writer/fast:
+	$(MAKE) $(MAKESILENT) -f tools/demo-assets/CMakeFiles/tsumugi_ogg_writer.dir/build.make tools/demo-assets/CMakeFiles/tsumugi_ogg_writer.dir/build
+.PHONY : tsumugi_ogg_writer/fast
+
+#=============================================================================
+# Target rules for targets named tsumugi_demo_assets_core
+
+# Build rule for target.
+tsumugi_demo_assets_core: cmake_check_build_system
+	$(MAKE) $(MAKESILENT) -f CMakeFiles/Makefile2 tsumugi_demo_assets_core
+.PHONY : tsumugi_demo_assets_core
+
+# fast build rule for target.
+tsumugi_demo_assets_core/fast:
+	$(MAKE) $(MAKESILENT) -f tools/demo-assets/CMakeFiles/tsumugi_demo_assets_core.dir/build.make tools/demo-assets/CMakeFiles/tsumugi_demo_assets_core.dir/build
+.PHONY : tsumugi_demo_assets_core/fast
+
+#=============================================================================
 # Target rules for targets named tsumugi-demo-assets
 
 # Build rule for target.
@@ -503,6 +542,19 @@ tsumugi_movie_writer: cmake_check_build_system
 tsumugi_movie_writer/fast:
 	$(MAKE) $(MAKESILENT) -f tools/movie-writer/CMakeFiles/tsumugi_movie_writer.dir/build.make tools/movie-writer/CMakeFiles/tsumugi_movie_writer.dir/build
 .PHONY : tsumugi_movie_writer/fast
+
+#=============================================================================
+# Target rules for targets named tsumugi-new
+
+# Build rule for target.
+tsumugi-new: cmake_check_build_system
+	$(MAKE) $(MAKESILENT) -f CMakeFiles/Makefile2 tsumugi-new
+.PHONY : tsumugi-new
+
+# fast build rule for target.
+tsumugi-new/fast:
+	$(MAKE) $(MAKESILENT) -f tools/new/CMakeFiles/tsumugi-new.dir/build.make tools/new/CMakeFiles/tsumugi-new.dir/build
+.PHONY : tsumugi-new/fast
 
 #=============================================================================
 # Target rules for targets named tsumugi_test_support
@@ -687,6 +739,19 @@ test_script/fast:
 .PHONY : test_script/fast
 
 #=============================================================================
+# Target rules for targets named test_state
+
+# Build rule for target.
+test_state: cmake_check_build_system
+	$(MAKE) $(MAKESILENT) -f CMakeFiles/Makefile2 test_state
+.PHONY : test_state
+
+# fast build rule for target.
+test_state/fast:
+	$(MAKE) $(MAKESILENT) -f tests/CMakeFiles/test_state.dir/build.make tests/CMakeFiles/test_state.dir/build
+.PHONY : test_state/fast
+
+#=============================================================================
 # Target rules for targets named tsumugi_sound_fixtures
 
 # Build rule for target.
@@ -711,6 +776,19 @@ fuzz_command_line: cmake_check_build_system
 fuzz_command_line/fast:
 	$(MAKE) $(MAKESILENT) -f fuzz/CMakeFiles/fuzz_command_line.dir/build.make fuzz/CMakeFiles/fuzz_command_line.dir/build
 .PHONY : fuzz_command_line/fast
+
+#=============================================================================
+# Target rules for targets named fuzz_player_settings
+
+# Build rule for target.
+fuzz_player_settings: cmake_check_build_system
+	$(MAKE) $(MAKESILENT) -f CMakeFiles/Makefile2 fuzz_player_settings
+.PHONY : fuzz_player_settings
+
+# fast build rule for target.
+fuzz_player_settings/fast:
+	$(MAKE) $(MAKESILENT) -f fuzz/CMakeFiles/fuzz_player_settings.dir/build.make fuzz/CMakeFiles/fuzz_player_settings.dir/build
+.PHONY : fuzz_player_settings/fast
 
 #=============================================================================
 # Target rules for targets named fuzz_setting_ini
@@ -947,6 +1025,19 @@ fuzz_lzss/fast:
 .PHONY : fuzz_lzss/fast
 
 #=============================================================================
+# Target rules for targets named fuzz_picture_convert
+
+# Build rule for target.
+fuzz_picture_convert: cmake_check_build_system
+	$(MAKE) $(MAKESILENT) -f CMakeFiles/Makefile2 fuzz_picture_convert
+.PHONY : fuzz_picture_convert
+
+# fast build rule for target.
+fuzz_picture_convert/fast:
+	$(MAKE) $(MAKESILENT) -f fuzz/CMakeFiles/fuzz_picture_convert.dir/build.make fuzz/CMakeFiles/fuzz_picture_convert.dir/build
+.PHONY : fuzz_picture_convert/fast
+
+#=============================================================================
 # Target rules for targets named fuzz_character_parts
 
 # Build rule for target.
@@ -1172,6 +1263,7 @@ help:
 	@echo "... demo"
 	@echo "... tsumugi_man_pages"
 	@echo "... web"
+	@echo "... windows"
 	@echo "... archive_benchmark"
 	@echo "... blend_benchmark"
 	@echo "... compose_benchmark"
@@ -1188,6 +1280,8 @@ help:
 	@echo "... fuzz_mp3_header"
 	@echo "... fuzz_ogg_vorbis"
 	@echo "... fuzz_page_layout"
+	@echo "... fuzz_picture_convert"
+	@echo "... fuzz_player_settings"
 	@echo "... fuzz_read_flags"
 	@echo "... fuzz_riff"
 	@echo "... fuzz_save_file"
@@ -1214,6 +1308,7 @@ help:
 	@echo "... test_resources"
 	@echo "... test_screens"
 	@echo "... test_script"
+	@echo "... test_state"
 	@echo "... transition_fade_benchmark"
 	@echo "... transition_frames_benchmark"
 	@echo "... transition_tables_benchmark"
@@ -1222,8 +1317,10 @@ help:
 	@echo "... tsumugi-debug"
 	@echo "... tsumugi-demo-assets"
 	@echo "... tsumugi-lint"
+	@echo "... tsumugi-new"
 	@echo "... tsumugi_app"
 	@echo "... tsumugi_audio"
+	@echo "... tsumugi_demo_assets_core"
 	@echo "... tsumugi_effects"
 	@echo "... tsumugi_game"
 	@echo "... tsumugi_game_debug"
@@ -1232,6 +1329,7 @@ help:
 	@echo "... tsumugi_message"
 	@echo "... tsumugi_movie"
 	@echo "... tsumugi_movie_writer"
+	@echo "... tsumugi_ogg_writer"
 	@echo "... tsumugi_persist"
 	@echo "... tsumugi_platform"
 	@echo "... tsumugi_res"

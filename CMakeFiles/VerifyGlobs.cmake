@@ -45,6 +45,7 @@ set(OLD_GLOB
   "/work/wt/win/src/app/installed_demo.cpp"
   "/work/wt/win/src/app/mouse.cpp"
   "/work/wt/win/src/app/nva_window.cpp"
+  "/work/wt/win/src/app/player_settings.cpp"
   "/work/wt/win/src/app/setting_ini.cpp"
   "/work/wt/win/src/app/system_data.cpp"
   "/work/wt/win/src/app/system_data_limits.cpp"
@@ -134,6 +135,9 @@ set(OLD_GLOB
   "/work/wt/win/src/game/line_screenshots.cpp"
   "/work/wt/win/src/game/menu_checks.cpp"
   "/work/wt/win/src/game/nva_app.cpp"
+  "/work/wt/win/src/game/player_comforts.cpp"
+  "/work/wt/win/src/game/watch_mode.cpp"
+  "/work/wt/win/src/game/watch_reload.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")
@@ -232,6 +236,7 @@ set(OLD_GLOB
   "/work/wt/win/src/persist/save_thumbnail.cpp"
   "/work/wt/win/src/persist/scramble.cpp"
   "/work/wt/win/src/persist/system_file.cpp"
+  "/work/wt/win/src/persist/user_folder_copy.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")
@@ -254,6 +259,8 @@ set(OLD_GLOB
   "/work/wt/win/src/platform/display_loss_windows.cpp"
   "/work/wt/win/src/platform/display_sdl.cpp"
   "/work/wt/win/src/platform/file_system.cpp"
+  "/work/wt/win/src/platform/file_watch.cpp"
+  "/work/wt/win/src/platform/file_watch_windows.cpp"
   "/work/wt/win/src/platform/file_write.cpp"
   "/work/wt/win/src/platform/file_write_windows.cpp"
   "/work/wt/win/src/platform/font_face_map.cpp"
@@ -261,6 +268,8 @@ set(OLD_GLOB
   "/work/wt/win/src/platform/font_folders_web.cpp"
   "/work/wt/win/src/platform/font_folders_windows.cpp"
   "/work/wt/win/src/platform/font_freetype.cpp"
+  "/work/wt/win/src/platform/gamepad.cpp"
+  "/work/wt/win/src/platform/gamepad_sdl.cpp"
   "/work/wt/win/src/platform/headless_window.cpp"
   "/work/wt/win/src/platform/host_native.cpp"
   "/work/wt/win/src/platform/host_web.cpp"
@@ -278,6 +287,7 @@ set(OLD_GLOB
   "/work/wt/win/src/platform/movie_module_web.cpp"
   "/work/wt/win/src/platform/page_memory.cpp"
   "/work/wt/win/src/platform/page_memory_windows.cpp"
+  "/work/wt/win/src/platform/png_rgba.cpp"
   "/work/wt/win/src/platform/png_writer.cpp"
   "/work/wt/win/src/platform/program_folder.cpp"
   "/work/wt/win/src/platform/program_path.cpp"
@@ -291,6 +301,9 @@ set(OLD_GLOB
   "/work/wt/win/src/platform/sound_mixer.cpp"
   "/work/wt/win/src/platform/sound_output_sdl.cpp"
   "/work/wt/win/src/platform/sound_wav_writer.cpp"
+  "/work/wt/win/src/platform/speech.cpp"
+  "/work/wt/win/src/platform/speech_service.cpp"
+  "/work/wt/win/src/platform/speech_service_windows.cpp"
   "/work/wt/win/src/platform/text_codec.cpp"
   "/work/wt/win/src/platform/text_codec_web.cpp"
   "/work/wt/win/src/platform/tool_window.cpp"
@@ -344,12 +357,17 @@ set(OLD_GLOB
   "/work/wt/win/src/resources/csv_reader.cpp"
   "/work/wt/win/src/resources/csv_tables.cpp"
   "/work/wt/win/src/resources/decode_cache.cpp"
+  "/work/wt/win/src/resources/engine_pictures.cpp"
   "/work/wt/win/src/resources/load_data.cpp"
   "/work/wt/win/src/resources/lzss_decode.cpp"
   "/work/wt/win/src/resources/lzss_encode.cpp"
   "/work/wt/win/src/resources/member_limits.cpp"
   "/work/wt/win/src/resources/message_sink.cpp"
+  "/work/wt/win/src/resources/picture_convert.cpp"
   "/work/wt/win/src/resources/setting_ini_source.cpp"
+  "/work/wt/win/src/resources/source_build.cpp"
+  "/work/wt/win/src/resources/source_files.cpp"
+  "/work/wt/win/src/resources/source_text.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")
@@ -419,7 +437,9 @@ file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/wt/win/src/state/*.cpp")
 set(OLD_GLOB
   "/work/wt/win/src/state/debug_settings.cpp"
   "/work/wt/win/src/state/game_data.cpp"
+  "/work/wt/win/src/state/page_snapshots.cpp"
   "/work/wt/win/src/state/reset_script_state.cpp"
+  "/work/wt/win/src/state/save_image_limits.cpp"
   "/work/wt/win/src/state/script_host.cpp"
   "/work/wt/win/src/state/script_text.cpp"
   "/work/wt/win/src/state/sound_records.cpp"
@@ -445,6 +465,7 @@ set(OLD_GLOB
   "/work/wt/win/tests/app/command_line_test.cpp"
   "/work/wt/win/tests/app/error_log_test.cpp"
   "/work/wt/win/tests/app/handler_list_test.cpp"
+  "/work/wt/win/tests/app/player_settings_test.cpp"
   "/work/wt/win/tests/app/setting_ini_test.cpp"
   "/work/wt/win/tests/app/system_data_test.cpp"
   "/work/wt/win/tests/app/task_list_test.cpp"
@@ -484,6 +505,7 @@ file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/wt/win/tests/e2e/*_test.cpp")
 set(OLD_GLOB
   "/work/wt/win/tests/e2e/arc_tool_test.cpp"
   "/work/wt/win/tests/e2e/author_log_test.cpp"
+  "/work/wt/win/tests/e2e/authoring_test.cpp"
   "/work/wt/win/tests/e2e/autoplay_test.cpp"
   "/work/wt/win/tests/e2e/backlog_e2e_test.cpp"
   "/work/wt/win/tests/e2e/backlog_scene_test.cpp"
@@ -500,6 +522,9 @@ set(OLD_GLOB
   "/work/wt/win/tests/e2e/game_main_pictures_test.cpp"
   "/work/wt/win/tests/e2e/game_main_play_test.cpp"
   "/work/wt/win/tests/e2e/game_main_scene_test.cpp"
+  "/work/wt/win/tests/e2e/gamepad_test.cpp"
+  "/work/wt/win/tests/e2e/instance_lock_places_test.cpp"
+  "/work/wt/win/tests/e2e/language_server_test.cpp"
   "/work/wt/win/tests/e2e/lint_tool_test.cpp"
   "/work/wt/win/tests/e2e/menu_options_test.cpp"
   "/work/wt/win/tests/e2e/menu_window_test.cpp"
@@ -507,7 +532,9 @@ set(OLD_GLOB
   "/work/wt/win/tests/e2e/message_window_e2e_test.cpp"
   "/work/wt/win/tests/e2e/movie_e2e_test.cpp"
   "/work/wt/win/tests/e2e/music_room_test.cpp"
+  "/work/wt/win/tests/e2e/player_comforts_test.cpp"
   "/work/wt/win/tests/e2e/quit_signal_test.cpp"
+  "/work/wt/win/tests/e2e/read_only_game_test.cpp"
   "/work/wt/win/tests/e2e/real_window_dialog_test.cpp"
   "/work/wt/win/tests/e2e/real_window_test.cpp"
   "/work/wt/win/tests/e2e/renderer_choice_test.cpp"
@@ -518,10 +545,23 @@ set(OLD_GLOB
   "/work/wt/win/tests/e2e/single_instance_test.cpp"
   "/work/wt/win/tests/e2e/skip_lock_test.cpp"
   "/work/wt/win/tests/e2e/sound_e2e_test.cpp"
+  "/work/wt/win/tests/e2e/speech_clipboard_test.cpp"
   "/work/wt/win/tests/e2e/startup_archives_test.cpp"
   "/work/wt/win/tests/e2e/title_test.cpp"
   "/work/wt/win/tests/e2e/transitions_e2e_test.cpp"
+  "/work/wt/win/tests/e2e/values_checked_test.cpp"
+  "/work/wt/win/tests/e2e/watch_test.cpp"
   "/work/wt/win/tests/e2e/weather_e2e_test.cpp"
+  "/work/wt/win/tests/e2e/window_size_test.cpp"
+  )
+if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
+  message("-- GLOB mismatch!")
+  file(TOUCH_NOCREATE "/work/wt/win/CMakeFiles/cmake.verify_globs")
+endif()
+
+# sources at cmake/subsystem.cmake:65 (file)
+file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/wt/win/tests/editors/*_test.cpp")
+set(OLD_GLOB
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")
@@ -538,6 +578,15 @@ set(OLD_GLOB
   "/work/wt/win/tests/effects/transition_warps_test.cpp"
   "/work/wt/win/tests/effects/weather_effect_test.cpp"
   "/work/wt/win/tests/effects/weather_math_test.cpp"
+  )
+if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
+  message("-- GLOB mismatch!")
+  file(TOUCH_NOCREATE "/work/wt/win/CMakeFiles/cmake.verify_globs")
+endif()
+
+# sources at cmake/subsystem.cmake:65 (file)
+file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/wt/win/tests/fuzz_settings/*_test.cpp")
+set(OLD_GLOB
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")
@@ -600,6 +649,7 @@ set(OLD_GLOB
   "/work/wt/win/tests/persist/save_files_test.cpp"
   "/work/wt/win/tests/persist/save_load_list_test.cpp"
   "/work/wt/win/tests/persist/system_files_test.cpp"
+  "/work/wt/win/tests/persist/user_folder_copy_test.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")
@@ -631,6 +681,7 @@ set(OLD_GLOB
   "/work/wt/win/tests/resources/decode_cache_test.cpp"
   "/work/wt/win/tests/resources/load_data_test.cpp"
   "/work/wt/win/tests/resources/lzss_test.cpp"
+  "/work/wt/win/tests/resources/source_text_test.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")
@@ -668,6 +719,16 @@ if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
 endif()
 
 # sources at cmake/subsystem.cmake:65 (file)
+file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/wt/win/tests/state/*_test.cpp")
+set(OLD_GLOB
+  "/work/wt/win/tests/state/page_snapshots_test.cpp"
+  )
+if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
+  message("-- GLOB mismatch!")
+  file(TOUCH_NOCREATE "/work/wt/win/CMakeFiles/cmake.verify_globs")
+endif()
+
+# sources at cmake/subsystem.cmake:65 (file)
 file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/wt/win/tests/support/*_test.cpp")
 set(OLD_GLOB
   )
@@ -676,15 +737,37 @@ if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   file(TOUCH_NOCREATE "/work/wt/win/CMakeFiles/cmake.verify_globs")
 endif()
 
-# arc_sources at tools/arc/CMakeLists.txt:2 (file)
+# sources at cmake/subsystem.cmake:65 (file)
+file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/wt/win/tests/tsumugi_test_support.dir/*_test.cpp")
+set(OLD_GLOB
+  )
+if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
+  message("-- GLOB mismatch!")
+  file(TOUCH_NOCREATE "/work/wt/win/CMakeFiles/cmake.verify_globs")
+endif()
+
+# sources at cmake/subsystem.cmake:65 (file)
+file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/wt/win/tests/web/*_test.cpp")
+set(OLD_GLOB
+  )
+if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
+  message("-- GLOB mismatch!")
+  file(TOUCH_NOCREATE "/work/wt/win/CMakeFiles/cmake.verify_globs")
+endif()
+
+# arc_sources at tools/arc/CMakeLists.txt:3 (file)
 file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/wt/win/tools/arc/*.cpp")
 set(OLD_GLOB
+  "/work/wt/win/tools/arc/build.cpp"
+  "/work/wt/win/tools/arc/build_lint.cpp"
   "/work/wt/win/tools/arc/bundle.cpp"
   "/work/wt/win/tools/arc/inspect.cpp"
   "/work/wt/win/tools/arc/main.cpp"
   "/work/wt/win/tools/arc/pack.cpp"
+  "/work/wt/win/tools/arc/sound_convert.cpp"
   "/work/wt/win/tools/arc/tar_gz_writer.cpp"
   "/work/wt/win/tools/arc/web_site.cpp"
+  "/work/wt/win/tools/arc/zip_writer.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")
@@ -696,11 +779,13 @@ file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/wt/win/tools/demo-assets/*")
 set(OLD_GLOB
   "/work/wt/win/tools/demo-assets/CMakeFiles"
   "/work/wt/win/tools/demo-assets/CMakeLists.txt"
+  "/work/wt/win/tools/demo-assets/Makefile"
   "/work/wt/win/tools/demo-assets/backgrounds.cpp"
   "/work/wt/win/tools/demo-assets/canvas.cpp"
   "/work/wt/win/tools/demo-assets/canvas.h"
   "/work/wt/win/tools/demo-assets/characters.cpp"
   "/work/wt/win/tools/demo-assets/characters.h"
+  "/work/wt/win/tools/demo-assets/cmake_install.cmake"
   "/work/wt/win/tools/demo-assets/effect_pictures.cpp"
   "/work/wt/win/tools/demo-assets/main.cpp"
   "/work/wt/win/tools/demo-assets/mode_pictures.cpp"
@@ -730,7 +815,7 @@ if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   file(TOUCH_NOCREATE "/work/wt/win/CMakeFiles/cmake.verify_globs")
 endif()
 
-# demo_assets_sources at tools/demo-assets/CMakeLists.txt:9 (file)
+# demo_assets_sources at tools/demo-assets/CMakeLists.txt:19 (file)
 file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/wt/win/tools/demo-assets/*.cpp")
 set(OLD_GLOB
   "/work/wt/win/tools/demo-assets/backgrounds.cpp"
@@ -756,7 +841,7 @@ if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   file(TOUCH_NOCREATE "/work/wt/win/CMakeFiles/cmake.verify_globs")
 endif()
 
-# lint_sources at tools/lint/CMakeLists.txt:2 (file)
+# lint_sources at tools/lint/CMakeLists.txt:4 (file)
 file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/wt/win/tools/lint/*.cpp")
 set(OLD_GLOB
   "/work/wt/win/tools/lint/lint_common.cpp"
@@ -765,7 +850,24 @@ set(OLD_GLOB
   "/work/wt/win/tools/lint/lint_report.cpp"
   "/work/wt/win/tools/lint/lint_script.cpp"
   "/work/wt/win/tools/lint/lint_tables.cpp"
+  "/work/wt/win/tools/lint/lsp_docs.cpp"
+  "/work/wt/win/tools/lint/lsp_server.cpp"
+  "/work/wt/win/tools/lint/lsp_text.cpp"
+  "/work/wt/win/tools/lint/lsp_transport.cpp"
+  "/work/wt/win/tools/lint/lsp_workspace.cpp"
   "/work/wt/win/tools/lint/main.cpp"
+  )
+if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
+  message("-- GLOB mismatch!")
+  file(TOUCH_NOCREATE "/work/wt/win/CMakeFiles/cmake.verify_globs")
+endif()
+
+# new_sources at tools/new/CMakeLists.txt:7 (file)
+file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/wt/win/tools/new/*.cpp")
+set(OLD_GLOB
+  "/work/wt/win/tools/new/main.cpp"
+  "/work/wt/win/tools/new/new_game.cpp"
+  "/work/wt/win/tools/new/new_game_texts.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")
@@ -797,6 +899,7 @@ endif()
 file(GLOB_RECURSE NEW_GLOB LIST_DIRECTORIES false "/work/wt/win/fuzz/*_fuzz.cpp")
 set(OLD_GLOB
   "/work/wt/win/fuzz/app/command_line_fuzz.cpp"
+  "/work/wt/win/fuzz/app/player_settings_fuzz.cpp"
   "/work/wt/win/fuzz/app/setting_ini_fuzz.cpp"
   "/work/wt/win/fuzz/audio/mp3_header_fuzz.cpp"
   "/work/wt/win/fuzz/audio/ogg_vorbis_fuzz.cpp"
@@ -815,6 +918,7 @@ set(OLD_GLOB
   "/work/wt/win/fuzz/resources/archive_fuzz.cpp"
   "/work/wt/win/fuzz/resources/csv_fuzz.cpp"
   "/work/wt/win/fuzz/resources/lzss_fuzz.cpp"
+  "/work/wt/win/fuzz/resources/picture_convert_fuzz.cpp"
   "/work/wt/win/fuzz/script/character_parts_fuzz.cpp"
   "/work/wt/win/fuzz/script/script_parse_fuzz.cpp"
   "/work/wt/win/fuzz/state/debug_ini_fuzz.cpp"

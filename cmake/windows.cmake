@@ -5,5 +5,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/windows_libraries.cmake)
 add_link_options(-static -static-libgcc -static-libstdc++)
 add_subdirectory(src)
-add_subdirectory(tools/arc)
+set(TSUMUGI_DEMO OFF)
+add_subdirectory(tools/demo-assets)  # the Ogg Vorbis encoder of tsumugi-arc build
 add_subdirectory(tools/lint)
+add_subdirectory(tools/arc)

@@ -21,7 +21,7 @@ tsumugi_debian_library(ogg PACKAGE libogg
   LIBRARIES libogg.a)
 tsumugi_debian_library(vorbis PACKAGE libvorbis DEPENDS ogg
   CMAKE -DOGG_ROOT=${prefix} -DOGG_INCLUDE_DIR=${prefix}/include -DOGG_LIBRARY=${prefix}/lib/libogg.a
-  LIBRARIES libvorbisfile.a libvorbis.a)
+  LIBRARIES libvorbisfile.a libvorbisenc.a libvorbis.a)
 tsumugi_debian_library(mpg123 PACKAGE mpg123 SUBDIR ports/cmake
   CMAKE -DBUILD_LIBOUT123=OFF -DBUILD_PROGRAMS=OFF -DNETWORK=OFF
   LIBRARIES libmpg123.a)

@@ -6,6 +6,8 @@
 # testing this directory and lists subdirectories to be tested as well.
 add_test([=[fuzz_corpus_command_line]=] "/work/wt/win/fuzz/fuzz_command_line" "/work/wt/win/fuzz/corpus/command_line")
 set_tests_properties([=[fuzz_corpus_command_line]=] PROPERTIES  _BACKTRACE_TRIPLES "/work/wt/win/fuzz/CMakeLists.txt;17;add_test;/work/wt/win/fuzz/CMakeLists.txt;0;")
+add_test([=[fuzz_corpus_player_settings]=] "/work/wt/win/fuzz/fuzz_player_settings" "/work/wt/win/fuzz/corpus/player_settings")
+set_tests_properties([=[fuzz_corpus_player_settings]=] PROPERTIES  _BACKTRACE_TRIPLES "/work/wt/win/fuzz/CMakeLists.txt;17;add_test;/work/wt/win/fuzz/CMakeLists.txt;0;")
 add_test([=[fuzz_corpus_setting_ini]=] "/work/wt/win/fuzz/fuzz_setting_ini" "/work/wt/win/fuzz/corpus/setting_ini")
 set_tests_properties([=[fuzz_corpus_setting_ini]=] PROPERTIES  _BACKTRACE_TRIPLES "/work/wt/win/fuzz/CMakeLists.txt;17;add_test;/work/wt/win/fuzz/CMakeLists.txt;0;")
 add_test([=[fuzz_corpus_mp3_header]=] "/work/wt/win/fuzz/fuzz_mp3_header" "/work/wt/win/fuzz/corpus/mp3_header")
@@ -42,6 +44,8 @@ add_test([=[fuzz_corpus_csv]=] "/work/wt/win/fuzz/fuzz_csv" "/work/wt/win/fuzz/c
 set_tests_properties([=[fuzz_corpus_csv]=] PROPERTIES  _BACKTRACE_TRIPLES "/work/wt/win/fuzz/CMakeLists.txt;17;add_test;/work/wt/win/fuzz/CMakeLists.txt;0;")
 add_test([=[fuzz_corpus_lzss]=] "/work/wt/win/fuzz/fuzz_lzss" "/work/wt/win/fuzz/corpus/lzss")
 set_tests_properties([=[fuzz_corpus_lzss]=] PROPERTIES  _BACKTRACE_TRIPLES "/work/wt/win/fuzz/CMakeLists.txt;17;add_test;/work/wt/win/fuzz/CMakeLists.txt;0;")
+add_test([=[fuzz_corpus_picture_convert]=] "/work/wt/win/fuzz/fuzz_picture_convert" "/work/wt/win/fuzz/corpus/picture_convert")
+set_tests_properties([=[fuzz_corpus_picture_convert]=] PROPERTIES  _BACKTRACE_TRIPLES "/work/wt/win/fuzz/CMakeLists.txt;17;add_test;/work/wt/win/fuzz/CMakeLists.txt;0;")
 add_test([=[fuzz_corpus_character_parts]=] "/work/wt/win/fuzz/fuzz_character_parts" "/work/wt/win/fuzz/corpus/character_parts")
 set_tests_properties([=[fuzz_corpus_character_parts]=] PROPERTIES  _BACKTRACE_TRIPLES "/work/wt/win/fuzz/CMakeLists.txt;17;add_test;/work/wt/win/fuzz/CMakeLists.txt;0;")
 add_test([=[fuzz_corpus_script_parse]=] "/work/wt/win/fuzz/fuzz_script_parse" "/work/wt/win/fuzz/corpus/script_parse")

@@ -62,3 +62,8 @@ if(NOT CMAKE_INSTALL_LOCAL_ONLY)
   include("/work/wt/win/tools/movie-writer/cmake_install.cmake")
 endif()
 
+if(NOT CMAKE_INSTALL_LOCAL_ONLY)
+  # Include the install script for the subdirectory.
+  include("/work/wt/win/tools/new/cmake_install.cmake")
+endif()
+

@@ -69,6 +69,7 @@ include CMakeFiles/tsumugi_man_pages.dir/progress.make
 CMakeFiles/tsumugi_man_pages: man/tsumugi.6
 CMakeFiles/tsumugi_man_pages: man/tsumugi-arc.1
 CMakeFiles/tsumugi_man_pages: man/tsumugi-lint.1
+CMakeFiles/tsumugi_man_pages: man/tsumugi-new.1
 
 man/tsumugi-arc.1: docs/man/tsumugi-arc.1.md
 man/tsumugi-arc.1: scripts/md2man.py
@@ -80,14 +81,20 @@ man/tsumugi-lint.1: scripts/md2man.py
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --blue --bold --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_2) "man page tsumugi-lint.1"
 	/root/.pyenv/shims/python3 /work/wt/win/scripts/md2man.py /work/wt/win/docs/man/tsumugi-lint.1.md /work/wt/win/man/tsumugi-lint.1 0.1.0
 
+man/tsumugi-new.1: docs/man/tsumugi-new.1.md
+man/tsumugi-new.1: scripts/md2man.py
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --blue --bold --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_3) "man page tsumugi-new.1"
+	/root/.pyenv/shims/python3 /work/wt/win/scripts/md2man.py /work/wt/win/docs/man/tsumugi-new.1.md /work/wt/win/man/tsumugi-new.1 0.1.0
+
 man/tsumugi.6: docs/man/tsumugi.6.md
 man/tsumugi.6: scripts/md2man.py
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --blue --bold --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_3) "man page tsumugi.6"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --blue --bold --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_4) "man page tsumugi.6"
 	/root/.pyenv/shims/python3 /work/wt/win/scripts/md2man.py /work/wt/win/docs/man/tsumugi.6.md /work/wt/win/man/tsumugi.6 0.1.0
 
 tsumugi_man_pages: CMakeFiles/tsumugi_man_pages
 tsumugi_man_pages: man/tsumugi-arc.1
 tsumugi_man_pages: man/tsumugi-lint.1
+tsumugi_man_pages: man/tsumugi-new.1
 tsumugi_man_pages: man/tsumugi.6
 tsumugi_man_pages: CMakeFiles/tsumugi_man_pages.dir/build.make
 .PHONY : tsumugi_man_pages

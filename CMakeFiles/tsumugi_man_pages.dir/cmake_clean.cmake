@@ -2,6 +2,7 @@ file(REMOVE_RECURSE
   "CMakeFiles/tsumugi_man_pages"
   "man/tsumugi-arc.1"
   "man/tsumugi-lint.1"
+  "man/tsumugi-new.1"
   "man/tsumugi.6"
 )
 

@@ -3,7 +3,7 @@
 # with tables, maps faces to font files without fontconfig and links the movie decoders in
 # (text_codec_web.cpp, font_face_map_web.cpp, movie_module_web.cpp); the
 # libraries are the Windows build's own (cmake/windows_libraries.cmake).
-set(from_web text_codec movie_module font_face_map)
+set(from_web text_codec movie_module font_face_map file_watch)
 foreach(source ${platform_sources})
   get_filename_component(name ${source} NAME_WE)
   if(name MATCHES "^(.*)_windows$")

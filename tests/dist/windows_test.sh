@@ -49,7 +49,10 @@ for f in "${frames[@]}"; do
 done
 tr -d '\r' <"$bundle/game/vars.txt" | cmp -s - "$work/native/game/vars.txt" || fail "--dump-vars differs"
 
-# A real window: the title on a virtual X server's screen.
+# A real window: the title on a virtual X server's screen. The prefix's desktop process of the
+# headless runs (made without a display) is ended first, so that Wine opens the X display.
+"${wine%/*}/wineserver" -k 2>/dev/null || true
+"${wine%/*}/wineserver" -w 2>/dev/null || true
 if command -v Xvfb >/dev/null && command -v xwd >/dev/null; then
   exec {fd}<> <(:)
   Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &

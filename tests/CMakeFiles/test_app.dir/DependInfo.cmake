@@ -14,6 +14,8 @@ set(CMAKE_DEPENDS_DEPENDENCY_FILES
   "/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx" "tests/CMakeFiles/test_app.dir/app/error_log_test.cpp.o" "gcc" "tests/CMakeFiles/test_app.dir/app/error_log_test.cpp.o.d"
   "/work/wt/win/tests/app/handler_list_test.cpp" "tests/CMakeFiles/test_app.dir/app/handler_list_test.cpp.o" "gcc" "tests/CMakeFiles/test_app.dir/app/handler_list_test.cpp.o.d"
   "/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx" "tests/CMakeFiles/test_app.dir/app/handler_list_test.cpp.o" "gcc" "tests/CMakeFiles/test_app.dir/app/handler_list_test.cpp.o.d"
+  "/work/wt/win/tests/app/player_settings_test.cpp" "tests/CMakeFiles/test_app.dir/app/player_settings_test.cpp.o" "gcc" "tests/CMakeFiles/test_app.dir/app/player_settings_test.cpp.o.d"
+  "/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx" "tests/CMakeFiles/test_app.dir/app/player_settings_test.cpp.o" "gcc" "tests/CMakeFiles/test_app.dir/app/player_settings_test.cpp.o.d"
   "/work/wt/win/tests/app/setting_ini_test.cpp" "tests/CMakeFiles/test_app.dir/app/setting_ini_test.cpp.o" "gcc" "tests/CMakeFiles/test_app.dir/app/setting_ini_test.cpp.o.d"
   "/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx" "tests/CMakeFiles/test_app.dir/app/setting_ini_test.cpp.o" "gcc" "tests/CMakeFiles/test_app.dir/app/setting_ini_test.cpp.o.d"
   "/work/wt/win/tests/app/system_data_test.cpp" "tests/CMakeFiles/test_app.dir/app/system_data_test.cpp.o" "gcc" "tests/CMakeFiles/test_app.dir/app/system_data_test.cpp.o.d"

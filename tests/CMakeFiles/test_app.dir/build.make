@@ -117,12 +117,28 @@ tests/CMakeFiles/test_app.dir/app/handler_list_test.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/test_app.dir/app/handler_list_test.cpp.s"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -S /work/wt/win/tests/app/handler_list_test.cpp -o CMakeFiles/test_app.dir/app/handler_list_test.cpp.s
 
+tests/CMakeFiles/test_app.dir/app/player_settings_test.cpp.o: tests/CMakeFiles/test_app.dir/flags.make
+tests/CMakeFiles/test_app.dir/app/player_settings_test.cpp.o: tests/app/player_settings_test.cpp
+tests/CMakeFiles/test_app.dir/app/player_settings_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
+tests/CMakeFiles/test_app.dir/app/player_settings_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
+tests/CMakeFiles/test_app.dir/app/player_settings_test.cpp.o: tests/CMakeFiles/test_app.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_4) "Building CXX object tests/CMakeFiles/test_app.dir/app/player_settings_test.cpp.o"
+	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_app.dir/app/player_settings_test.cpp.o -MF CMakeFiles/test_app.dir/app/player_settings_test.cpp.o.d -o CMakeFiles/test_app.dir/app/player_settings_test.cpp.o -c /work/wt/win/tests/app/player_settings_test.cpp
+
+tests/CMakeFiles/test_app.dir/app/player_settings_test.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/test_app.dir/app/player_settings_test.cpp.i"
+	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -E /work/wt/win/tests/app/player_settings_test.cpp > CMakeFiles/test_app.dir/app/player_settings_test.cpp.i
+
+tests/CMakeFiles/test_app.dir/app/player_settings_test.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/test_app.dir/app/player_settings_test.cpp.s"
+	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -S /work/wt/win/tests/app/player_settings_test.cpp -o CMakeFiles/test_app.dir/app/player_settings_test.cpp.s
+
 tests/CMakeFiles/test_app.dir/app/setting_ini_test.cpp.o: tests/CMakeFiles/test_app.dir/flags.make
 tests/CMakeFiles/test_app.dir/app/setting_ini_test.cpp.o: tests/app/setting_ini_test.cpp
 tests/CMakeFiles/test_app.dir/app/setting_ini_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 tests/CMakeFiles/test_app.dir/app/setting_ini_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
 tests/CMakeFiles/test_app.dir/app/setting_ini_test.cpp.o: tests/CMakeFiles/test_app.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_4) "Building CXX object tests/CMakeFiles/test_app.dir/app/setting_ini_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_5) "Building CXX object tests/CMakeFiles/test_app.dir/app/setting_ini_test.cpp.o"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_app.dir/app/setting_ini_test.cpp.o -MF CMakeFiles/test_app.dir/app/setting_ini_test.cpp.o.d -o CMakeFiles/test_app.dir/app/setting_ini_test.cpp.o -c /work/wt/win/tests/app/setting_ini_test.cpp
 
 tests/CMakeFiles/test_app.dir/app/setting_ini_test.cpp.i: cmake_force
@@ -138,7 +154,7 @@ tests/CMakeFiles/test_app.dir/app/system_data_test.cpp.o: tests/app/system_data_
 tests/CMakeFiles/test_app.dir/app/system_data_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 tests/CMakeFiles/test_app.dir/app/system_data_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
 tests/CMakeFiles/test_app.dir/app/system_data_test.cpp.o: tests/CMakeFiles/test_app.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_5) "Building CXX object tests/CMakeFiles/test_app.dir/app/system_data_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_6) "Building CXX object tests/CMakeFiles/test_app.dir/app/system_data_test.cpp.o"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_app.dir/app/system_data_test.cpp.o -MF CMakeFiles/test_app.dir/app/system_data_test.cpp.o.d -o CMakeFiles/test_app.dir/app/system_data_test.cpp.o -c /work/wt/win/tests/app/system_data_test.cpp
 
 tests/CMakeFiles/test_app.dir/app/system_data_test.cpp.i: cmake_force
@@ -154,7 +170,7 @@ tests/CMakeFiles/test_app.dir/app/task_list_test.cpp.o: tests/app/task_list_test
 tests/CMakeFiles/test_app.dir/app/task_list_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 tests/CMakeFiles/test_app.dir/app/task_list_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
 tests/CMakeFiles/test_app.dir/app/task_list_test.cpp.o: tests/CMakeFiles/test_app.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_6) "Building CXX object tests/CMakeFiles/test_app.dir/app/task_list_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_7) "Building CXX object tests/CMakeFiles/test_app.dir/app/task_list_test.cpp.o"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_app.dir/app/task_list_test.cpp.o -MF CMakeFiles/test_app.dir/app/task_list_test.cpp.o.d -o CMakeFiles/test_app.dir/app/task_list_test.cpp.o -c /work/wt/win/tests/app/task_list_test.cpp
 
 tests/CMakeFiles/test_app.dir/app/task_list_test.cpp.i: cmake_force
@@ -170,7 +186,7 @@ tests/CMakeFiles/test_app.dir/app/timed_wait_test.cpp.o: tests/app/timed_wait_te
 tests/CMakeFiles/test_app.dir/app/timed_wait_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 tests/CMakeFiles/test_app.dir/app/timed_wait_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
 tests/CMakeFiles/test_app.dir/app/timed_wait_test.cpp.o: tests/CMakeFiles/test_app.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_7) "Building CXX object tests/CMakeFiles/test_app.dir/app/timed_wait_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_8) "Building CXX object tests/CMakeFiles/test_app.dir/app/timed_wait_test.cpp.o"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_app.dir/app/timed_wait_test.cpp.o -MF CMakeFiles/test_app.dir/app/timed_wait_test.cpp.o.d -o CMakeFiles/test_app.dir/app/timed_wait_test.cpp.o -c /work/wt/win/tests/app/timed_wait_test.cpp
 
 tests/CMakeFiles/test_app.dir/app/timed_wait_test.cpp.i: cmake_force
@@ -186,6 +202,7 @@ test_app_OBJECTS = \
 "CMakeFiles/test_app.dir/app/command_line_test.cpp.o" \
 "CMakeFiles/test_app.dir/app/error_log_test.cpp.o" \
 "CMakeFiles/test_app.dir/app/handler_list_test.cpp.o" \
+"CMakeFiles/test_app.dir/app/player_settings_test.cpp.o" \
 "CMakeFiles/test_app.dir/app/setting_ini_test.cpp.o" \
 "CMakeFiles/test_app.dir/app/system_data_test.cpp.o" \
 "CMakeFiles/test_app.dir/app/task_list_test.cpp.o" \
@@ -198,6 +215,7 @@ test_app_EXTERNAL_OBJECTS = \
 tests/test_app: tests/CMakeFiles/test_app.dir/app/command_line_test.cpp.o
 tests/test_app: tests/CMakeFiles/test_app.dir/app/error_log_test.cpp.o
 tests/test_app: tests/CMakeFiles/test_app.dir/app/handler_list_test.cpp.o
+tests/test_app: tests/CMakeFiles/test_app.dir/app/player_settings_test.cpp.o
 tests/test_app: tests/CMakeFiles/test_app.dir/app/setting_ini_test.cpp.o
 tests/test_app: tests/CMakeFiles/test_app.dir/app/system_data_test.cpp.o
 tests/test_app: tests/CMakeFiles/test_app.dir/app/task_list_test.cpp.o
@@ -224,7 +242,7 @@ tests/test_app: /usr/lib/x86_64-linux-gnu/libvorbis.so
 tests/test_app: /usr/lib/x86_64-linux-gnu/libogg.so
 tests/test_app: /usr/lib/x86_64-linux-gnu/libgtest.a
 tests/test_app: tests/CMakeFiles/test_app.dir/link.txt
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_8) "Linking CXX executable test_app"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_9) "Linking CXX executable test_app"
 	cd /work/wt/win/tests && $(CMAKE_COMMAND) -E cmake_link_script CMakeFiles/test_app.dir/link.txt --verbose=$(VERBOSE)
 	cd /work/wt/win/tests && /usr/bin/cmake -D TEST_TARGET=test_app -D TEST_EXECUTABLE=/work/wt/win/tests/test_app -D TEST_EXECUTOR= -D TEST_WORKING_DIR=/work/wt/win/tests -D TEST_EXTRA_ARGS= -D "TEST_PROPERTIES=TIMEOUT;900" -D TEST_PREFIX= -D TEST_SUFFIX= -D TEST_FILTER= -D NO_PRETTY_TYPES=FALSE -D NO_PRETTY_VALUES=FALSE -D TEST_LIST=test_app_TESTS -D CTEST_FILE=/work/wt/win/tests/test_app[1]_tests.cmake -D TEST_DISCOVERY_TIMEOUT=60 -D TEST_XML_OUTPUT_DIR= -P /usr/share/cmake-3.25/Modules/GoogleTestAddTests.cmake
 

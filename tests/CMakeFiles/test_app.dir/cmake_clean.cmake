@@ -5,6 +5,8 @@ file(REMOVE_RECURSE
   "CMakeFiles/test_app.dir/app/error_log_test.cpp.o.d"
   "CMakeFiles/test_app.dir/app/handler_list_test.cpp.o"
   "CMakeFiles/test_app.dir/app/handler_list_test.cpp.o.d"
+  "CMakeFiles/test_app.dir/app/player_settings_test.cpp.o"
+  "CMakeFiles/test_app.dir/app/player_settings_test.cpp.o.d"
   "CMakeFiles/test_app.dir/app/setting_ini_test.cpp.o"
   "CMakeFiles/test_app.dir/app/setting_ini_test.cpp.o.d"
   "CMakeFiles/test_app.dir/app/system_data_test.cpp.o"

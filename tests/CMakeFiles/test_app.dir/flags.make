@@ -14,6 +14,8 @@ CXX_FLAGS = -O3 -DNDEBUG -Wall -Wextra -O1 -Wno-array-bounds -Wno-stringop-overf
 
 # PCH options: tests/CMakeFiles/test_app.dir/app/handler_list_test.cpp.o_OPTIONS = -Winvalid-pch;-include;/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 
+# PCH options: tests/CMakeFiles/test_app.dir/app/player_settings_test.cpp.o_OPTIONS = -Winvalid-pch;-include;/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
+
 # PCH options: tests/CMakeFiles/test_app.dir/app/setting_ini_test.cpp.o_OPTIONS = -Winvalid-pch;-include;/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 
 # PCH options: tests/CMakeFiles/test_app.dir/app/system_data_test.cpp.o_OPTIONS = -Winvalid-pch;-include;/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx

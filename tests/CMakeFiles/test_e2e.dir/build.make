@@ -101,12 +101,28 @@ tests/CMakeFiles/test_e2e.dir/e2e/author_log_test.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/test_e2e.dir/e2e/author_log_test.cpp.s"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -S /work/wt/win/tests/e2e/author_log_test.cpp -o CMakeFiles/test_e2e.dir/e2e/author_log_test.cpp.s
 
+tests/CMakeFiles/test_e2e.dir/e2e/authoring_test.cpp.o: tests/CMakeFiles/test_e2e.dir/flags.make
+tests/CMakeFiles/test_e2e.dir/e2e/authoring_test.cpp.o: tests/e2e/authoring_test.cpp
+tests/CMakeFiles/test_e2e.dir/e2e/authoring_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
+tests/CMakeFiles/test_e2e.dir/e2e/authoring_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
+tests/CMakeFiles/test_e2e.dir/e2e/authoring_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_3) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/authoring_test.cpp.o"
+	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/authoring_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/authoring_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/authoring_test.cpp.o -c /work/wt/win/tests/e2e/authoring_test.cpp
+
+tests/CMakeFiles/test_e2e.dir/e2e/authoring_test.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/test_e2e.dir/e2e/authoring_test.cpp.i"
+	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -E /work/wt/win/tests/e2e/authoring_test.cpp > CMakeFiles/test_e2e.dir/e2e/authoring_test.cpp.i
+
+tests/CMakeFiles/test_e2e.dir/e2e/authoring_test.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/test_e2e.dir/e2e/authoring_test.cpp.s"
+	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -S /work/wt/win/tests/e2e/authoring_test.cpp -o CMakeFiles/test_e2e.dir/e2e/authoring_test.cpp.s
+
 tests/CMakeFiles/test_e2e.dir/e2e/autoplay_test.cpp.o: tests/CMakeFiles/test_e2e.dir/flags.make
 tests/CMakeFiles/test_e2e.dir/e2e/autoplay_test.cpp.o: tests/e2e/autoplay_test.cpp
 tests/CMakeFiles/test_e2e.dir/e2e/autoplay_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 tests/CMakeFiles/test_e2e.dir/e2e/autoplay_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
 tests/CMakeFiles/test_e2e.dir/e2e/autoplay_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_3) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/autoplay_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_4) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/autoplay_test.cpp.o"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/autoplay_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/autoplay_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/autoplay_test.cpp.o -c /work/wt/win/tests/e2e/autoplay_test.cpp
 
 tests/CMakeFiles/test_e2e.dir/e2e/autoplay_test.cpp.i: cmake_force
@@ -122,7 +138,7 @@ tests/CMakeFiles/test_e2e.dir/e2e/backlog_e2e_test.cpp.o: tests/e2e/backlog_e2e_
 tests/CMakeFiles/test_e2e.dir/e2e/backlog_e2e_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 tests/CMakeFiles/test_e2e.dir/e2e/backlog_e2e_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
 tests/CMakeFiles/test_e2e.dir/e2e/backlog_e2e_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_4) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/backlog_e2e_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_5) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/backlog_e2e_test.cpp.o"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/backlog_e2e_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/backlog_e2e_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/backlog_e2e_test.cpp.o -c /work/wt/win/tests/e2e/backlog_e2e_test.cpp
 
 tests/CMakeFiles/test_e2e.dir/e2e/backlog_e2e_test.cpp.i: cmake_force
@@ -138,7 +154,7 @@ tests/CMakeFiles/test_e2e.dir/e2e/backlog_scene_test.cpp.o: tests/e2e/backlog_sc
 tests/CMakeFiles/test_e2e.dir/e2e/backlog_scene_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 tests/CMakeFiles/test_e2e.dir/e2e/backlog_scene_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
 tests/CMakeFiles/test_e2e.dir/e2e/backlog_scene_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_5) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/backlog_scene_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_6) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/backlog_scene_test.cpp.o"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/backlog_scene_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/backlog_scene_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/backlog_scene_test.cpp.o -c /work/wt/win/tests/e2e/backlog_scene_test.cpp
 
 tests/CMakeFiles/test_e2e.dir/e2e/backlog_scene_test.cpp.i: cmake_force
@@ -154,7 +170,7 @@ tests/CMakeFiles/test_e2e.dir/e2e/choice_test.cpp.o: tests/e2e/choice_test.cpp
 tests/CMakeFiles/test_e2e.dir/e2e/choice_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 tests/CMakeFiles/test_e2e.dir/e2e/choice_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
 tests/CMakeFiles/test_e2e.dir/e2e/choice_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_6) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/choice_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_7) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/choice_test.cpp.o"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/choice_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/choice_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/choice_test.cpp.o -c /work/wt/win/tests/e2e/choice_test.cpp
 
 tests/CMakeFiles/test_e2e.dir/e2e/choice_test.cpp.i: cmake_force
@@ -170,7 +186,7 @@ tests/CMakeFiles/test_e2e.dir/e2e/damaged_system_files_test.cpp.o: tests/e2e/dam
 tests/CMakeFiles/test_e2e.dir/e2e/damaged_system_files_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 tests/CMakeFiles/test_e2e.dir/e2e/damaged_system_files_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
 tests/CMakeFiles/test_e2e.dir/e2e/damaged_system_files_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_7) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/damaged_system_files_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_8) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/damaged_system_files_test.cpp.o"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/damaged_system_files_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/damaged_system_files_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/damaged_system_files_test.cpp.o -c /work/wt/win/tests/e2e/damaged_system_files_test.cpp
 
 tests/CMakeFiles/test_e2e.dir/e2e/damaged_system_files_test.cpp.i: cmake_force
@@ -186,7 +202,7 @@ tests/CMakeFiles/test_e2e.dir/e2e/debug_tools_test.cpp.o: tests/e2e/debug_tools_
 tests/CMakeFiles/test_e2e.dir/e2e/debug_tools_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 tests/CMakeFiles/test_e2e.dir/e2e/debug_tools_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
 tests/CMakeFiles/test_e2e.dir/e2e/debug_tools_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_8) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/debug_tools_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_9) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/debug_tools_test.cpp.o"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/debug_tools_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/debug_tools_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/debug_tools_test.cpp.o -c /work/wt/win/tests/e2e/debug_tools_test.cpp
 
 tests/CMakeFiles/test_e2e.dir/e2e/debug_tools_test.cpp.i: cmake_force
@@ -202,7 +218,7 @@ tests/CMakeFiles/test_e2e.dir/e2e/demo_assets_test.cpp.o: tests/e2e/demo_assets_
 tests/CMakeFiles/test_e2e.dir/e2e/demo_assets_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 tests/CMakeFiles/test_e2e.dir/e2e/demo_assets_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
 tests/CMakeFiles/test_e2e.dir/e2e/demo_assets_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_9) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/demo_assets_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_10) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/demo_assets_test.cpp.o"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/demo_assets_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/demo_assets_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/demo_assets_test.cpp.o -c /work/wt/win/tests/e2e/demo_assets_test.cpp
 
 tests/CMakeFiles/test_e2e.dir/e2e/demo_assets_test.cpp.i: cmake_force
@@ -218,7 +234,7 @@ tests/CMakeFiles/test_e2e.dir/e2e/demo_extras_test.cpp.o: tests/e2e/demo_extras_
 tests/CMakeFiles/test_e2e.dir/e2e/demo_extras_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 tests/CMakeFiles/test_e2e.dir/e2e/demo_extras_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
 tests/CMakeFiles/test_e2e.dir/e2e/demo_extras_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_10) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/demo_extras_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_11) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/demo_extras_test.cpp.o"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/demo_extras_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/demo_extras_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/demo_extras_test.cpp.o -c /work/wt/win/tests/e2e/demo_extras_test.cpp
 
 tests/CMakeFiles/test_e2e.dir/e2e/demo_extras_test.cpp.i: cmake_force
@@ -234,7 +250,7 @@ tests/CMakeFiles/test_e2e.dir/e2e/demo_play_test.cpp.o: tests/e2e/demo_play_test
 tests/CMakeFiles/test_e2e.dir/e2e/demo_play_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 tests/CMakeFiles/test_e2e.dir/e2e/demo_play_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
 tests/CMakeFiles/test_e2e.dir/e2e/demo_play_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_11) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/demo_play_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_12) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/demo_play_test.cpp.o"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/demo_play_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/demo_play_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/demo_play_test.cpp.o -c /work/wt/win/tests/e2e/demo_play_test.cpp
 
 tests/CMakeFiles/test_e2e.dir/e2e/demo_play_test.cpp.i: cmake_force
@@ -250,7 +266,7 @@ tests/CMakeFiles/test_e2e.dir/e2e/demo_story_test.cpp.o: tests/e2e/demo_story_te
 tests/CMakeFiles/test_e2e.dir/e2e/demo_story_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 tests/CMakeFiles/test_e2e.dir/e2e/demo_story_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
 tests/CMakeFiles/test_e2e.dir/e2e/demo_story_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_12) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/demo_story_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_13) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/demo_story_test.cpp.o"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/demo_story_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/demo_story_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/demo_story_test.cpp.o -c /work/wt/win/tests/e2e/demo_story_test.cpp
 
 tests/CMakeFiles/test_e2e.dir/e2e/demo_story_test.cpp.i: cmake_force
@@ -266,7 +282,7 @@ tests/CMakeFiles/test_e2e.dir/e2e/extra_screens_test.cpp.o: tests/e2e/extra_scre
 tests/CMakeFiles/test_e2e.dir/e2e/extra_screens_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 tests/CMakeFiles/test_e2e.dir/e2e/extra_screens_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
 tests/CMakeFiles/test_e2e.dir/e2e/extra_screens_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_13) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/extra_screens_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_14) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/extra_screens_test.cpp.o"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/extra_screens_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/extra_screens_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/extra_screens_test.cpp.o -c /work/wt/win/tests/e2e/extra_screens_test.cpp
 
 tests/CMakeFiles/test_e2e.dir/e2e/extra_screens_test.cpp.i: cmake_force
@@ -282,7 +298,7 @@ tests/CMakeFiles/test_e2e.dir/e2e/full_disk_test.cpp.o: tests/e2e/full_disk_test
 tests/CMakeFiles/test_e2e.dir/e2e/full_disk_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 tests/CMakeFiles/test_e2e.dir/e2e/full_disk_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
 tests/CMakeFiles/test_e2e.dir/e2e/full_disk_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_14) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/full_disk_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_15) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/full_disk_test.cpp.o"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/full_disk_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/full_disk_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/full_disk_test.cpp.o -c /work/wt/win/tests/e2e/full_disk_test.cpp
 
 tests/CMakeFiles/test_e2e.dir/e2e/full_disk_test.cpp.i: cmake_force
@@ -298,7 +314,7 @@ tests/CMakeFiles/test_e2e.dir/e2e/game_main_commands_test.cpp.o: tests/e2e/game_
 tests/CMakeFiles/test_e2e.dir/e2e/game_main_commands_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 tests/CMakeFiles/test_e2e.dir/e2e/game_main_commands_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
 tests/CMakeFiles/test_e2e.dir/e2e/game_main_commands_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_15) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/game_main_commands_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_16) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/game_main_commands_test.cpp.o"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/game_main_commands_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/game_main_commands_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/game_main_commands_test.cpp.o -c /work/wt/win/tests/e2e/game_main_commands_test.cpp
 
 tests/CMakeFiles/test_e2e.dir/e2e/game_main_commands_test.cpp.i: cmake_force
@@ -314,7 +330,7 @@ tests/CMakeFiles/test_e2e.dir/e2e/game_main_pictures_test.cpp.o: tests/e2e/game_
 tests/CMakeFiles/test_e2e.dir/e2e/game_main_pictures_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 tests/CMakeFiles/test_e2e.dir/e2e/game_main_pictures_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
 tests/CMakeFiles/test_e2e.dir/e2e/game_main_pictures_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_16) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/game_main_pictures_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_17) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/game_main_pictures_test.cpp.o"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/game_main_pictures_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/game_main_pictures_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/game_main_pictures_test.cpp.o -c /work/wt/win/tests/e2e/game_main_pictures_test.cpp
 
 tests/CMakeFiles/test_e2e.dir/e2e/game_main_pictures_test.cpp.i: cmake_force
@@ -330,7 +346,7 @@ tests/CMakeFiles/test_e2e.dir/e2e/game_main_play_test.cpp.o: tests/e2e/game_main
 tests/CMakeFiles/test_e2e.dir/e2e/game_main_play_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 tests/CMakeFiles/test_e2e.dir/e2e/game_main_play_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
 tests/CMakeFiles/test_e2e.dir/e2e/game_main_play_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_17) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/game_main_play_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_18) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/game_main_play_test.cpp.o"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/game_main_play_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/game_main_play_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/game_main_play_test.cpp.o -c /work/wt/win/tests/e2e/game_main_play_test.cpp
 
 tests/CMakeFiles/test_e2e.dir/e2e/game_main_play_test.cpp.i: cmake_force
@@ -346,7 +362,7 @@ tests/CMakeFiles/test_e2e.dir/e2e/game_main_scene_test.cpp.o: tests/e2e/game_mai
 tests/CMakeFiles/test_e2e.dir/e2e/game_main_scene_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 tests/CMakeFiles/test_e2e.dir/e2e/game_main_scene_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
 tests/CMakeFiles/test_e2e.dir/e2e/game_main_scene_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_18) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/game_main_scene_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_19) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/game_main_scene_test.cpp.o"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/game_main_scene_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/game_main_scene_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/game_main_scene_test.cpp.o -c /work/wt/win/tests/e2e/game_main_scene_test.cpp
 
 tests/CMakeFiles/test_e2e.dir/e2e/game_main_scene_test.cpp.i: cmake_force
@@ -357,12 +373,60 @@ tests/CMakeFiles/test_e2e.dir/e2e/game_main_scene_test.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/test_e2e.dir/e2e/game_main_scene_test.cpp.s"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -S /work/wt/win/tests/e2e/game_main_scene_test.cpp -o CMakeFiles/test_e2e.dir/e2e/game_main_scene_test.cpp.s
 
+tests/CMakeFiles/test_e2e.dir/e2e/gamepad_test.cpp.o: tests/CMakeFiles/test_e2e.dir/flags.make
+tests/CMakeFiles/test_e2e.dir/e2e/gamepad_test.cpp.o: tests/e2e/gamepad_test.cpp
+tests/CMakeFiles/test_e2e.dir/e2e/gamepad_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
+tests/CMakeFiles/test_e2e.dir/e2e/gamepad_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
+tests/CMakeFiles/test_e2e.dir/e2e/gamepad_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_20) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/gamepad_test.cpp.o"
+	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/gamepad_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/gamepad_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/gamepad_test.cpp.o -c /work/wt/win/tests/e2e/gamepad_test.cpp
+
+tests/CMakeFiles/test_e2e.dir/e2e/gamepad_test.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/test_e2e.dir/e2e/gamepad_test.cpp.i"
+	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -E /work/wt/win/tests/e2e/gamepad_test.cpp > CMakeFiles/test_e2e.dir/e2e/gamepad_test.cpp.i
+
+tests/CMakeFiles/test_e2e.dir/e2e/gamepad_test.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/test_e2e.dir/e2e/gamepad_test.cpp.s"
+	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -S /work/wt/win/tests/e2e/gamepad_test.cpp -o CMakeFiles/test_e2e.dir/e2e/gamepad_test.cpp.s
+
+tests/CMakeFiles/test_e2e.dir/e2e/instance_lock_places_test.cpp.o: tests/CMakeFiles/test_e2e.dir/flags.make
+tests/CMakeFiles/test_e2e.dir/e2e/instance_lock_places_test.cpp.o: tests/e2e/instance_lock_places_test.cpp
+tests/CMakeFiles/test_e2e.dir/e2e/instance_lock_places_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
+tests/CMakeFiles/test_e2e.dir/e2e/instance_lock_places_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
+tests/CMakeFiles/test_e2e.dir/e2e/instance_lock_places_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_21) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/instance_lock_places_test.cpp.o"
+	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/instance_lock_places_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/instance_lock_places_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/instance_lock_places_test.cpp.o -c /work/wt/win/tests/e2e/instance_lock_places_test.cpp
+
+tests/CMakeFiles/test_e2e.dir/e2e/instance_lock_places_test.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/test_e2e.dir/e2e/instance_lock_places_test.cpp.i"
+	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -E /work/wt/win/tests/e2e/instance_lock_places_test.cpp > CMakeFiles/test_e2e.dir/e2e/instance_lock_places_test.cpp.i
+
+tests/CMakeFiles/test_e2e.dir/e2e/instance_lock_places_test.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/test_e2e.dir/e2e/instance_lock_places_test.cpp.s"
+	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -S /work/wt/win/tests/e2e/instance_lock_places_test.cpp -o CMakeFiles/test_e2e.dir/e2e/instance_lock_places_test.cpp.s
+
+tests/CMakeFiles/test_e2e.dir/e2e/language_server_test.cpp.o: tests/CMakeFiles/test_e2e.dir/flags.make
+tests/CMakeFiles/test_e2e.dir/e2e/language_server_test.cpp.o: tests/e2e/language_server_test.cpp
+tests/CMakeFiles/test_e2e.dir/e2e/language_server_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
+tests/CMakeFiles/test_e2e.dir/e2e/language_server_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
+tests/CMakeFiles/test_e2e.dir/e2e/language_server_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_22) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/language_server_test.cpp.o"
+	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/language_server_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/language_server_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/language_server_test.cpp.o -c /work/wt/win/tests/e2e/language_server_test.cpp
+
+tests/CMakeFiles/test_e2e.dir/e2e/language_server_test.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/test_e2e.dir/e2e/language_server_test.cpp.i"
+	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -E /work/wt/win/tests/e2e/language_server_test.cpp > CMakeFiles/test_e2e.dir/e2e/language_server_test.cpp.i
+
+tests/CMakeFiles/test_e2e.dir/e2e/language_server_test.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/test_e2e.dir/e2e/language_server_test.cpp.s"
+	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -S /work/wt/win/tests/e2e/language_server_test.cpp -o CMakeFiles/test_e2e.dir/e2e/language_server_test.cpp.s
+
 tests/CMakeFiles/test_e2e.dir/e2e/lint_tool_test.cpp.o: tests/CMakeFiles/test_e2e.dir/flags.make
 tests/CMakeFiles/test_e2e.dir/e2e/lint_tool_test.cpp.o: tests/e2e/lint_tool_test.cpp
 tests/CMakeFiles/test_e2e.dir/e2e/lint_tool_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 tests/CMakeFiles/test_e2e.dir/e2e/lint_tool_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
 tests/CMakeFiles/test_e2e.dir/e2e/lint_tool_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_19) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/lint_tool_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_23) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/lint_tool_test.cpp.o"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/lint_tool_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/lint_tool_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/lint_tool_test.cpp.o -c /work/wt/win/tests/e2e/lint_tool_test.cpp
 
 tests/CMakeFiles/test_e2e.dir/e2e/lint_tool_test.cpp.i: cmake_force
@@ -378,7 +442,7 @@ tests/CMakeFiles/test_e2e.dir/e2e/menu_options_test.cpp.o: tests/e2e/menu_option
 tests/CMakeFiles/test_e2e.dir/e2e/menu_options_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 tests/CMakeFiles/test_e2e.dir/e2e/menu_options_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
 tests/CMakeFiles/test_e2e.dir/e2e/menu_options_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_20) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/menu_options_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_24) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/menu_options_test.cpp.o"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/menu_options_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/menu_options_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/menu_options_test.cpp.o -c /work/wt/win/tests/e2e/menu_options_test.cpp
 
 tests/CMakeFiles/test_e2e.dir/e2e/menu_options_test.cpp.i: cmake_force
@@ -394,7 +458,7 @@ tests/CMakeFiles/test_e2e.dir/e2e/menu_window_test.cpp.o: tests/e2e/menu_window_
 tests/CMakeFiles/test_e2e.dir/e2e/menu_window_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 tests/CMakeFiles/test_e2e.dir/e2e/menu_window_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
 tests/CMakeFiles/test_e2e.dir/e2e/menu_window_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_21) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/menu_window_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_25) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/menu_window_test.cpp.o"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/menu_window_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/menu_window_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/menu_window_test.cpp.o -c /work/wt/win/tests/e2e/menu_window_test.cpp
 
 tests/CMakeFiles/test_e2e.dir/e2e/menu_window_test.cpp.i: cmake_force
@@ -410,7 +474,7 @@ tests/CMakeFiles/test_e2e.dir/e2e/message_box_log_test.cpp.o: tests/e2e/message_
 tests/CMakeFiles/test_e2e.dir/e2e/message_box_log_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 tests/CMakeFiles/test_e2e.dir/e2e/message_box_log_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
 tests/CMakeFiles/test_e2e.dir/e2e/message_box_log_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_22) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/message_box_log_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_26) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/message_box_log_test.cpp.o"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/message_box_log_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/message_box_log_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/message_box_log_test.cpp.o -c /work/wt/win/tests/e2e/message_box_log_test.cpp
 
 tests/CMakeFiles/test_e2e.dir/e2e/message_box_log_test.cpp.i: cmake_force
@@ -426,7 +490,7 @@ tests/CMakeFiles/test_e2e.dir/e2e/message_window_e2e_test.cpp.o: tests/e2e/messa
 tests/CMakeFiles/test_e2e.dir/e2e/message_window_e2e_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 tests/CMakeFiles/test_e2e.dir/e2e/message_window_e2e_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
 tests/CMakeFiles/test_e2e.dir/e2e/message_window_e2e_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_23) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/message_window_e2e_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_27) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/message_window_e2e_test.cpp.o"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/message_window_e2e_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/message_window_e2e_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/message_window_e2e_test.cpp.o -c /work/wt/win/tests/e2e/message_window_e2e_test.cpp
 
 tests/CMakeFiles/test_e2e.dir/e2e/message_window_e2e_test.cpp.i: cmake_force
@@ -442,7 +506,7 @@ tests/CMakeFiles/test_e2e.dir/e2e/movie_e2e_test.cpp.o: tests/e2e/movie_e2e_test
 tests/CMakeFiles/test_e2e.dir/e2e/movie_e2e_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 tests/CMakeFiles/test_e2e.dir/e2e/movie_e2e_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
 tests/CMakeFiles/test_e2e.dir/e2e/movie_e2e_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_24) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/movie_e2e_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_28) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/movie_e2e_test.cpp.o"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/movie_e2e_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/movie_e2e_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/movie_e2e_test.cpp.o -c /work/wt/win/tests/e2e/movie_e2e_test.cpp
 
 tests/CMakeFiles/test_e2e.dir/e2e/movie_e2e_test.cpp.i: cmake_force
@@ -458,7 +522,7 @@ tests/CMakeFiles/test_e2e.dir/e2e/music_room_test.cpp.o: tests/e2e/music_room_te
 tests/CMakeFiles/test_e2e.dir/e2e/music_room_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 tests/CMakeFiles/test_e2e.dir/e2e/music_room_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
 tests/CMakeFiles/test_e2e.dir/e2e/music_room_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_25) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/music_room_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_29) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/music_room_test.cpp.o"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/music_room_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/music_room_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/music_room_test.cpp.o -c /work/wt/win/tests/e2e/music_room_test.cpp
 
 tests/CMakeFiles/test_e2e.dir/e2e/music_room_test.cpp.i: cmake_force
@@ -469,12 +533,28 @@ tests/CMakeFiles/test_e2e.dir/e2e/music_room_test.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/test_e2e.dir/e2e/music_room_test.cpp.s"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -S /work/wt/win/tests/e2e/music_room_test.cpp -o CMakeFiles/test_e2e.dir/e2e/music_room_test.cpp.s
 
+tests/CMakeFiles/test_e2e.dir/e2e/player_comforts_test.cpp.o: tests/CMakeFiles/test_e2e.dir/flags.make
+tests/CMakeFiles/test_e2e.dir/e2e/player_comforts_test.cpp.o: tests/e2e/player_comforts_test.cpp
+tests/CMakeFiles/test_e2e.dir/e2e/player_comforts_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
+tests/CMakeFiles/test_e2e.dir/e2e/player_comforts_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
+tests/CMakeFiles/test_e2e.dir/e2e/player_comforts_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_30) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/player_comforts_test.cpp.o"
+	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/player_comforts_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/player_comforts_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/player_comforts_test.cpp.o -c /work/wt/win/tests/e2e/player_comforts_test.cpp
+
+tests/CMakeFiles/test_e2e.dir/e2e/player_comforts_test.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/test_e2e.dir/e2e/player_comforts_test.cpp.i"
+	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -E /work/wt/win/tests/e2e/player_comforts_test.cpp > CMakeFiles/test_e2e.dir/e2e/player_comforts_test.cpp.i
+
+tests/CMakeFiles/test_e2e.dir/e2e/player_comforts_test.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/test_e2e.dir/e2e/player_comforts_test.cpp.s"
+	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -S /work/wt/win/tests/e2e/player_comforts_test.cpp -o CMakeFiles/test_e2e.dir/e2e/player_comforts_test.cpp.s
+
 tests/CMakeFiles/test_e2e.dir/e2e/quit_signal_test.cpp.o: tests/CMakeFiles/test_e2e.dir/flags.make
 tests/CMakeFiles/test_e2e.dir/e2e/quit_signal_test.cpp.o: tests/e2e/quit_signal_test.cpp
 tests/CMakeFiles/test_e2e.dir/e2e/quit_signal_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 tests/CMakeFiles/test_e2e.dir/e2e/quit_signal_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
 tests/CMakeFiles/test_e2e.dir/e2e/quit_signal_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_26) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/quit_signal_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_31) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/quit_signal_test.cpp.o"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/quit_signal_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/quit_signal_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/quit_signal_test.cpp.o -c /work/wt/win/tests/e2e/quit_signal_test.cpp
 
 tests/CMakeFiles/test_e2e.dir/e2e/quit_signal_test.cpp.i: cmake_force
@@ -485,12 +565,28 @@ tests/CMakeFiles/test_e2e.dir/e2e/quit_signal_test.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/test_e2e.dir/e2e/quit_signal_test.cpp.s"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -S /work/wt/win/tests/e2e/quit_signal_test.cpp -o CMakeFiles/test_e2e.dir/e2e/quit_signal_test.cpp.s
 
+tests/CMakeFiles/test_e2e.dir/e2e/read_only_game_test.cpp.o: tests/CMakeFiles/test_e2e.dir/flags.make
+tests/CMakeFiles/test_e2e.dir/e2e/read_only_game_test.cpp.o: tests/e2e/read_only_game_test.cpp
+tests/CMakeFiles/test_e2e.dir/e2e/read_only_game_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
+tests/CMakeFiles/test_e2e.dir/e2e/read_only_game_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
+tests/CMakeFiles/test_e2e.dir/e2e/read_only_game_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_32) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/read_only_game_test.cpp.o"
+	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/read_only_game_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/read_only_game_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/read_only_game_test.cpp.o -c /work/wt/win/tests/e2e/read_only_game_test.cpp
+
+tests/CMakeFiles/test_e2e.dir/e2e/read_only_game_test.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/test_e2e.dir/e2e/read_only_game_test.cpp.i"
+	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -E /work/wt/win/tests/e2e/read_only_game_test.cpp > CMakeFiles/test_e2e.dir/e2e/read_only_game_test.cpp.i
+
+tests/CMakeFiles/test_e2e.dir/e2e/read_only_game_test.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/test_e2e.dir/e2e/read_only_game_test.cpp.s"
+	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -S /work/wt/win/tests/e2e/read_only_game_test.cpp -o CMakeFiles/test_e2e.dir/e2e/read_only_game_test.cpp.s
+
 tests/CMakeFiles/test_e2e.dir/e2e/real_window_dialog_test.cpp.o: tests/CMakeFiles/test_e2e.dir/flags.make
 tests/CMakeFiles/test_e2e.dir/e2e/real_window_dialog_test.cpp.o: tests/e2e/real_window_dialog_test.cpp
 tests/CMakeFiles/test_e2e.dir/e2e/real_window_dialog_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 tests/CMakeFiles/test_e2e.dir/e2e/real_window_dialog_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
 tests/CMakeFiles/test_e2e.dir/e2e/real_window_dialog_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_27) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/real_window_dialog_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_33) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/real_window_dialog_test.cpp.o"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/real_window_dialog_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/real_window_dialog_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/real_window_dialog_test.cpp.o -c /work/wt/win/tests/e2e/real_window_dialog_test.cpp
 
 tests/CMakeFiles/test_e2e.dir/e2e/real_window_dialog_test.cpp.i: cmake_force
@@ -506,7 +602,7 @@ tests/CMakeFiles/test_e2e.dir/e2e/real_window_test.cpp.o: tests/e2e/real_window_
 tests/CMakeFiles/test_e2e.dir/e2e/real_window_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 tests/CMakeFiles/test_e2e.dir/e2e/real_window_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
 tests/CMakeFiles/test_e2e.dir/e2e/real_window_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_28) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/real_window_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_34) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/real_window_test.cpp.o"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/real_window_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/real_window_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/real_window_test.cpp.o -c /work/wt/win/tests/e2e/real_window_test.cpp
 
 tests/CMakeFiles/test_e2e.dir/e2e/real_window_test.cpp.i: cmake_force
@@ -522,7 +618,7 @@ tests/CMakeFiles/test_e2e.dir/e2e/renderer_choice_test.cpp.o: tests/e2e/renderer
 tests/CMakeFiles/test_e2e.dir/e2e/renderer_choice_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 tests/CMakeFiles/test_e2e.dir/e2e/renderer_choice_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
 tests/CMakeFiles/test_e2e.dir/e2e/renderer_choice_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_29) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/renderer_choice_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_35) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/renderer_choice_test.cpp.o"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/renderer_choice_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/renderer_choice_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/renderer_choice_test.cpp.o -c /work/wt/win/tests/e2e/renderer_choice_test.cpp
 
 tests/CMakeFiles/test_e2e.dir/e2e/renderer_choice_test.cpp.i: cmake_force
@@ -538,7 +634,7 @@ tests/CMakeFiles/test_e2e.dir/e2e/save_load_e2e_test.cpp.o: tests/e2e/save_load_
 tests/CMakeFiles/test_e2e.dir/e2e/save_load_e2e_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 tests/CMakeFiles/test_e2e.dir/e2e/save_load_e2e_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
 tests/CMakeFiles/test_e2e.dir/e2e/save_load_e2e_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_30) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/save_load_e2e_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_36) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/save_load_e2e_test.cpp.o"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/save_load_e2e_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/save_load_e2e_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/save_load_e2e_test.cpp.o -c /work/wt/win/tests/e2e/save_load_e2e_test.cpp
 
 tests/CMakeFiles/test_e2e.dir/e2e/save_load_e2e_test.cpp.i: cmake_force
@@ -554,7 +650,7 @@ tests/CMakeFiles/test_e2e.dir/e2e/screenshot_formats_test.cpp.o: tests/e2e/scree
 tests/CMakeFiles/test_e2e.dir/e2e/screenshot_formats_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 tests/CMakeFiles/test_e2e.dir/e2e/screenshot_formats_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
 tests/CMakeFiles/test_e2e.dir/e2e/screenshot_formats_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_31) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/screenshot_formats_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_37) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/screenshot_formats_test.cpp.o"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/screenshot_formats_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/screenshot_formats_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/screenshot_formats_test.cpp.o -c /work/wt/win/tests/e2e/screenshot_formats_test.cpp
 
 tests/CMakeFiles/test_e2e.dir/e2e/screenshot_formats_test.cpp.i: cmake_force
@@ -570,7 +666,7 @@ tests/CMakeFiles/test_e2e.dir/e2e/screenshot_line_test.cpp.o: tests/e2e/screensh
 tests/CMakeFiles/test_e2e.dir/e2e/screenshot_line_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 tests/CMakeFiles/test_e2e.dir/e2e/screenshot_line_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
 tests/CMakeFiles/test_e2e.dir/e2e/screenshot_line_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_32) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/screenshot_line_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_38) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/screenshot_line_test.cpp.o"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/screenshot_line_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/screenshot_line_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/screenshot_line_test.cpp.o -c /work/wt/win/tests/e2e/screenshot_line_test.cpp
 
 tests/CMakeFiles/test_e2e.dir/e2e/screenshot_line_test.cpp.i: cmake_force
@@ -586,7 +682,7 @@ tests/CMakeFiles/test_e2e.dir/e2e/script_run_test.cpp.o: tests/e2e/script_run_te
 tests/CMakeFiles/test_e2e.dir/e2e/script_run_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 tests/CMakeFiles/test_e2e.dir/e2e/script_run_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
 tests/CMakeFiles/test_e2e.dir/e2e/script_run_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_33) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/script_run_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_39) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/script_run_test.cpp.o"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/script_run_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/script_run_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/script_run_test.cpp.o -c /work/wt/win/tests/e2e/script_run_test.cpp
 
 tests/CMakeFiles/test_e2e.dir/e2e/script_run_test.cpp.i: cmake_force
@@ -602,7 +698,7 @@ tests/CMakeFiles/test_e2e.dir/e2e/single_instance_test.cpp.o: tests/e2e/single_i
 tests/CMakeFiles/test_e2e.dir/e2e/single_instance_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 tests/CMakeFiles/test_e2e.dir/e2e/single_instance_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
 tests/CMakeFiles/test_e2e.dir/e2e/single_instance_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_34) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/single_instance_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_40) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/single_instance_test.cpp.o"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/single_instance_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/single_instance_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/single_instance_test.cpp.o -c /work/wt/win/tests/e2e/single_instance_test.cpp
 
 tests/CMakeFiles/test_e2e.dir/e2e/single_instance_test.cpp.i: cmake_force
@@ -618,7 +714,7 @@ tests/CMakeFiles/test_e2e.dir/e2e/skip_lock_test.cpp.o: tests/e2e/skip_lock_test
 tests/CMakeFiles/test_e2e.dir/e2e/skip_lock_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 tests/CMakeFiles/test_e2e.dir/e2e/skip_lock_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
 tests/CMakeFiles/test_e2e.dir/e2e/skip_lock_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_35) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/skip_lock_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_41) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/skip_lock_test.cpp.o"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/skip_lock_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/skip_lock_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/skip_lock_test.cpp.o -c /work/wt/win/tests/e2e/skip_lock_test.cpp
 
 tests/CMakeFiles/test_e2e.dir/e2e/skip_lock_test.cpp.i: cmake_force
@@ -634,7 +730,7 @@ tests/CMakeFiles/test_e2e.dir/e2e/sound_e2e_test.cpp.o: tests/e2e/sound_e2e_test
 tests/CMakeFiles/test_e2e.dir/e2e/sound_e2e_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 tests/CMakeFiles/test_e2e.dir/e2e/sound_e2e_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
 tests/CMakeFiles/test_e2e.dir/e2e/sound_e2e_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_36) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/sound_e2e_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_42) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/sound_e2e_test.cpp.o"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/sound_e2e_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/sound_e2e_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/sound_e2e_test.cpp.o -c /work/wt/win/tests/e2e/sound_e2e_test.cpp
 
 tests/CMakeFiles/test_e2e.dir/e2e/sound_e2e_test.cpp.i: cmake_force
@@ -645,12 +741,28 @@ tests/CMakeFiles/test_e2e.dir/e2e/sound_e2e_test.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/test_e2e.dir/e2e/sound_e2e_test.cpp.s"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -S /work/wt/win/tests/e2e/sound_e2e_test.cpp -o CMakeFiles/test_e2e.dir/e2e/sound_e2e_test.cpp.s
 
+tests/CMakeFiles/test_e2e.dir/e2e/speech_clipboard_test.cpp.o: tests/CMakeFiles/test_e2e.dir/flags.make
+tests/CMakeFiles/test_e2e.dir/e2e/speech_clipboard_test.cpp.o: tests/e2e/speech_clipboard_test.cpp
+tests/CMakeFiles/test_e2e.dir/e2e/speech_clipboard_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
+tests/CMakeFiles/test_e2e.dir/e2e/speech_clipboard_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
+tests/CMakeFiles/test_e2e.dir/e2e/speech_clipboard_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_43) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/speech_clipboard_test.cpp.o"
+	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/speech_clipboard_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/speech_clipboard_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/speech_clipboard_test.cpp.o -c /work/wt/win/tests/e2e/speech_clipboard_test.cpp
+
+tests/CMakeFiles/test_e2e.dir/e2e/speech_clipboard_test.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/test_e2e.dir/e2e/speech_clipboard_test.cpp.i"
+	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -E /work/wt/win/tests/e2e/speech_clipboard_test.cpp > CMakeFiles/test_e2e.dir/e2e/speech_clipboard_test.cpp.i
+
+tests/CMakeFiles/test_e2e.dir/e2e/speech_clipboard_test.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/test_e2e.dir/e2e/speech_clipboard_test.cpp.s"
+	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -S /work/wt/win/tests/e2e/speech_clipboard_test.cpp -o CMakeFiles/test_e2e.dir/e2e/speech_clipboard_test.cpp.s
+
 tests/CMakeFiles/test_e2e.dir/e2e/startup_archives_test.cpp.o: tests/CMakeFiles/test_e2e.dir/flags.make
 tests/CMakeFiles/test_e2e.dir/e2e/startup_archives_test.cpp.o: tests/e2e/startup_archives_test.cpp
 tests/CMakeFiles/test_e2e.dir/e2e/startup_archives_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 tests/CMakeFiles/test_e2e.dir/e2e/startup_archives_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
 tests/CMakeFiles/test_e2e.dir/e2e/startup_archives_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_37) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/startup_archives_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_44) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/startup_archives_test.cpp.o"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/startup_archives_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/startup_archives_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/startup_archives_test.cpp.o -c /work/wt/win/tests/e2e/startup_archives_test.cpp
 
 tests/CMakeFiles/test_e2e.dir/e2e/startup_archives_test.cpp.i: cmake_force
@@ -666,7 +778,7 @@ tests/CMakeFiles/test_e2e.dir/e2e/title_test.cpp.o: tests/e2e/title_test.cpp
 tests/CMakeFiles/test_e2e.dir/e2e/title_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 tests/CMakeFiles/test_e2e.dir/e2e/title_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
 tests/CMakeFiles/test_e2e.dir/e2e/title_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_38) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/title_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_45) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/title_test.cpp.o"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/title_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/title_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/title_test.cpp.o -c /work/wt/win/tests/e2e/title_test.cpp
 
 tests/CMakeFiles/test_e2e.dir/e2e/title_test.cpp.i: cmake_force
@@ -682,7 +794,7 @@ tests/CMakeFiles/test_e2e.dir/e2e/transitions_e2e_test.cpp.o: tests/e2e/transiti
 tests/CMakeFiles/test_e2e.dir/e2e/transitions_e2e_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 tests/CMakeFiles/test_e2e.dir/e2e/transitions_e2e_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
 tests/CMakeFiles/test_e2e.dir/e2e/transitions_e2e_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_39) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/transitions_e2e_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_46) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/transitions_e2e_test.cpp.o"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/transitions_e2e_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/transitions_e2e_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/transitions_e2e_test.cpp.o -c /work/wt/win/tests/e2e/transitions_e2e_test.cpp
 
 tests/CMakeFiles/test_e2e.dir/e2e/transitions_e2e_test.cpp.i: cmake_force
@@ -693,12 +805,44 @@ tests/CMakeFiles/test_e2e.dir/e2e/transitions_e2e_test.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/test_e2e.dir/e2e/transitions_e2e_test.cpp.s"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -S /work/wt/win/tests/e2e/transitions_e2e_test.cpp -o CMakeFiles/test_e2e.dir/e2e/transitions_e2e_test.cpp.s
 
+tests/CMakeFiles/test_e2e.dir/e2e/values_checked_test.cpp.o: tests/CMakeFiles/test_e2e.dir/flags.make
+tests/CMakeFiles/test_e2e.dir/e2e/values_checked_test.cpp.o: tests/e2e/values_checked_test.cpp
+tests/CMakeFiles/test_e2e.dir/e2e/values_checked_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
+tests/CMakeFiles/test_e2e.dir/e2e/values_checked_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
+tests/CMakeFiles/test_e2e.dir/e2e/values_checked_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_47) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/values_checked_test.cpp.o"
+	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/values_checked_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/values_checked_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/values_checked_test.cpp.o -c /work/wt/win/tests/e2e/values_checked_test.cpp
+
+tests/CMakeFiles/test_e2e.dir/e2e/values_checked_test.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/test_e2e.dir/e2e/values_checked_test.cpp.i"
+	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -E /work/wt/win/tests/e2e/values_checked_test.cpp > CMakeFiles/test_e2e.dir/e2e/values_checked_test.cpp.i
+
+tests/CMakeFiles/test_e2e.dir/e2e/values_checked_test.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/test_e2e.dir/e2e/values_checked_test.cpp.s"
+	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -S /work/wt/win/tests/e2e/values_checked_test.cpp -o CMakeFiles/test_e2e.dir/e2e/values_checked_test.cpp.s
+
+tests/CMakeFiles/test_e2e.dir/e2e/watch_test.cpp.o: tests/CMakeFiles/test_e2e.dir/flags.make
+tests/CMakeFiles/test_e2e.dir/e2e/watch_test.cpp.o: tests/e2e/watch_test.cpp
+tests/CMakeFiles/test_e2e.dir/e2e/watch_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
+tests/CMakeFiles/test_e2e.dir/e2e/watch_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
+tests/CMakeFiles/test_e2e.dir/e2e/watch_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_48) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/watch_test.cpp.o"
+	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/watch_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/watch_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/watch_test.cpp.o -c /work/wt/win/tests/e2e/watch_test.cpp
+
+tests/CMakeFiles/test_e2e.dir/e2e/watch_test.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/test_e2e.dir/e2e/watch_test.cpp.i"
+	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -E /work/wt/win/tests/e2e/watch_test.cpp > CMakeFiles/test_e2e.dir/e2e/watch_test.cpp.i
+
+tests/CMakeFiles/test_e2e.dir/e2e/watch_test.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/test_e2e.dir/e2e/watch_test.cpp.s"
+	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -S /work/wt/win/tests/e2e/watch_test.cpp -o CMakeFiles/test_e2e.dir/e2e/watch_test.cpp.s
+
 tests/CMakeFiles/test_e2e.dir/e2e/weather_e2e_test.cpp.o: tests/CMakeFiles/test_e2e.dir/flags.make
 tests/CMakeFiles/test_e2e.dir/e2e/weather_e2e_test.cpp.o: tests/e2e/weather_e2e_test.cpp
 tests/CMakeFiles/test_e2e.dir/e2e/weather_e2e_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 tests/CMakeFiles/test_e2e.dir/e2e/weather_e2e_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
 tests/CMakeFiles/test_e2e.dir/e2e/weather_e2e_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_40) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/weather_e2e_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_49) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/weather_e2e_test.cpp.o"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/weather_e2e_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/weather_e2e_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/weather_e2e_test.cpp.o -c /work/wt/win/tests/e2e/weather_e2e_test.cpp
 
 tests/CMakeFiles/test_e2e.dir/e2e/weather_e2e_test.cpp.i: cmake_force
@@ -709,10 +853,27 @@ tests/CMakeFiles/test_e2e.dir/e2e/weather_e2e_test.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/test_e2e.dir/e2e/weather_e2e_test.cpp.s"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -S /work/wt/win/tests/e2e/weather_e2e_test.cpp -o CMakeFiles/test_e2e.dir/e2e/weather_e2e_test.cpp.s
 
+tests/CMakeFiles/test_e2e.dir/e2e/window_size_test.cpp.o: tests/CMakeFiles/test_e2e.dir/flags.make
+tests/CMakeFiles/test_e2e.dir/e2e/window_size_test.cpp.o: tests/e2e/window_size_test.cpp
+tests/CMakeFiles/test_e2e.dir/e2e/window_size_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
+tests/CMakeFiles/test_e2e.dir/e2e/window_size_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
+tests/CMakeFiles/test_e2e.dir/e2e/window_size_test.cpp.o: tests/CMakeFiles/test_e2e.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_50) "Building CXX object tests/CMakeFiles/test_e2e.dir/e2e/window_size_test.cpp.o"
+	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_e2e.dir/e2e/window_size_test.cpp.o -MF CMakeFiles/test_e2e.dir/e2e/window_size_test.cpp.o.d -o CMakeFiles/test_e2e.dir/e2e/window_size_test.cpp.o -c /work/wt/win/tests/e2e/window_size_test.cpp
+
+tests/CMakeFiles/test_e2e.dir/e2e/window_size_test.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/test_e2e.dir/e2e/window_size_test.cpp.i"
+	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -E /work/wt/win/tests/e2e/window_size_test.cpp > CMakeFiles/test_e2e.dir/e2e/window_size_test.cpp.i
+
+tests/CMakeFiles/test_e2e.dir/e2e/window_size_test.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/test_e2e.dir/e2e/window_size_test.cpp.s"
+	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -S /work/wt/win/tests/e2e/window_size_test.cpp -o CMakeFiles/test_e2e.dir/e2e/window_size_test.cpp.s
+
 # Object files for target test_e2e
 test_e2e_OBJECTS = \
 "CMakeFiles/test_e2e.dir/e2e/arc_tool_test.cpp.o" \
 "CMakeFiles/test_e2e.dir/e2e/author_log_test.cpp.o" \
+"CMakeFiles/test_e2e.dir/e2e/authoring_test.cpp.o" \
 "CMakeFiles/test_e2e.dir/e2e/autoplay_test.cpp.o" \
 "CMakeFiles/test_e2e.dir/e2e/backlog_e2e_test.cpp.o" \
 "CMakeFiles/test_e2e.dir/e2e/backlog_scene_test.cpp.o" \
@@ -729,6 +890,9 @@ test_e2e_OBJECTS = \
 "CMakeFiles/test_e2e.dir/e2e/game_main_pictures_test.cpp.o" \
 "CMakeFiles/test_e2e.dir/e2e/game_main_play_test.cpp.o" \
 "CMakeFiles/test_e2e.dir/e2e/game_main_scene_test.cpp.o" \
+"CMakeFiles/test_e2e.dir/e2e/gamepad_test.cpp.o" \
+"CMakeFiles/test_e2e.dir/e2e/instance_lock_places_test.cpp.o" \
+"CMakeFiles/test_e2e.dir/e2e/language_server_test.cpp.o" \
 "CMakeFiles/test_e2e.dir/e2e/lint_tool_test.cpp.o" \
 "CMakeFiles/test_e2e.dir/e2e/menu_options_test.cpp.o" \
 "CMakeFiles/test_e2e.dir/e2e/menu_window_test.cpp.o" \
@@ -736,7 +900,9 @@ test_e2e_OBJECTS = \
 "CMakeFiles/test_e2e.dir/e2e/message_window_e2e_test.cpp.o" \
 "CMakeFiles/test_e2e.dir/e2e/movie_e2e_test.cpp.o" \
 "CMakeFiles/test_e2e.dir/e2e/music_room_test.cpp.o" \
+"CMakeFiles/test_e2e.dir/e2e/player_comforts_test.cpp.o" \
 "CMakeFiles/test_e2e.dir/e2e/quit_signal_test.cpp.o" \
+"CMakeFiles/test_e2e.dir/e2e/read_only_game_test.cpp.o" \
 "CMakeFiles/test_e2e.dir/e2e/real_window_dialog_test.cpp.o" \
 "CMakeFiles/test_e2e.dir/e2e/real_window_test.cpp.o" \
 "CMakeFiles/test_e2e.dir/e2e/renderer_choice_test.cpp.o" \
@@ -747,10 +913,14 @@ test_e2e_OBJECTS = \
 "CMakeFiles/test_e2e.dir/e2e/single_instance_test.cpp.o" \
 "CMakeFiles/test_e2e.dir/e2e/skip_lock_test.cpp.o" \
 "CMakeFiles/test_e2e.dir/e2e/sound_e2e_test.cpp.o" \
+"CMakeFiles/test_e2e.dir/e2e/speech_clipboard_test.cpp.o" \
 "CMakeFiles/test_e2e.dir/e2e/startup_archives_test.cpp.o" \
 "CMakeFiles/test_e2e.dir/e2e/title_test.cpp.o" \
 "CMakeFiles/test_e2e.dir/e2e/transitions_e2e_test.cpp.o" \
-"CMakeFiles/test_e2e.dir/e2e/weather_e2e_test.cpp.o"
+"CMakeFiles/test_e2e.dir/e2e/values_checked_test.cpp.o" \
+"CMakeFiles/test_e2e.dir/e2e/watch_test.cpp.o" \
+"CMakeFiles/test_e2e.dir/e2e/weather_e2e_test.cpp.o" \
+"CMakeFiles/test_e2e.dir/e2e/window_size_test.cpp.o"
 
 # External object files for target test_e2e
 test_e2e_EXTERNAL_OBJECTS = \
@@ -759,6 +929,7 @@ test_e2e_EXTERNAL_OBJECTS = \
 
 tests/test_e2e: tests/CMakeFiles/test_e2e.dir/e2e/arc_tool_test.cpp.o
 tests/test_e2e: tests/CMakeFiles/test_e2e.dir/e2e/author_log_test.cpp.o
+tests/test_e2e: tests/CMakeFiles/test_e2e.dir/e2e/authoring_test.cpp.o
 tests/test_e2e: tests/CMakeFiles/test_e2e.dir/e2e/autoplay_test.cpp.o
 tests/test_e2e: tests/CMakeFiles/test_e2e.dir/e2e/backlog_e2e_test.cpp.o
 tests/test_e2e: tests/CMakeFiles/test_e2e.dir/e2e/backlog_scene_test.cpp.o
@@ -775,6 +946,9 @@ tests/test_e2e: tests/CMakeFiles/test_e2e.dir/e2e/game_main_commands_test.cpp.o
 tests/test_e2e: tests/CMakeFiles/test_e2e.dir/e2e/game_main_pictures_test.cpp.o
 tests/test_e2e: tests/CMakeFiles/test_e2e.dir/e2e/game_main_play_test.cpp.o
 tests/test_e2e: tests/CMakeFiles/test_e2e.dir/e2e/game_main_scene_test.cpp.o
+tests/test_e2e: tests/CMakeFiles/test_e2e.dir/e2e/gamepad_test.cpp.o
+tests/test_e2e: tests/CMakeFiles/test_e2e.dir/e2e/instance_lock_places_test.cpp.o
+tests/test_e2e: tests/CMakeFiles/test_e2e.dir/e2e/language_server_test.cpp.o
 tests/test_e2e: tests/CMakeFiles/test_e2e.dir/e2e/lint_tool_test.cpp.o
 tests/test_e2e: tests/CMakeFiles/test_e2e.dir/e2e/menu_options_test.cpp.o
 tests/test_e2e: tests/CMakeFiles/test_e2e.dir/e2e/menu_window_test.cpp.o
@@ -782,7 +956,9 @@ tests/test_e2e: tests/CMakeFiles/test_e2e.dir/e2e/message_box_log_test.cpp.o
 tests/test_e2e: tests/CMakeFiles/test_e2e.dir/e2e/message_window_e2e_test.cpp.o
 tests/test_e2e: tests/CMakeFiles/test_e2e.dir/e2e/movie_e2e_test.cpp.o
 tests/test_e2e: tests/CMakeFiles/test_e2e.dir/e2e/music_room_test.cpp.o
+tests/test_e2e: tests/CMakeFiles/test_e2e.dir/e2e/player_comforts_test.cpp.o
 tests/test_e2e: tests/CMakeFiles/test_e2e.dir/e2e/quit_signal_test.cpp.o
+tests/test_e2e: tests/CMakeFiles/test_e2e.dir/e2e/read_only_game_test.cpp.o
 tests/test_e2e: tests/CMakeFiles/test_e2e.dir/e2e/real_window_dialog_test.cpp.o
 tests/test_e2e: tests/CMakeFiles/test_e2e.dir/e2e/real_window_test.cpp.o
 tests/test_e2e: tests/CMakeFiles/test_e2e.dir/e2e/renderer_choice_test.cpp.o
@@ -793,10 +969,14 @@ tests/test_e2e: tests/CMakeFiles/test_e2e.dir/e2e/script_run_test.cpp.o
 tests/test_e2e: tests/CMakeFiles/test_e2e.dir/e2e/single_instance_test.cpp.o
 tests/test_e2e: tests/CMakeFiles/test_e2e.dir/e2e/skip_lock_test.cpp.o
 tests/test_e2e: tests/CMakeFiles/test_e2e.dir/e2e/sound_e2e_test.cpp.o
+tests/test_e2e: tests/CMakeFiles/test_e2e.dir/e2e/speech_clipboard_test.cpp.o
 tests/test_e2e: tests/CMakeFiles/test_e2e.dir/e2e/startup_archives_test.cpp.o
 tests/test_e2e: tests/CMakeFiles/test_e2e.dir/e2e/title_test.cpp.o
 tests/test_e2e: tests/CMakeFiles/test_e2e.dir/e2e/transitions_e2e_test.cpp.o
+tests/test_e2e: tests/CMakeFiles/test_e2e.dir/e2e/values_checked_test.cpp.o
+tests/test_e2e: tests/CMakeFiles/test_e2e.dir/e2e/watch_test.cpp.o
 tests/test_e2e: tests/CMakeFiles/test_e2e.dir/e2e/weather_e2e_test.cpp.o
+tests/test_e2e: tests/CMakeFiles/test_e2e.dir/e2e/window_size_test.cpp.o
 tests/test_e2e: tests/CMakeFiles/tsumugi_test_game.dir/support/test_game.cpp.o
 tests/test_e2e: tests/CMakeFiles/tsumugi_test_support.dir/support/run_process.cpp.o
 tests/test_e2e: tests/CMakeFiles/test_e2e.dir/build.make
@@ -837,7 +1017,7 @@ tests/test_e2e: /usr/lib/x86_64-linux-gnu/libavformat.so
 tests/test_e2e: /usr/lib/x86_64-linux-gnu/libavcodec.so
 tests/test_e2e: /usr/lib/x86_64-linux-gnu/libavutil.so
 tests/test_e2e: tests/CMakeFiles/test_e2e.dir/link.txt
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_41) "Linking CXX executable test_e2e"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_51) "Linking CXX executable test_e2e"
 	cd /work/wt/win/tests && $(CMAKE_COMMAND) -E cmake_link_script CMakeFiles/test_e2e.dir/link.txt --verbose=$(VERBOSE)
 	cd /work/wt/win/tests && /usr/bin/cmake -D TEST_TARGET=test_e2e -D TEST_EXECUTABLE=/work/wt/win/tests/test_e2e -D TEST_EXECUTOR= -D TEST_WORKING_DIR=/work/wt/win/tests -D TEST_EXTRA_ARGS= -D "TEST_PROPERTIES=TIMEOUT;900" -D TEST_PREFIX= -D TEST_SUFFIX= -D TEST_FILTER= -D NO_PRETTY_TYPES=FALSE -D NO_PRETTY_VALUES=FALSE -D TEST_LIST=test_e2e_TESTS -D CTEST_FILE=/work/wt/win/tests/test_e2e[1]_tests.cmake -D TEST_DISCOVERY_TIMEOUT=60 -D TEST_XML_OUTPUT_DIR= -P /usr/share/cmake-3.25/Modules/GoogleTestAddTests.cmake
 

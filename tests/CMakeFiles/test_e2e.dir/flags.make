@@ -12,6 +12,8 @@ CXX_FLAGS = -O3 -DNDEBUG -Wall -Wextra -O1 -Wno-array-bounds -Wno-stringop-overf
 
 # PCH options: tests/CMakeFiles/test_e2e.dir/e2e/author_log_test.cpp.o_OPTIONS = -Winvalid-pch;-include;/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 
+# PCH options: tests/CMakeFiles/test_e2e.dir/e2e/authoring_test.cpp.o_OPTIONS = -Winvalid-pch;-include;/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
+
 # PCH options: tests/CMakeFiles/test_e2e.dir/e2e/autoplay_test.cpp.o_OPTIONS = -Winvalid-pch;-include;/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 
 # PCH options: tests/CMakeFiles/test_e2e.dir/e2e/backlog_e2e_test.cpp.o_OPTIONS = -Winvalid-pch;-include;/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
@@ -44,6 +46,12 @@ CXX_FLAGS = -O3 -DNDEBUG -Wall -Wextra -O1 -Wno-array-bounds -Wno-stringop-overf
 
 # PCH options: tests/CMakeFiles/test_e2e.dir/e2e/game_main_scene_test.cpp.o_OPTIONS = -Winvalid-pch;-include;/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 
+# PCH options: tests/CMakeFiles/test_e2e.dir/e2e/gamepad_test.cpp.o_OPTIONS = -Winvalid-pch;-include;/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
+
+# PCH options: tests/CMakeFiles/test_e2e.dir/e2e/instance_lock_places_test.cpp.o_OPTIONS = -Winvalid-pch;-include;/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
+
+# PCH options: tests/CMakeFiles/test_e2e.dir/e2e/language_server_test.cpp.o_OPTIONS = -Winvalid-pch;-include;/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
+
 # PCH options: tests/CMakeFiles/test_e2e.dir/e2e/lint_tool_test.cpp.o_OPTIONS = -Winvalid-pch;-include;/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 
 # PCH options: tests/CMakeFiles/test_e2e.dir/e2e/menu_options_test.cpp.o_OPTIONS = -Winvalid-pch;-include;/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
@@ -58,7 +66,11 @@ CXX_FLAGS = -O3 -DNDEBUG -Wall -Wextra -O1 -Wno-array-bounds -Wno-stringop-overf
 
 # PCH options: tests/CMakeFiles/test_e2e.dir/e2e/music_room_test.cpp.o_OPTIONS = -Winvalid-pch;-include;/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 
+# PCH options: tests/CMakeFiles/test_e2e.dir/e2e/player_comforts_test.cpp.o_OPTIONS = -Winvalid-pch;-include;/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
+
 # PCH options: tests/CMakeFiles/test_e2e.dir/e2e/quit_signal_test.cpp.o_OPTIONS = -Winvalid-pch;-include;/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
+
+# PCH options: tests/CMakeFiles/test_e2e.dir/e2e/read_only_game_test.cpp.o_OPTIONS = -Winvalid-pch;-include;/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 
 # PCH options: tests/CMakeFiles/test_e2e.dir/e2e/real_window_dialog_test.cpp.o_OPTIONS = -Winvalid-pch;-include;/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 
@@ -80,11 +92,19 @@ CXX_FLAGS = -O3 -DNDEBUG -Wall -Wextra -O1 -Wno-array-bounds -Wno-stringop-overf
 
 # PCH options: tests/CMakeFiles/test_e2e.dir/e2e/sound_e2e_test.cpp.o_OPTIONS = -Winvalid-pch;-include;/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 
+# PCH options: tests/CMakeFiles/test_e2e.dir/e2e/speech_clipboard_test.cpp.o_OPTIONS = -Winvalid-pch;-include;/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
+
 # PCH options: tests/CMakeFiles/test_e2e.dir/e2e/startup_archives_test.cpp.o_OPTIONS = -Winvalid-pch;-include;/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 
 # PCH options: tests/CMakeFiles/test_e2e.dir/e2e/title_test.cpp.o_OPTIONS = -Winvalid-pch;-include;/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 
 # PCH options: tests/CMakeFiles/test_e2e.dir/e2e/transitions_e2e_test.cpp.o_OPTIONS = -Winvalid-pch;-include;/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 
+# PCH options: tests/CMakeFiles/test_e2e.dir/e2e/values_checked_test.cpp.o_OPTIONS = -Winvalid-pch;-include;/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
+
+# PCH options: tests/CMakeFiles/test_e2e.dir/e2e/watch_test.cpp.o_OPTIONS = -Winvalid-pch;-include;/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
+
 # PCH options: tests/CMakeFiles/test_e2e.dir/e2e/weather_e2e_test.cpp.o_OPTIONS = -Winvalid-pch;-include;/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
+
+# PCH options: tests/CMakeFiles/test_e2e.dir/e2e/window_size_test.cpp.o_OPTIONS = -Winvalid-pch;-include;/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 

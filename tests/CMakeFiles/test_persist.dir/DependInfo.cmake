@@ -16,6 +16,8 @@ set(CMAKE_DEPENDS_DEPENDENCY_FILES
   "/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx" "tests/CMakeFiles/test_persist.dir/persist/save_load_list_test.cpp.o" "gcc" "tests/CMakeFiles/test_persist.dir/persist/save_load_list_test.cpp.o.d"
   "/work/wt/win/tests/persist/system_files_test.cpp" "tests/CMakeFiles/test_persist.dir/persist/system_files_test.cpp.o" "gcc" "tests/CMakeFiles/test_persist.dir/persist/system_files_test.cpp.o.d"
   "/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx" "tests/CMakeFiles/test_persist.dir/persist/system_files_test.cpp.o" "gcc" "tests/CMakeFiles/test_persist.dir/persist/system_files_test.cpp.o.d"
+  "/work/wt/win/tests/persist/user_folder_copy_test.cpp" "tests/CMakeFiles/test_persist.dir/persist/user_folder_copy_test.cpp.o" "gcc" "tests/CMakeFiles/test_persist.dir/persist/user_folder_copy_test.cpp.o.d"
+  "/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx" "tests/CMakeFiles/test_persist.dir/persist/user_folder_copy_test.cpp.o" "gcc" "tests/CMakeFiles/test_persist.dir/persist/user_folder_copy_test.cpp.o.d"
   )
 
 # Targets to which this target links.

@@ -133,12 +133,29 @@ tests/CMakeFiles/test_persist.dir/persist/system_files_test.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/test_persist.dir/persist/system_files_test.cpp.s"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -S /work/wt/win/tests/persist/system_files_test.cpp -o CMakeFiles/test_persist.dir/persist/system_files_test.cpp.s
 
+tests/CMakeFiles/test_persist.dir/persist/user_folder_copy_test.cpp.o: tests/CMakeFiles/test_persist.dir/flags.make
+tests/CMakeFiles/test_persist.dir/persist/user_folder_copy_test.cpp.o: tests/persist/user_folder_copy_test.cpp
+tests/CMakeFiles/test_persist.dir/persist/user_folder_copy_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
+tests/CMakeFiles/test_persist.dir/persist/user_folder_copy_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
+tests/CMakeFiles/test_persist.dir/persist/user_folder_copy_test.cpp.o: tests/CMakeFiles/test_persist.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_5) "Building CXX object tests/CMakeFiles/test_persist.dir/persist/user_folder_copy_test.cpp.o"
+	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_persist.dir/persist/user_folder_copy_test.cpp.o -MF CMakeFiles/test_persist.dir/persist/user_folder_copy_test.cpp.o.d -o CMakeFiles/test_persist.dir/persist/user_folder_copy_test.cpp.o -c /work/wt/win/tests/persist/user_folder_copy_test.cpp
+
+tests/CMakeFiles/test_persist.dir/persist/user_folder_copy_test.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/test_persist.dir/persist/user_folder_copy_test.cpp.i"
+	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -E /work/wt/win/tests/persist/user_folder_copy_test.cpp > CMakeFiles/test_persist.dir/persist/user_folder_copy_test.cpp.i
+
+tests/CMakeFiles/test_persist.dir/persist/user_folder_copy_test.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/test_persist.dir/persist/user_folder_copy_test.cpp.s"
+	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -S /work/wt/win/tests/persist/user_folder_copy_test.cpp -o CMakeFiles/test_persist.dir/persist/user_folder_copy_test.cpp.s
+
 # Object files for target test_persist
 test_persist_OBJECTS = \
 "CMakeFiles/test_persist.dir/persist/read_flags_test.cpp.o" \
 "CMakeFiles/test_persist.dir/persist/save_files_test.cpp.o" \
 "CMakeFiles/test_persist.dir/persist/save_load_list_test.cpp.o" \
-"CMakeFiles/test_persist.dir/persist/system_files_test.cpp.o"
+"CMakeFiles/test_persist.dir/persist/system_files_test.cpp.o" \
+"CMakeFiles/test_persist.dir/persist/user_folder_copy_test.cpp.o"
 
 # External object files for target test_persist
 test_persist_EXTERNAL_OBJECTS = \
@@ -149,6 +166,7 @@ tests/test_persist: tests/CMakeFiles/test_persist.dir/persist/read_flags_test.cp
 tests/test_persist: tests/CMakeFiles/test_persist.dir/persist/save_files_test.cpp.o
 tests/test_persist: tests/CMakeFiles/test_persist.dir/persist/save_load_list_test.cpp.o
 tests/test_persist: tests/CMakeFiles/test_persist.dir/persist/system_files_test.cpp.o
+tests/test_persist: tests/CMakeFiles/test_persist.dir/persist/user_folder_copy_test.cpp.o
 tests/test_persist: tests/CMakeFiles/tsumugi_test_game.dir/support/test_game.cpp.o
 tests/test_persist: tests/CMakeFiles/tsumugi_test_support.dir/support/run_process.cpp.o
 tests/test_persist: tests/CMakeFiles/test_persist.dir/build.make
@@ -182,7 +200,7 @@ tests/test_persist: /usr/lib/x86_64-linux-gnu/libvorbis.so
 tests/test_persist: /usr/lib/x86_64-linux-gnu/libogg.so
 tests/test_persist: /usr/lib/x86_64-linux-gnu/libgtest.a
 tests/test_persist: tests/CMakeFiles/test_persist.dir/link.txt
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_5) "Linking CXX executable test_persist"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_6) "Linking CXX executable test_persist"
 	cd /work/wt/win/tests && $(CMAKE_COMMAND) -E cmake_link_script CMakeFiles/test_persist.dir/link.txt --verbose=$(VERBOSE)
 	cd /work/wt/win/tests && /usr/bin/cmake -D TEST_TARGET=test_persist -D TEST_EXECUTABLE=/work/wt/win/tests/test_persist -D TEST_EXECUTOR= -D TEST_WORKING_DIR=/work/wt/win/tests -D TEST_EXTRA_ARGS= -D "TEST_PROPERTIES=TIMEOUT;900" -D TEST_PREFIX= -D TEST_SUFFIX= -D TEST_FILTER= -D NO_PRETTY_TYPES=FALSE -D NO_PRETTY_VALUES=FALSE -D TEST_LIST=test_persist_TESTS -D CTEST_FILE=/work/wt/win/tests/test_persist[1]_tests.cmake -D TEST_DISCOVERY_TIMEOUT=60 -D TEST_XML_OUTPUT_DIR= -P /usr/share/cmake-3.25/Modules/GoogleTestAddTests.cmake
 

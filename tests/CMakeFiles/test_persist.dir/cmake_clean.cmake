@@ -7,6 +7,8 @@ file(REMOVE_RECURSE
   "CMakeFiles/test_persist.dir/persist/save_load_list_test.cpp.o.d"
   "CMakeFiles/test_persist.dir/persist/system_files_test.cpp.o"
   "CMakeFiles/test_persist.dir/persist/system_files_test.cpp.o.d"
+  "CMakeFiles/test_persist.dir/persist/user_folder_copy_test.cpp.o"
+  "CMakeFiles/test_persist.dir/persist/user_folder_copy_test.cpp.o.d"
   "test_persist"
   "test_persist.pdb"
   "test_persist[1]_tests.cmake"

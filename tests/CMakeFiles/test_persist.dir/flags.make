@@ -16,3 +16,5 @@ CXX_FLAGS = -O3 -DNDEBUG -Wall -Wextra -O1 -Wno-array-bounds -Wno-stringop-overf
 
 # PCH options: tests/CMakeFiles/test_persist.dir/persist/system_files_test.cpp.o_OPTIONS = -Winvalid-pch;-include;/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 
+# PCH options: tests/CMakeFiles/test_persist.dir/persist/user_folder_copy_test.cpp.o_OPTIONS = -Winvalid-pch;-include;/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
+

@@ -18,6 +18,8 @@ set(CMAKE_DEPENDS_DEPENDENCY_FILES
   "/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx" "tests/CMakeFiles/test_resources.dir/resources/load_data_test.cpp.o" "gcc" "tests/CMakeFiles/test_resources.dir/resources/load_data_test.cpp.o.d"
   "/work/wt/win/tests/resources/lzss_test.cpp" "tests/CMakeFiles/test_resources.dir/resources/lzss_test.cpp.o" "gcc" "tests/CMakeFiles/test_resources.dir/resources/lzss_test.cpp.o.d"
   "/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx" "tests/CMakeFiles/test_resources.dir/resources/lzss_test.cpp.o" "gcc" "tests/CMakeFiles/test_resources.dir/resources/lzss_test.cpp.o.d"
+  "/work/wt/win/tests/resources/source_text_test.cpp" "tests/CMakeFiles/test_resources.dir/resources/source_text_test.cpp.o" "gcc" "tests/CMakeFiles/test_resources.dir/resources/source_text_test.cpp.o.d"
+  "/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx" "tests/CMakeFiles/test_resources.dir/resources/source_text_test.cpp.o" "gcc" "tests/CMakeFiles/test_resources.dir/resources/source_text_test.cpp.o.d"
   )
 
 # Targets to which this target links.

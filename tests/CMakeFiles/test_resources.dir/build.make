@@ -149,13 +149,30 @@ tests/CMakeFiles/test_resources.dir/resources/lzss_test.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/test_resources.dir/resources/lzss_test.cpp.s"
 	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -S /work/wt/win/tests/resources/lzss_test.cpp -o CMakeFiles/test_resources.dir/resources/lzss_test.cpp.s
 
+tests/CMakeFiles/test_resources.dir/resources/source_text_test.cpp.o: tests/CMakeFiles/test_resources.dir/flags.make
+tests/CMakeFiles/test_resources.dir/resources/source_text_test.cpp.o: tests/resources/source_text_test.cpp
+tests/CMakeFiles/test_resources.dir/resources/source_text_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
+tests/CMakeFiles/test_resources.dir/resources/source_text_test.cpp.o: tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx.gch
+tests/CMakeFiles/test_resources.dir/resources/source_text_test.cpp.o: tests/CMakeFiles/test_resources.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_6) "Building CXX object tests/CMakeFiles/test_resources.dir/resources/source_text_test.cpp.o"
+	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -MD -MT tests/CMakeFiles/test_resources.dir/resources/source_text_test.cpp.o -MF CMakeFiles/test_resources.dir/resources/source_text_test.cpp.o.d -o CMakeFiles/test_resources.dir/resources/source_text_test.cpp.o -c /work/wt/win/tests/resources/source_text_test.cpp
+
+tests/CMakeFiles/test_resources.dir/resources/source_text_test.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/test_resources.dir/resources/source_text_test.cpp.i"
+	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -E /work/wt/win/tests/resources/source_text_test.cpp > CMakeFiles/test_resources.dir/resources/source_text_test.cpp.i
+
+tests/CMakeFiles/test_resources.dir/resources/source_text_test.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/test_resources.dir/resources/source_text_test.cpp.s"
+	cd /work/wt/win/tests && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -Winvalid-pch -include /work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx -S /work/wt/win/tests/resources/source_text_test.cpp -o CMakeFiles/test_resources.dir/resources/source_text_test.cpp.s
+
 # Object files for target test_resources
 test_resources_OBJECTS = \
 "CMakeFiles/test_resources.dir/resources/archive_test.cpp.o" \
 "CMakeFiles/test_resources.dir/resources/csv_test.cpp.o" \
 "CMakeFiles/test_resources.dir/resources/decode_cache_test.cpp.o" \
 "CMakeFiles/test_resources.dir/resources/load_data_test.cpp.o" \
-"CMakeFiles/test_resources.dir/resources/lzss_test.cpp.o"
+"CMakeFiles/test_resources.dir/resources/lzss_test.cpp.o" \
+"CMakeFiles/test_resources.dir/resources/source_text_test.cpp.o"
 
 # External object files for target test_resources
 test_resources_EXTERNAL_OBJECTS = \
@@ -166,6 +183,7 @@ tests/test_resources: tests/CMakeFiles/test_resources.dir/resources/csv_test.cpp
 tests/test_resources: tests/CMakeFiles/test_resources.dir/resources/decode_cache_test.cpp.o
 tests/test_resources: tests/CMakeFiles/test_resources.dir/resources/load_data_test.cpp.o
 tests/test_resources: tests/CMakeFiles/test_resources.dir/resources/lzss_test.cpp.o
+tests/test_resources: tests/CMakeFiles/test_resources.dir/resources/source_text_test.cpp.o
 tests/test_resources: tests/CMakeFiles/tsumugi_test_support.dir/support/run_process.cpp.o
 tests/test_resources: tests/CMakeFiles/test_resources.dir/build.make
 tests/test_resources: src/resources/libtsumugi_resources.a
@@ -189,7 +207,7 @@ tests/test_resources: /usr/lib/x86_64-linux-gnu/libvorbis.so
 tests/test_resources: /usr/lib/x86_64-linux-gnu/libogg.so
 tests/test_resources: /usr/lib/x86_64-linux-gnu/libgtest.a
 tests/test_resources: tests/CMakeFiles/test_resources.dir/link.txt
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_6) "Linking CXX executable test_resources"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_7) "Linking CXX executable test_resources"
 	cd /work/wt/win/tests && $(CMAKE_COMMAND) -E cmake_link_script CMakeFiles/test_resources.dir/link.txt --verbose=$(VERBOSE)
 	cd /work/wt/win/tests && /usr/bin/cmake -D TEST_TARGET=test_resources -D TEST_EXECUTABLE=/work/wt/win/tests/test_resources -D TEST_EXECUTOR= -D TEST_WORKING_DIR=/work/wt/win/tests -D TEST_EXTRA_ARGS= -D "TEST_PROPERTIES=TIMEOUT;900" -D TEST_PREFIX= -D TEST_SUFFIX= -D TEST_FILTER= -D NO_PRETTY_TYPES=FALSE -D NO_PRETTY_VALUES=FALSE -D TEST_LIST=test_resources_TESTS -D CTEST_FILE=/work/wt/win/tests/test_resources[1]_tests.cmake -D TEST_DISCOVERY_TIMEOUT=60 -D TEST_XML_OUTPUT_DIR= -P /usr/share/cmake-3.25/Modules/GoogleTestAddTests.cmake
 

@@ -9,6 +9,8 @@ file(REMOVE_RECURSE
   "CMakeFiles/test_resources.dir/resources/load_data_test.cpp.o.d"
   "CMakeFiles/test_resources.dir/resources/lzss_test.cpp.o"
   "CMakeFiles/test_resources.dir/resources/lzss_test.cpp.o.d"
+  "CMakeFiles/test_resources.dir/resources/source_text_test.cpp.o"
+  "CMakeFiles/test_resources.dir/resources/source_text_test.cpp.o.d"
   "test_resources"
   "test_resources.pdb"
   "test_resources[1]_tests.cmake"

@@ -18,3 +18,5 @@ CXX_FLAGS = -O3 -DNDEBUG -Wall -Wextra -O1 -Wno-array-bounds -Wno-stringop-overf
 
 # PCH options: tests/CMakeFiles/test_resources.dir/resources/lzss_test.cpp.o_OPTIONS = -Winvalid-pch;-include;/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
 
+# PCH options: tests/CMakeFiles/test_resources.dir/resources/source_text_test.cpp.o_OPTIONS = -Winvalid-pch;-include;/work/wt/win/tests/CMakeFiles/tsumugi_test_support.dir/cmake_pch.hxx
+

@@ -73,6 +73,7 @@ game/demo/CMakeFiles/demo: demo/Se.arc
 game/demo/CMakeFiles/demo: demo/Voice0.arc
 game/demo/CMakeFiles/demo: demo/Voice1.arc
 game/demo/CMakeFiles/demo: demo/Movie/ending.mpg
+game/demo/CMakeFiles/demo: demo/tsumugi.ini
 
 demo/Bgm.arc: tools/arc/tsumugi-arc
 demo/Bgm.arc: game/demo/assets/stamp
@@ -121,14 +122,21 @@ demo/Voice1.arc: game/demo/pack.cmake
 	cd /work/wt/win/game/demo && /usr/bin/cmake -E make_directory /work/wt/win/demo
 	cd /work/wt/win/game/demo && /usr/bin/cmake -DARC=/work/wt/win/tools/arc/tsumugi-arc -DOUT=/work/wt/win/demo/Voice1.arc -DFOLDER=/work/wt/win/game/demo/assets/Voice1 -DOPTIONS= -P /work/wt/win/game/demo/pack.cmake
 
+demo/tsumugi.ini: game/demo/tsumugi.ini
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --blue --bold --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_8) "Generating ../../demo/tsumugi.ini"
+	cd /work/wt/win/game/demo && /usr/bin/cmake -E make_directory /work/wt/win/demo
+	cd /work/wt/win/game/demo && /usr/bin/cmake -E copy /work/wt/win/game/demo/tsumugi.ini /work/wt/win/demo/tsumugi.ini
+
 game/demo/assets/stamp: tools/demo-assets/tsumugi-demo-assets
 game/demo/assets/stamp: tools/demo-assets/CMakeFiles
 game/demo/assets/stamp: tools/demo-assets/CMakeLists.txt
+game/demo/assets/stamp: tools/demo-assets/Makefile
 game/demo/assets/stamp: tools/demo-assets/backgrounds.cpp
 game/demo/assets/stamp: tools/demo-assets/canvas.cpp
 game/demo/assets/stamp: tools/demo-assets/canvas.h
 game/demo/assets/stamp: tools/demo-assets/characters.cpp
 game/demo/assets/stamp: tools/demo-assets/characters.h
+game/demo/assets/stamp: tools/demo-assets/cmake_install.cmake
 game/demo/assets/stamp: tools/demo-assets/effect_pictures.cpp
 game/demo/assets/stamp: tools/demo-assets/main.cpp
 game/demo/assets/stamp: tools/demo-assets/mode_pictures.cpp
@@ -152,7 +160,7 @@ game/demo/assets/stamp: tools/demo-assets/title_pictures.cpp
 game/demo/assets/stamp: tools/demo-assets/tracks.h
 game/demo/assets/stamp: tools/demo-assets/voice_lines.h
 game/demo/assets/stamp: tools/demo-assets/voices.cpp
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --blue --bold --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_8) "Painting the demo's pictures and synthesising its sounds"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --blue --bold --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_9) "Painting the demo's pictures and synthesising its sounds"
 	cd /work/wt/win/game/demo && /usr/bin/cmake -E rm -rf /work/wt/win/game/demo/assets
 	cd /work/wt/win/game/demo && ../../tools/demo-assets/tsumugi-demo-assets /work/wt/win/game/demo/assets
 	cd /work/wt/win/game/demo && /usr/bin/cmake -E touch /work/wt/win/game/demo/assets/stamp
@@ -171,7 +179,7 @@ game/demo/text/stamp: game/demo/script/scene1.txt
 game/demo/text/stamp: game/demo/script/scene2.txt
 game/demo/text/stamp: game/demo/script/scene3.txt
 game/demo/text/stamp: game/demo/stage_text.cmake
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --blue --bold --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_9) "Staging the demo's scripts and tables"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --blue --bold --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_10) "Staging the demo's scripts and tables"
 	cd /work/wt/win/game/demo && /usr/bin/cmake -DSOURCE=/work/wt/win/game/demo -DOUT=/work/wt/win/game/demo/text -P /work/wt/win/game/demo/stage_text.cmake
 
 demo: demo/Bgm.arc
@@ -181,6 +189,7 @@ demo: demo/Script.arc
 demo: demo/Se.arc
 demo: demo/Voice0.arc
 demo: demo/Voice1.arc
+demo: demo/tsumugi.ini
 demo: game/demo/CMakeFiles/demo
 demo: game/demo/assets/stamp
 demo: game/demo/text/stamp

@@ -6,6 +6,7 @@ file(REMOVE_RECURSE
   "../../demo/Se.arc"
   "../../demo/Voice0.arc"
   "../../demo/Voice1.arc"
+  "../../demo/tsumugi.ini"
   "CMakeFiles/demo"
   "assets/stamp"
   "text/stamp"

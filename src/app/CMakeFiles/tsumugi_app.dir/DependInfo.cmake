@@ -17,6 +17,7 @@ set(CMAKE_DEPENDS_DEPENDENCY_FILES
   "/work/wt/win/src/app/installed_demo.cpp" "src/app/CMakeFiles/tsumugi_app.dir/installed_demo.cpp.o" "gcc" "src/app/CMakeFiles/tsumugi_app.dir/installed_demo.cpp.o.d"
   "/work/wt/win/src/app/mouse.cpp" "src/app/CMakeFiles/tsumugi_app.dir/mouse.cpp.o" "gcc" "src/app/CMakeFiles/tsumugi_app.dir/mouse.cpp.o.d"
   "/work/wt/win/src/app/nva_window.cpp" "src/app/CMakeFiles/tsumugi_app.dir/nva_window.cpp.o" "gcc" "src/app/CMakeFiles/tsumugi_app.dir/nva_window.cpp.o.d"
+  "/work/wt/win/src/app/player_settings.cpp" "src/app/CMakeFiles/tsumugi_app.dir/player_settings.cpp.o" "gcc" "src/app/CMakeFiles/tsumugi_app.dir/player_settings.cpp.o.d"
   "/work/wt/win/src/app/setting_ini.cpp" "src/app/CMakeFiles/tsumugi_app.dir/setting_ini.cpp.o" "gcc" "src/app/CMakeFiles/tsumugi_app.dir/setting_ini.cpp.o.d"
   "/work/wt/win/src/app/system_data.cpp" "src/app/CMakeFiles/tsumugi_app.dir/system_data.cpp.o" "gcc" "src/app/CMakeFiles/tsumugi_app.dir/system_data.cpp.o.d"
   "/work/wt/win/src/app/system_data_limits.cpp" "src/app/CMakeFiles/tsumugi_app.dir/system_data_limits.cpp.o" "gcc" "src/app/CMakeFiles/tsumugi_app.dir/system_data_limits.cpp.o.d"

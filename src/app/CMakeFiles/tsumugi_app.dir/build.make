@@ -195,10 +195,24 @@ src/app/CMakeFiles/tsumugi_app.dir/nva_window.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi_app.dir/nva_window.cpp.s"
 	cd /work/wt/win/src/app && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/src/app/nva_window.cpp -o CMakeFiles/tsumugi_app.dir/nva_window.cpp.s
 
+src/app/CMakeFiles/tsumugi_app.dir/player_settings.cpp.o: src/app/CMakeFiles/tsumugi_app.dir/flags.make
+src/app/CMakeFiles/tsumugi_app.dir/player_settings.cpp.o: src/app/player_settings.cpp
+src/app/CMakeFiles/tsumugi_app.dir/player_settings.cpp.o: src/app/CMakeFiles/tsumugi_app.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_10) "Building CXX object src/app/CMakeFiles/tsumugi_app.dir/player_settings.cpp.o"
+	cd /work/wt/win/src/app && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/app/CMakeFiles/tsumugi_app.dir/player_settings.cpp.o -MF CMakeFiles/tsumugi_app.dir/player_settings.cpp.o.d -o CMakeFiles/tsumugi_app.dir/player_settings.cpp.o -c /work/wt/win/src/app/player_settings.cpp
+
+src/app/CMakeFiles/tsumugi_app.dir/player_settings.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi_app.dir/player_settings.cpp.i"
+	cd /work/wt/win/src/app && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/src/app/player_settings.cpp > CMakeFiles/tsumugi_app.dir/player_settings.cpp.i
+
+src/app/CMakeFiles/tsumugi_app.dir/player_settings.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi_app.dir/player_settings.cpp.s"
+	cd /work/wt/win/src/app && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/src/app/player_settings.cpp -o CMakeFiles/tsumugi_app.dir/player_settings.cpp.s
+
 src/app/CMakeFiles/tsumugi_app.dir/setting_ini.cpp.o: src/app/CMakeFiles/tsumugi_app.dir/flags.make
 src/app/CMakeFiles/tsumugi_app.dir/setting_ini.cpp.o: src/app/setting_ini.cpp
 src/app/CMakeFiles/tsumugi_app.dir/setting_ini.cpp.o: src/app/CMakeFiles/tsumugi_app.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_10) "Building CXX object src/app/CMakeFiles/tsumugi_app.dir/setting_ini.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_11) "Building CXX object src/app/CMakeFiles/tsumugi_app.dir/setting_ini.cpp.o"
 	cd /work/wt/win/src/app && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/app/CMakeFiles/tsumugi_app.dir/setting_ini.cpp.o -MF CMakeFiles/tsumugi_app.dir/setting_ini.cpp.o.d -o CMakeFiles/tsumugi_app.dir/setting_ini.cpp.o -c /work/wt/win/src/app/setting_ini.cpp
 
 src/app/CMakeFiles/tsumugi_app.dir/setting_ini.cpp.i: cmake_force
@@ -212,7 +226,7 @@ src/app/CMakeFiles/tsumugi_app.dir/setting_ini.cpp.s: cmake_force
 src/app/CMakeFiles/tsumugi_app.dir/system_data.cpp.o: src/app/CMakeFiles/tsumugi_app.dir/flags.make
 src/app/CMakeFiles/tsumugi_app.dir/system_data.cpp.o: src/app/system_data.cpp
 src/app/CMakeFiles/tsumugi_app.dir/system_data.cpp.o: src/app/CMakeFiles/tsumugi_app.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_11) "Building CXX object src/app/CMakeFiles/tsumugi_app.dir/system_data.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_12) "Building CXX object src/app/CMakeFiles/tsumugi_app.dir/system_data.cpp.o"
 	cd /work/wt/win/src/app && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/app/CMakeFiles/tsumugi_app.dir/system_data.cpp.o -MF CMakeFiles/tsumugi_app.dir/system_data.cpp.o.d -o CMakeFiles/tsumugi_app.dir/system_data.cpp.o -c /work/wt/win/src/app/system_data.cpp
 
 src/app/CMakeFiles/tsumugi_app.dir/system_data.cpp.i: cmake_force
@@ -226,7 +240,7 @@ src/app/CMakeFiles/tsumugi_app.dir/system_data.cpp.s: cmake_force
 src/app/CMakeFiles/tsumugi_app.dir/system_data_limits.cpp.o: src/app/CMakeFiles/tsumugi_app.dir/flags.make
 src/app/CMakeFiles/tsumugi_app.dir/system_data_limits.cpp.o: src/app/system_data_limits.cpp
 src/app/CMakeFiles/tsumugi_app.dir/system_data_limits.cpp.o: src/app/CMakeFiles/tsumugi_app.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_12) "Building CXX object src/app/CMakeFiles/tsumugi_app.dir/system_data_limits.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_13) "Building CXX object src/app/CMakeFiles/tsumugi_app.dir/system_data_limits.cpp.o"
 	cd /work/wt/win/src/app && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/app/CMakeFiles/tsumugi_app.dir/system_data_limits.cpp.o -MF CMakeFiles/tsumugi_app.dir/system_data_limits.cpp.o.d -o CMakeFiles/tsumugi_app.dir/system_data_limits.cpp.o -c /work/wt/win/src/app/system_data_limits.cpp
 
 src/app/CMakeFiles/tsumugi_app.dir/system_data_limits.cpp.i: cmake_force
@@ -240,7 +254,7 @@ src/app/CMakeFiles/tsumugi_app.dir/system_data_limits.cpp.s: cmake_force
 src/app/CMakeFiles/tsumugi_app.dir/task.cpp.o: src/app/CMakeFiles/tsumugi_app.dir/flags.make
 src/app/CMakeFiles/tsumugi_app.dir/task.cpp.o: src/app/task.cpp
 src/app/CMakeFiles/tsumugi_app.dir/task.cpp.o: src/app/CMakeFiles/tsumugi_app.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_13) "Building CXX object src/app/CMakeFiles/tsumugi_app.dir/task.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_14) "Building CXX object src/app/CMakeFiles/tsumugi_app.dir/task.cpp.o"
 	cd /work/wt/win/src/app && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/app/CMakeFiles/tsumugi_app.dir/task.cpp.o -MF CMakeFiles/tsumugi_app.dir/task.cpp.o.d -o CMakeFiles/tsumugi_app.dir/task.cpp.o -c /work/wt/win/src/app/task.cpp
 
 src/app/CMakeFiles/tsumugi_app.dir/task.cpp.i: cmake_force
@@ -254,7 +268,7 @@ src/app/CMakeFiles/tsumugi_app.dir/task.cpp.s: cmake_force
 src/app/CMakeFiles/tsumugi_app.dir/task_list.cpp.o: src/app/CMakeFiles/tsumugi_app.dir/flags.make
 src/app/CMakeFiles/tsumugi_app.dir/task_list.cpp.o: src/app/task_list.cpp
 src/app/CMakeFiles/tsumugi_app.dir/task_list.cpp.o: src/app/CMakeFiles/tsumugi_app.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_14) "Building CXX object src/app/CMakeFiles/tsumugi_app.dir/task_list.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_15) "Building CXX object src/app/CMakeFiles/tsumugi_app.dir/task_list.cpp.o"
 	cd /work/wt/win/src/app && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/app/CMakeFiles/tsumugi_app.dir/task_list.cpp.o -MF CMakeFiles/tsumugi_app.dir/task_list.cpp.o.d -o CMakeFiles/tsumugi_app.dir/task_list.cpp.o -c /work/wt/win/src/app/task_list.cpp
 
 src/app/CMakeFiles/tsumugi_app.dir/task_list.cpp.i: cmake_force
@@ -268,7 +282,7 @@ src/app/CMakeFiles/tsumugi_app.dir/task_list.cpp.s: cmake_force
 src/app/CMakeFiles/tsumugi_app.dir/timed_wait.cpp.o: src/app/CMakeFiles/tsumugi_app.dir/flags.make
 src/app/CMakeFiles/tsumugi_app.dir/timed_wait.cpp.o: src/app/timed_wait.cpp
 src/app/CMakeFiles/tsumugi_app.dir/timed_wait.cpp.o: src/app/CMakeFiles/tsumugi_app.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_15) "Building CXX object src/app/CMakeFiles/tsumugi_app.dir/timed_wait.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_16) "Building CXX object src/app/CMakeFiles/tsumugi_app.dir/timed_wait.cpp.o"
 	cd /work/wt/win/src/app && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/app/CMakeFiles/tsumugi_app.dir/timed_wait.cpp.o -MF CMakeFiles/tsumugi_app.dir/timed_wait.cpp.o.d -o CMakeFiles/tsumugi_app.dir/timed_wait.cpp.o -c /work/wt/win/src/app/timed_wait.cpp
 
 src/app/CMakeFiles/tsumugi_app.dir/timed_wait.cpp.i: cmake_force
@@ -290,6 +304,7 @@ tsumugi_app_OBJECTS = \
 "CMakeFiles/tsumugi_app.dir/installed_demo.cpp.o" \
 "CMakeFiles/tsumugi_app.dir/mouse.cpp.o" \
 "CMakeFiles/tsumugi_app.dir/nva_window.cpp.o" \
+"CMakeFiles/tsumugi_app.dir/player_settings.cpp.o" \
 "CMakeFiles/tsumugi_app.dir/setting_ini.cpp.o" \
 "CMakeFiles/tsumugi_app.dir/system_data.cpp.o" \
 "CMakeFiles/tsumugi_app.dir/system_data_limits.cpp.o" \
@@ -309,6 +324,7 @@ src/app/libtsumugi_app.a: src/app/CMakeFiles/tsumugi_app.dir/install_paths.cpp.o
 src/app/libtsumugi_app.a: src/app/CMakeFiles/tsumugi_app.dir/installed_demo.cpp.o
 src/app/libtsumugi_app.a: src/app/CMakeFiles/tsumugi_app.dir/mouse.cpp.o
 src/app/libtsumugi_app.a: src/app/CMakeFiles/tsumugi_app.dir/nva_window.cpp.o
+src/app/libtsumugi_app.a: src/app/CMakeFiles/tsumugi_app.dir/player_settings.cpp.o
 src/app/libtsumugi_app.a: src/app/CMakeFiles/tsumugi_app.dir/setting_ini.cpp.o
 src/app/libtsumugi_app.a: src/app/CMakeFiles/tsumugi_app.dir/system_data.cpp.o
 src/app/libtsumugi_app.a: src/app/CMakeFiles/tsumugi_app.dir/system_data_limits.cpp.o
@@ -317,7 +333,7 @@ src/app/libtsumugi_app.a: src/app/CMakeFiles/tsumugi_app.dir/task_list.cpp.o
 src/app/libtsumugi_app.a: src/app/CMakeFiles/tsumugi_app.dir/timed_wait.cpp.o
 src/app/libtsumugi_app.a: src/app/CMakeFiles/tsumugi_app.dir/build.make
 src/app/libtsumugi_app.a: src/app/CMakeFiles/tsumugi_app.dir/link.txt
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_16) "Linking CXX static library libtsumugi_app.a"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_17) "Linking CXX static library libtsumugi_app.a"
 	cd /work/wt/win/src/app && $(CMAKE_COMMAND) -P CMakeFiles/tsumugi_app.dir/cmake_clean_target.cmake
 	cd /work/wt/win/src/app && $(CMAKE_COMMAND) -E cmake_link_script CMakeFiles/tsumugi_app.dir/link.txt --verbose=$(VERBOSE)
 

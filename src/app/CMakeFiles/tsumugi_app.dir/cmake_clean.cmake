@@ -17,6 +17,8 @@ file(REMOVE_RECURSE
   "CMakeFiles/tsumugi_app.dir/mouse.cpp.o.d"
   "CMakeFiles/tsumugi_app.dir/nva_window.cpp.o"
   "CMakeFiles/tsumugi_app.dir/nva_window.cpp.o.d"
+  "CMakeFiles/tsumugi_app.dir/player_settings.cpp.o"
+  "CMakeFiles/tsumugi_app.dir/player_settings.cpp.o.d"
   "CMakeFiles/tsumugi_app.dir/setting_ini.cpp.o"
   "CMakeFiles/tsumugi_app.dir/setting_ini.cpp.o.d"
   "CMakeFiles/tsumugi_app.dir/system_data.cpp.o"

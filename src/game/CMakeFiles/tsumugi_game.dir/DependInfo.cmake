@@ -16,6 +16,9 @@ set(CMAKE_DEPENDS_DEPENDENCY_FILES
   "/work/wt/win/src/game/line_screenshots.cpp" "src/game/CMakeFiles/tsumugi_game.dir/line_screenshots.cpp.o" "gcc" "src/game/CMakeFiles/tsumugi_game.dir/line_screenshots.cpp.o.d"
   "/work/wt/win/src/game/menu_checks.cpp" "src/game/CMakeFiles/tsumugi_game.dir/menu_checks.cpp.o" "gcc" "src/game/CMakeFiles/tsumugi_game.dir/menu_checks.cpp.o.d"
   "/work/wt/win/src/game/nva_app.cpp" "src/game/CMakeFiles/tsumugi_game.dir/nva_app.cpp.o" "gcc" "src/game/CMakeFiles/tsumugi_game.dir/nva_app.cpp.o.d"
+  "/work/wt/win/src/game/player_comforts.cpp" "src/game/CMakeFiles/tsumugi_game.dir/player_comforts.cpp.o" "gcc" "src/game/CMakeFiles/tsumugi_game.dir/player_comforts.cpp.o.d"
+  "/work/wt/win/src/game/watch_mode.cpp" "src/game/CMakeFiles/tsumugi_game.dir/watch_mode.cpp.o" "gcc" "src/game/CMakeFiles/tsumugi_game.dir/watch_mode.cpp.o.d"
+  "/work/wt/win/src/game/watch_reload.cpp" "src/game/CMakeFiles/tsumugi_game.dir/watch_reload.cpp.o" "gcc" "src/game/CMakeFiles/tsumugi_game.dir/watch_reload.cpp.o.d"
   )
 
 # Targets to which this target links.

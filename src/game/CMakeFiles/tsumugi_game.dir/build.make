@@ -181,6 +181,48 @@ src/game/CMakeFiles/tsumugi_game.dir/nva_app.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi_game.dir/nva_app.cpp.s"
 	cd /work/wt/win/src/game && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/src/game/nva_app.cpp -o CMakeFiles/tsumugi_game.dir/nva_app.cpp.s
 
+src/game/CMakeFiles/tsumugi_game.dir/player_comforts.cpp.o: src/game/CMakeFiles/tsumugi_game.dir/flags.make
+src/game/CMakeFiles/tsumugi_game.dir/player_comforts.cpp.o: src/game/player_comforts.cpp
+src/game/CMakeFiles/tsumugi_game.dir/player_comforts.cpp.o: src/game/CMakeFiles/tsumugi_game.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_9) "Building CXX object src/game/CMakeFiles/tsumugi_game.dir/player_comforts.cpp.o"
+	cd /work/wt/win/src/game && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/game/CMakeFiles/tsumugi_game.dir/player_comforts.cpp.o -MF CMakeFiles/tsumugi_game.dir/player_comforts.cpp.o.d -o CMakeFiles/tsumugi_game.dir/player_comforts.cpp.o -c /work/wt/win/src/game/player_comforts.cpp
+
+src/game/CMakeFiles/tsumugi_game.dir/player_comforts.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi_game.dir/player_comforts.cpp.i"
+	cd /work/wt/win/src/game && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/src/game/player_comforts.cpp > CMakeFiles/tsumugi_game.dir/player_comforts.cpp.i
+
+src/game/CMakeFiles/tsumugi_game.dir/player_comforts.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi_game.dir/player_comforts.cpp.s"
+	cd /work/wt/win/src/game && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/src/game/player_comforts.cpp -o CMakeFiles/tsumugi_game.dir/player_comforts.cpp.s
+
+src/game/CMakeFiles/tsumugi_game.dir/watch_mode.cpp.o: src/game/CMakeFiles/tsumugi_game.dir/flags.make
+src/game/CMakeFiles/tsumugi_game.dir/watch_mode.cpp.o: src/game/watch_mode.cpp
+src/game/CMakeFiles/tsumugi_game.dir/watch_mode.cpp.o: src/game/CMakeFiles/tsumugi_game.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_10) "Building CXX object src/game/CMakeFiles/tsumugi_game.dir/watch_mode.cpp.o"
+	cd /work/wt/win/src/game && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/game/CMakeFiles/tsumugi_game.dir/watch_mode.cpp.o -MF CMakeFiles/tsumugi_game.dir/watch_mode.cpp.o.d -o CMakeFiles/tsumugi_game.dir/watch_mode.cpp.o -c /work/wt/win/src/game/watch_mode.cpp
+
+src/game/CMakeFiles/tsumugi_game.dir/watch_mode.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi_game.dir/watch_mode.cpp.i"
+	cd /work/wt/win/src/game && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/src/game/watch_mode.cpp > CMakeFiles/tsumugi_game.dir/watch_mode.cpp.i
+
+src/game/CMakeFiles/tsumugi_game.dir/watch_mode.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi_game.dir/watch_mode.cpp.s"
+	cd /work/wt/win/src/game && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/src/game/watch_mode.cpp -o CMakeFiles/tsumugi_game.dir/watch_mode.cpp.s
+
+src/game/CMakeFiles/tsumugi_game.dir/watch_reload.cpp.o: src/game/CMakeFiles/tsumugi_game.dir/flags.make
+src/game/CMakeFiles/tsumugi_game.dir/watch_reload.cpp.o: src/game/watch_reload.cpp
+src/game/CMakeFiles/tsumugi_game.dir/watch_reload.cpp.o: src/game/CMakeFiles/tsumugi_game.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_11) "Building CXX object src/game/CMakeFiles/tsumugi_game.dir/watch_reload.cpp.o"
+	cd /work/wt/win/src/game && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/game/CMakeFiles/tsumugi_game.dir/watch_reload.cpp.o -MF CMakeFiles/tsumugi_game.dir/watch_reload.cpp.o.d -o CMakeFiles/tsumugi_game.dir/watch_reload.cpp.o -c /work/wt/win/src/game/watch_reload.cpp
+
+src/game/CMakeFiles/tsumugi_game.dir/watch_reload.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi_game.dir/watch_reload.cpp.i"
+	cd /work/wt/win/src/game && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/src/game/watch_reload.cpp > CMakeFiles/tsumugi_game.dir/watch_reload.cpp.i
+
+src/game/CMakeFiles/tsumugi_game.dir/watch_reload.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi_game.dir/watch_reload.cpp.s"
+	cd /work/wt/win/src/game && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/src/game/watch_reload.cpp -o CMakeFiles/tsumugi_game.dir/watch_reload.cpp.s
+
 # Object files for target tsumugi_game
 tsumugi_game_OBJECTS = \
 "CMakeFiles/tsumugi_game.dir/autoplay.cpp.o" \
@@ -190,7 +232,10 @@ tsumugi_game_OBJECTS = \
 "CMakeFiles/tsumugi_game.dir/game_debug_tools.cpp.o" \
 "CMakeFiles/tsumugi_game.dir/line_screenshots.cpp.o" \
 "CMakeFiles/tsumugi_game.dir/menu_checks.cpp.o" \
-"CMakeFiles/tsumugi_game.dir/nva_app.cpp.o"
+"CMakeFiles/tsumugi_game.dir/nva_app.cpp.o" \
+"CMakeFiles/tsumugi_game.dir/player_comforts.cpp.o" \
+"CMakeFiles/tsumugi_game.dir/watch_mode.cpp.o" \
+"CMakeFiles/tsumugi_game.dir/watch_reload.cpp.o"
 
 # External object files for target tsumugi_game
 tsumugi_game_EXTERNAL_OBJECTS =
@@ -203,9 +248,12 @@ src/game/libtsumugi_game.a: src/game/CMakeFiles/tsumugi_game.dir/game_debug_tool
 src/game/libtsumugi_game.a: src/game/CMakeFiles/tsumugi_game.dir/line_screenshots.cpp.o
 src/game/libtsumugi_game.a: src/game/CMakeFiles/tsumugi_game.dir/menu_checks.cpp.o
 src/game/libtsumugi_game.a: src/game/CMakeFiles/tsumugi_game.dir/nva_app.cpp.o
+src/game/libtsumugi_game.a: src/game/CMakeFiles/tsumugi_game.dir/player_comforts.cpp.o
+src/game/libtsumugi_game.a: src/game/CMakeFiles/tsumugi_game.dir/watch_mode.cpp.o
+src/game/libtsumugi_game.a: src/game/CMakeFiles/tsumugi_game.dir/watch_reload.cpp.o
 src/game/libtsumugi_game.a: src/game/CMakeFiles/tsumugi_game.dir/build.make
 src/game/libtsumugi_game.a: src/game/CMakeFiles/tsumugi_game.dir/link.txt
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_9) "Linking CXX static library libtsumugi_game.a"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_12) "Linking CXX static library libtsumugi_game.a"
 	cd /work/wt/win/src/game && $(CMAKE_COMMAND) -P CMakeFiles/tsumugi_game.dir/cmake_clean_target.cmake
 	cd /work/wt/win/src/game && $(CMAKE_COMMAND) -E cmake_link_script CMakeFiles/tsumugi_game.dir/link.txt --verbose=$(VERBOSE)
 

@@ -15,6 +15,12 @@ file(REMOVE_RECURSE
   "CMakeFiles/tsumugi_game.dir/menu_checks.cpp.o.d"
   "CMakeFiles/tsumugi_game.dir/nva_app.cpp.o"
   "CMakeFiles/tsumugi_game.dir/nva_app.cpp.o.d"
+  "CMakeFiles/tsumugi_game.dir/player_comforts.cpp.o"
+  "CMakeFiles/tsumugi_game.dir/player_comforts.cpp.o.d"
+  "CMakeFiles/tsumugi_game.dir/watch_mode.cpp.o"
+  "CMakeFiles/tsumugi_game.dir/watch_mode.cpp.o.d"
+  "CMakeFiles/tsumugi_game.dir/watch_reload.cpp.o"
+  "CMakeFiles/tsumugi_game.dir/watch_reload.cpp.o.d"
   "libtsumugi_game.a"
   "libtsumugi_game.pdb"
 )

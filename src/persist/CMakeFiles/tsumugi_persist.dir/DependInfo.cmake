@@ -19,6 +19,7 @@ set(CMAKE_DEPENDS_DEPENDENCY_FILES
   "/work/wt/win/src/persist/save_thumbnail.cpp" "src/persist/CMakeFiles/tsumugi_persist.dir/save_thumbnail.cpp.o" "gcc" "src/persist/CMakeFiles/tsumugi_persist.dir/save_thumbnail.cpp.o.d"
   "/work/wt/win/src/persist/scramble.cpp" "src/persist/CMakeFiles/tsumugi_persist.dir/scramble.cpp.o" "gcc" "src/persist/CMakeFiles/tsumugi_persist.dir/scramble.cpp.o.d"
   "/work/wt/win/src/persist/system_file.cpp" "src/persist/CMakeFiles/tsumugi_persist.dir/system_file.cpp.o" "gcc" "src/persist/CMakeFiles/tsumugi_persist.dir/system_file.cpp.o.d"
+  "/work/wt/win/src/persist/user_folder_copy.cpp" "src/persist/CMakeFiles/tsumugi_persist.dir/user_folder_copy.cpp.o" "gcc" "src/persist/CMakeFiles/tsumugi_persist.dir/user_folder_copy.cpp.o.d"
   )
 
 # Targets to which this target links.

@@ -223,6 +223,20 @@ src/persist/CMakeFiles/tsumugi_persist.dir/system_file.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi_persist.dir/system_file.cpp.s"
 	cd /work/wt/win/src/persist && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/src/persist/system_file.cpp -o CMakeFiles/tsumugi_persist.dir/system_file.cpp.s
 
+src/persist/CMakeFiles/tsumugi_persist.dir/user_folder_copy.cpp.o: src/persist/CMakeFiles/tsumugi_persist.dir/flags.make
+src/persist/CMakeFiles/tsumugi_persist.dir/user_folder_copy.cpp.o: src/persist/user_folder_copy.cpp
+src/persist/CMakeFiles/tsumugi_persist.dir/user_folder_copy.cpp.o: src/persist/CMakeFiles/tsumugi_persist.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_12) "Building CXX object src/persist/CMakeFiles/tsumugi_persist.dir/user_folder_copy.cpp.o"
+	cd /work/wt/win/src/persist && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/persist/CMakeFiles/tsumugi_persist.dir/user_folder_copy.cpp.o -MF CMakeFiles/tsumugi_persist.dir/user_folder_copy.cpp.o.d -o CMakeFiles/tsumugi_persist.dir/user_folder_copy.cpp.o -c /work/wt/win/src/persist/user_folder_copy.cpp
+
+src/persist/CMakeFiles/tsumugi_persist.dir/user_folder_copy.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi_persist.dir/user_folder_copy.cpp.i"
+	cd /work/wt/win/src/persist && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/src/persist/user_folder_copy.cpp > CMakeFiles/tsumugi_persist.dir/user_folder_copy.cpp.i
+
+src/persist/CMakeFiles/tsumugi_persist.dir/user_folder_copy.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi_persist.dir/user_folder_copy.cpp.s"
+	cd /work/wt/win/src/persist && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/src/persist/user_folder_copy.cpp -o CMakeFiles/tsumugi_persist.dir/user_folder_copy.cpp.s
+
 # Object files for target tsumugi_persist
 tsumugi_persist_OBJECTS = \
 "CMakeFiles/tsumugi_persist.dir/damaged_file.cpp.o" \
@@ -235,7 +249,8 @@ tsumugi_persist_OBJECTS = \
 "CMakeFiles/tsumugi_persist.dir/save_load_list.cpp.o" \
 "CMakeFiles/tsumugi_persist.dir/save_thumbnail.cpp.o" \
 "CMakeFiles/tsumugi_persist.dir/scramble.cpp.o" \
-"CMakeFiles/tsumugi_persist.dir/system_file.cpp.o"
+"CMakeFiles/tsumugi_persist.dir/system_file.cpp.o" \
+"CMakeFiles/tsumugi_persist.dir/user_folder_copy.cpp.o"
 
 # External object files for target tsumugi_persist
 tsumugi_persist_EXTERNAL_OBJECTS =
@@ -251,9 +266,10 @@ src/persist/libtsumugi_persist.a: src/persist/CMakeFiles/tsumugi_persist.dir/sav
 src/persist/libtsumugi_persist.a: src/persist/CMakeFiles/tsumugi_persist.dir/save_thumbnail.cpp.o
 src/persist/libtsumugi_persist.a: src/persist/CMakeFiles/tsumugi_persist.dir/scramble.cpp.o
 src/persist/libtsumugi_persist.a: src/persist/CMakeFiles/tsumugi_persist.dir/system_file.cpp.o
+src/persist/libtsumugi_persist.a: src/persist/CMakeFiles/tsumugi_persist.dir/user_folder_copy.cpp.o
 src/persist/libtsumugi_persist.a: src/persist/CMakeFiles/tsumugi_persist.dir/build.make
 src/persist/libtsumugi_persist.a: src/persist/CMakeFiles/tsumugi_persist.dir/link.txt
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_12) "Linking CXX static library libtsumugi_persist.a"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_13) "Linking CXX static library libtsumugi_persist.a"
 	cd /work/wt/win/src/persist && $(CMAKE_COMMAND) -P CMakeFiles/tsumugi_persist.dir/cmake_clean_target.cmake
 	cd /work/wt/win/src/persist && $(CMAKE_COMMAND) -E cmake_link_script CMakeFiles/tsumugi_persist.dir/link.txt --verbose=$(VERBOSE)
 

@@ -21,6 +21,8 @@ file(REMOVE_RECURSE
   "CMakeFiles/tsumugi_persist.dir/scramble.cpp.o.d"
   "CMakeFiles/tsumugi_persist.dir/system_file.cpp.o"
   "CMakeFiles/tsumugi_persist.dir/system_file.cpp.o.d"
+  "CMakeFiles/tsumugi_persist.dir/user_folder_copy.cpp.o"
+  "CMakeFiles/tsumugi_persist.dir/user_folder_copy.cpp.o.d"
   "libtsumugi_persist.a"
   "libtsumugi_persist.pdb"
 )

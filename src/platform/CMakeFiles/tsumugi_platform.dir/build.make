@@ -237,10 +237,24 @@ src/platform/CMakeFiles/tsumugi_platform.dir/file_system.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi_platform.dir/file_system.cpp.s"
 	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/src/platform/file_system.cpp -o CMakeFiles/tsumugi_platform.dir/file_system.cpp.s
 
+src/platform/CMakeFiles/tsumugi_platform.dir/file_watch.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
+src/platform/CMakeFiles/tsumugi_platform.dir/file_watch.cpp.o: src/platform/file_watch.cpp
+src/platform/CMakeFiles/tsumugi_platform.dir/file_watch.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_13) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/file_watch.cpp.o"
+	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/file_watch.cpp.o -MF CMakeFiles/tsumugi_platform.dir/file_watch.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/file_watch.cpp.o -c /work/wt/win/src/platform/file_watch.cpp
+
+src/platform/CMakeFiles/tsumugi_platform.dir/file_watch.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi_platform.dir/file_watch.cpp.i"
+	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/src/platform/file_watch.cpp > CMakeFiles/tsumugi_platform.dir/file_watch.cpp.i
+
+src/platform/CMakeFiles/tsumugi_platform.dir/file_watch.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi_platform.dir/file_watch.cpp.s"
+	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/src/platform/file_watch.cpp -o CMakeFiles/tsumugi_platform.dir/file_watch.cpp.s
+
 src/platform/CMakeFiles/tsumugi_platform.dir/file_write.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
 src/platform/CMakeFiles/tsumugi_platform.dir/file_write.cpp.o: src/platform/file_write.cpp
 src/platform/CMakeFiles/tsumugi_platform.dir/file_write.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_13) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/file_write.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_14) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/file_write.cpp.o"
 	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/file_write.cpp.o -MF CMakeFiles/tsumugi_platform.dir/file_write.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/file_write.cpp.o -c /work/wt/win/src/platform/file_write.cpp
 
 src/platform/CMakeFiles/tsumugi_platform.dir/file_write.cpp.i: cmake_force
@@ -254,7 +268,7 @@ src/platform/CMakeFiles/tsumugi_platform.dir/file_write.cpp.s: cmake_force
 src/platform/CMakeFiles/tsumugi_platform.dir/font_face_map.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
 src/platform/CMakeFiles/tsumugi_platform.dir/font_face_map.cpp.o: src/platform/font_face_map.cpp
 src/platform/CMakeFiles/tsumugi_platform.dir/font_face_map.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_14) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/font_face_map.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_15) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/font_face_map.cpp.o"
 	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/font_face_map.cpp.o -MF CMakeFiles/tsumugi_platform.dir/font_face_map.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/font_face_map.cpp.o -c /work/wt/win/src/platform/font_face_map.cpp
 
 src/platform/CMakeFiles/tsumugi_platform.dir/font_face_map.cpp.i: cmake_force
@@ -268,7 +282,7 @@ src/platform/CMakeFiles/tsumugi_platform.dir/font_face_map.cpp.s: cmake_force
 src/platform/CMakeFiles/tsumugi_platform.dir/font_freetype.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
 src/platform/CMakeFiles/tsumugi_platform.dir/font_freetype.cpp.o: src/platform/font_freetype.cpp
 src/platform/CMakeFiles/tsumugi_platform.dir/font_freetype.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_15) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/font_freetype.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_16) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/font_freetype.cpp.o"
 	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/font_freetype.cpp.o -MF CMakeFiles/tsumugi_platform.dir/font_freetype.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/font_freetype.cpp.o -c /work/wt/win/src/platform/font_freetype.cpp
 
 src/platform/CMakeFiles/tsumugi_platform.dir/font_freetype.cpp.i: cmake_force
@@ -279,10 +293,38 @@ src/platform/CMakeFiles/tsumugi_platform.dir/font_freetype.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi_platform.dir/font_freetype.cpp.s"
 	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/src/platform/font_freetype.cpp -o CMakeFiles/tsumugi_platform.dir/font_freetype.cpp.s
 
+src/platform/CMakeFiles/tsumugi_platform.dir/gamepad.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
+src/platform/CMakeFiles/tsumugi_platform.dir/gamepad.cpp.o: src/platform/gamepad.cpp
+src/platform/CMakeFiles/tsumugi_platform.dir/gamepad.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_17) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/gamepad.cpp.o"
+	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/gamepad.cpp.o -MF CMakeFiles/tsumugi_platform.dir/gamepad.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/gamepad.cpp.o -c /work/wt/win/src/platform/gamepad.cpp
+
+src/platform/CMakeFiles/tsumugi_platform.dir/gamepad.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi_platform.dir/gamepad.cpp.i"
+	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/src/platform/gamepad.cpp > CMakeFiles/tsumugi_platform.dir/gamepad.cpp.i
+
+src/platform/CMakeFiles/tsumugi_platform.dir/gamepad.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi_platform.dir/gamepad.cpp.s"
+	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/src/platform/gamepad.cpp -o CMakeFiles/tsumugi_platform.dir/gamepad.cpp.s
+
+src/platform/CMakeFiles/tsumugi_platform.dir/gamepad_sdl.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
+src/platform/CMakeFiles/tsumugi_platform.dir/gamepad_sdl.cpp.o: src/platform/gamepad_sdl.cpp
+src/platform/CMakeFiles/tsumugi_platform.dir/gamepad_sdl.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_18) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/gamepad_sdl.cpp.o"
+	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/gamepad_sdl.cpp.o -MF CMakeFiles/tsumugi_platform.dir/gamepad_sdl.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/gamepad_sdl.cpp.o -c /work/wt/win/src/platform/gamepad_sdl.cpp
+
+src/platform/CMakeFiles/tsumugi_platform.dir/gamepad_sdl.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi_platform.dir/gamepad_sdl.cpp.i"
+	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/src/platform/gamepad_sdl.cpp > CMakeFiles/tsumugi_platform.dir/gamepad_sdl.cpp.i
+
+src/platform/CMakeFiles/tsumugi_platform.dir/gamepad_sdl.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi_platform.dir/gamepad_sdl.cpp.s"
+	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/src/platform/gamepad_sdl.cpp -o CMakeFiles/tsumugi_platform.dir/gamepad_sdl.cpp.s
+
 src/platform/CMakeFiles/tsumugi_platform.dir/headless_window.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
 src/platform/CMakeFiles/tsumugi_platform.dir/headless_window.cpp.o: src/platform/headless_window.cpp
 src/platform/CMakeFiles/tsumugi_platform.dir/headless_window.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_16) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/headless_window.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_19) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/headless_window.cpp.o"
 	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/headless_window.cpp.o -MF CMakeFiles/tsumugi_platform.dir/headless_window.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/headless_window.cpp.o -c /work/wt/win/src/platform/headless_window.cpp
 
 src/platform/CMakeFiles/tsumugi_platform.dir/headless_window.cpp.i: cmake_force
@@ -296,7 +338,7 @@ src/platform/CMakeFiles/tsumugi_platform.dir/headless_window.cpp.s: cmake_force
 src/platform/CMakeFiles/tsumugi_platform.dir/host_native.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
 src/platform/CMakeFiles/tsumugi_platform.dir/host_native.cpp.o: src/platform/host_native.cpp
 src/platform/CMakeFiles/tsumugi_platform.dir/host_native.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_17) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/host_native.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_20) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/host_native.cpp.o"
 	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/host_native.cpp.o -MF CMakeFiles/tsumugi_platform.dir/host_native.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/host_native.cpp.o -c /work/wt/win/src/platform/host_native.cpp
 
 src/platform/CMakeFiles/tsumugi_platform.dir/host_native.cpp.i: cmake_force
@@ -310,7 +352,7 @@ src/platform/CMakeFiles/tsumugi_platform.dir/host_native.cpp.s: cmake_force
 src/platform/CMakeFiles/tsumugi_platform.dir/input_script.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
 src/platform/CMakeFiles/tsumugi_platform.dir/input_script.cpp.o: src/platform/input_script.cpp
 src/platform/CMakeFiles/tsumugi_platform.dir/input_script.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_18) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/input_script.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_21) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/input_script.cpp.o"
 	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/input_script.cpp.o -MF CMakeFiles/tsumugi_platform.dir/input_script.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/input_script.cpp.o -c /work/wt/win/src/platform/input_script.cpp
 
 src/platform/CMakeFiles/tsumugi_platform.dir/input_script.cpp.i: cmake_force
@@ -324,7 +366,7 @@ src/platform/CMakeFiles/tsumugi_platform.dir/input_script.cpp.s: cmake_force
 src/platform/CMakeFiles/tsumugi_platform.dir/instance_lock.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
 src/platform/CMakeFiles/tsumugi_platform.dir/instance_lock.cpp.o: src/platform/instance_lock.cpp
 src/platform/CMakeFiles/tsumugi_platform.dir/instance_lock.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_19) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/instance_lock.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_22) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/instance_lock.cpp.o"
 	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/instance_lock.cpp.o -MF CMakeFiles/tsumugi_platform.dir/instance_lock.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/instance_lock.cpp.o -c /work/wt/win/src/platform/instance_lock.cpp
 
 src/platform/CMakeFiles/tsumugi_platform.dir/instance_lock.cpp.i: cmake_force
@@ -338,7 +380,7 @@ src/platform/CMakeFiles/tsumugi_platform.dir/instance_lock.cpp.s: cmake_force
 src/platform/CMakeFiles/tsumugi_platform.dir/local_time.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
 src/platform/CMakeFiles/tsumugi_platform.dir/local_time.cpp.o: src/platform/local_time.cpp
 src/platform/CMakeFiles/tsumugi_platform.dir/local_time.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_20) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/local_time.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_23) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/local_time.cpp.o"
 	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/local_time.cpp.o -MF CMakeFiles/tsumugi_platform.dir/local_time.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/local_time.cpp.o -c /work/wt/win/src/platform/local_time.cpp
 
 src/platform/CMakeFiles/tsumugi_platform.dir/local_time.cpp.i: cmake_force
@@ -352,7 +394,7 @@ src/platform/CMakeFiles/tsumugi_platform.dir/local_time.cpp.s: cmake_force
 src/platform/CMakeFiles/tsumugi_platform.dir/menu.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
 src/platform/CMakeFiles/tsumugi_platform.dir/menu.cpp.o: src/platform/menu.cpp
 src/platform/CMakeFiles/tsumugi_platform.dir/menu.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_21) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/menu.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_24) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/menu.cpp.o"
 	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/menu.cpp.o -MF CMakeFiles/tsumugi_platform.dir/menu.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/menu.cpp.o -c /work/wt/win/src/platform/menu.cpp
 
 src/platform/CMakeFiles/tsumugi_platform.dir/menu.cpp.i: cmake_force
@@ -366,7 +408,7 @@ src/platform/CMakeFiles/tsumugi_platform.dir/menu.cpp.s: cmake_force
 src/platform/CMakeFiles/tsumugi_platform.dir/menu_strip.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
 src/platform/CMakeFiles/tsumugi_platform.dir/menu_strip.cpp.o: src/platform/menu_strip.cpp
 src/platform/CMakeFiles/tsumugi_platform.dir/menu_strip.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_22) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/menu_strip.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_25) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/menu_strip.cpp.o"
 	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/menu_strip.cpp.o -MF CMakeFiles/tsumugi_platform.dir/menu_strip.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/menu_strip.cpp.o -c /work/wt/win/src/platform/menu_strip.cpp
 
 src/platform/CMakeFiles/tsumugi_platform.dir/menu_strip.cpp.i: cmake_force
@@ -380,7 +422,7 @@ src/platform/CMakeFiles/tsumugi_platform.dir/menu_strip.cpp.s: cmake_force
 src/platform/CMakeFiles/tsumugi_platform.dir/message_box.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
 src/platform/CMakeFiles/tsumugi_platform.dir/message_box.cpp.o: src/platform/message_box.cpp
 src/platform/CMakeFiles/tsumugi_platform.dir/message_box.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_23) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/message_box.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_26) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/message_box.cpp.o"
 	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/message_box.cpp.o -MF CMakeFiles/tsumugi_platform.dir/message_box.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/message_box.cpp.o -c /work/wt/win/src/platform/message_box.cpp
 
 src/platform/CMakeFiles/tsumugi_platform.dir/message_box.cpp.i: cmake_force
@@ -394,7 +436,7 @@ src/platform/CMakeFiles/tsumugi_platform.dir/message_box.cpp.s: cmake_force
 src/platform/CMakeFiles/tsumugi_platform.dir/message_queue.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
 src/platform/CMakeFiles/tsumugi_platform.dir/message_queue.cpp.o: src/platform/message_queue.cpp
 src/platform/CMakeFiles/tsumugi_platform.dir/message_queue.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_24) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/message_queue.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_27) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/message_queue.cpp.o"
 	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/message_queue.cpp.o -MF CMakeFiles/tsumugi_platform.dir/message_queue.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/message_queue.cpp.o -c /work/wt/win/src/platform/message_queue.cpp
 
 src/platform/CMakeFiles/tsumugi_platform.dir/message_queue.cpp.i: cmake_force
@@ -408,7 +450,7 @@ src/platform/CMakeFiles/tsumugi_platform.dir/message_queue.cpp.s: cmake_force
 src/platform/CMakeFiles/tsumugi_platform.dir/movie_decoder.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
 src/platform/CMakeFiles/tsumugi_platform.dir/movie_decoder.cpp.o: src/platform/movie_decoder.cpp
 src/platform/CMakeFiles/tsumugi_platform.dir/movie_decoder.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_25) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/movie_decoder.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_28) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/movie_decoder.cpp.o"
 	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/movie_decoder.cpp.o -MF CMakeFiles/tsumugi_platform.dir/movie_decoder.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/movie_decoder.cpp.o -c /work/wt/win/src/platform/movie_decoder.cpp
 
 src/platform/CMakeFiles/tsumugi_platform.dir/movie_decoder.cpp.i: cmake_force
@@ -422,7 +464,7 @@ src/platform/CMakeFiles/tsumugi_platform.dir/movie_decoder.cpp.s: cmake_force
 src/platform/CMakeFiles/tsumugi_platform.dir/movie_module_native.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
 src/platform/CMakeFiles/tsumugi_platform.dir/movie_module_native.cpp.o: src/platform/movie_module_native.cpp
 src/platform/CMakeFiles/tsumugi_platform.dir/movie_module_native.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_26) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/movie_module_native.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_29) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/movie_module_native.cpp.o"
 	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/movie_module_native.cpp.o -MF CMakeFiles/tsumugi_platform.dir/movie_module_native.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/movie_module_native.cpp.o -c /work/wt/win/src/platform/movie_module_native.cpp
 
 src/platform/CMakeFiles/tsumugi_platform.dir/movie_module_native.cpp.i: cmake_force
@@ -436,7 +478,7 @@ src/platform/CMakeFiles/tsumugi_platform.dir/movie_module_native.cpp.s: cmake_fo
 src/platform/CMakeFiles/tsumugi_platform.dir/page_memory.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
 src/platform/CMakeFiles/tsumugi_platform.dir/page_memory.cpp.o: src/platform/page_memory.cpp
 src/platform/CMakeFiles/tsumugi_platform.dir/page_memory.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_27) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/page_memory.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_30) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/page_memory.cpp.o"
 	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/page_memory.cpp.o -MF CMakeFiles/tsumugi_platform.dir/page_memory.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/page_memory.cpp.o -c /work/wt/win/src/platform/page_memory.cpp
 
 src/platform/CMakeFiles/tsumugi_platform.dir/page_memory.cpp.i: cmake_force
@@ -447,10 +489,24 @@ src/platform/CMakeFiles/tsumugi_platform.dir/page_memory.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi_platform.dir/page_memory.cpp.s"
 	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/src/platform/page_memory.cpp -o CMakeFiles/tsumugi_platform.dir/page_memory.cpp.s
 
+src/platform/CMakeFiles/tsumugi_platform.dir/png_rgba.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
+src/platform/CMakeFiles/tsumugi_platform.dir/png_rgba.cpp.o: src/platform/png_rgba.cpp
+src/platform/CMakeFiles/tsumugi_platform.dir/png_rgba.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_31) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/png_rgba.cpp.o"
+	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/png_rgba.cpp.o -MF CMakeFiles/tsumugi_platform.dir/png_rgba.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/png_rgba.cpp.o -c /work/wt/win/src/platform/png_rgba.cpp
+
+src/platform/CMakeFiles/tsumugi_platform.dir/png_rgba.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi_platform.dir/png_rgba.cpp.i"
+	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/src/platform/png_rgba.cpp > CMakeFiles/tsumugi_platform.dir/png_rgba.cpp.i
+
+src/platform/CMakeFiles/tsumugi_platform.dir/png_rgba.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi_platform.dir/png_rgba.cpp.s"
+	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/src/platform/png_rgba.cpp -o CMakeFiles/tsumugi_platform.dir/png_rgba.cpp.s
+
 src/platform/CMakeFiles/tsumugi_platform.dir/png_writer.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
 src/platform/CMakeFiles/tsumugi_platform.dir/png_writer.cpp.o: src/platform/png_writer.cpp
 src/platform/CMakeFiles/tsumugi_platform.dir/png_writer.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_28) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/png_writer.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_32) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/png_writer.cpp.o"
 	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/png_writer.cpp.o -MF CMakeFiles/tsumugi_platform.dir/png_writer.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/png_writer.cpp.o -c /work/wt/win/src/platform/png_writer.cpp
 
 src/platform/CMakeFiles/tsumugi_platform.dir/png_writer.cpp.i: cmake_force
@@ -464,7 +520,7 @@ src/platform/CMakeFiles/tsumugi_platform.dir/png_writer.cpp.s: cmake_force
 src/platform/CMakeFiles/tsumugi_platform.dir/program_folder.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
 src/platform/CMakeFiles/tsumugi_platform.dir/program_folder.cpp.o: src/platform/program_folder.cpp
 src/platform/CMakeFiles/tsumugi_platform.dir/program_folder.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_29) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/program_folder.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_33) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/program_folder.cpp.o"
 	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/program_folder.cpp.o -MF CMakeFiles/tsumugi_platform.dir/program_folder.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/program_folder.cpp.o -c /work/wt/win/src/platform/program_folder.cpp
 
 src/platform/CMakeFiles/tsumugi_platform.dir/program_folder.cpp.i: cmake_force
@@ -478,7 +534,7 @@ src/platform/CMakeFiles/tsumugi_platform.dir/program_folder.cpp.s: cmake_force
 src/platform/CMakeFiles/tsumugi_platform.dir/program_path.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
 src/platform/CMakeFiles/tsumugi_platform.dir/program_path.cpp.o: src/platform/program_path.cpp
 src/platform/CMakeFiles/tsumugi_platform.dir/program_path.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_30) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/program_path.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_34) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/program_path.cpp.o"
 	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/program_path.cpp.o -MF CMakeFiles/tsumugi_platform.dir/program_path.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/program_path.cpp.o -c /work/wt/win/src/platform/program_path.cpp
 
 src/platform/CMakeFiles/tsumugi_platform.dir/program_path.cpp.i: cmake_force
@@ -492,7 +548,7 @@ src/platform/CMakeFiles/tsumugi_platform.dir/program_path.cpp.s: cmake_force
 src/platform/CMakeFiles/tsumugi_platform.dir/quit_request.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
 src/platform/CMakeFiles/tsumugi_platform.dir/quit_request.cpp.o: src/platform/quit_request.cpp
 src/platform/CMakeFiles/tsumugi_platform.dir/quit_request.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_31) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/quit_request.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_35) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/quit_request.cpp.o"
 	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/quit_request.cpp.o -MF CMakeFiles/tsumugi_platform.dir/quit_request.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/quit_request.cpp.o -c /work/wt/win/src/platform/quit_request.cpp
 
 src/platform/CMakeFiles/tsumugi_platform.dir/quit_request.cpp.i: cmake_force
@@ -506,7 +562,7 @@ src/platform/CMakeFiles/tsumugi_platform.dir/quit_request.cpp.s: cmake_force
 src/platform/CMakeFiles/tsumugi_platform.dir/renderer_choice.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
 src/platform/CMakeFiles/tsumugi_platform.dir/renderer_choice.cpp.o: src/platform/renderer_choice.cpp
 src/platform/CMakeFiles/tsumugi_platform.dir/renderer_choice.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_32) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/renderer_choice.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_36) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/renderer_choice.cpp.o"
 	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/renderer_choice.cpp.o -MF CMakeFiles/tsumugi_platform.dir/renderer_choice.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/renderer_choice.cpp.o -c /work/wt/win/src/platform/renderer_choice.cpp
 
 src/platform/CMakeFiles/tsumugi_platform.dir/renderer_choice.cpp.i: cmake_force
@@ -520,7 +576,7 @@ src/platform/CMakeFiles/tsumugi_platform.dir/renderer_choice.cpp.s: cmake_force
 src/platform/CMakeFiles/tsumugi_platform.dir/sdl_window.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
 src/platform/CMakeFiles/tsumugi_platform.dir/sdl_window.cpp.o: src/platform/sdl_window.cpp
 src/platform/CMakeFiles/tsumugi_platform.dir/sdl_window.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_33) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/sdl_window.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_37) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/sdl_window.cpp.o"
 	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/sdl_window.cpp.o -MF CMakeFiles/tsumugi_platform.dir/sdl_window.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/sdl_window.cpp.o -c /work/wt/win/src/platform/sdl_window.cpp
 
 src/platform/CMakeFiles/tsumugi_platform.dir/sdl_window.cpp.i: cmake_force
@@ -534,7 +590,7 @@ src/platform/CMakeFiles/tsumugi_platform.dir/sdl_window.cpp.s: cmake_force
 src/platform/CMakeFiles/tsumugi_platform.dir/sound_buffer.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
 src/platform/CMakeFiles/tsumugi_platform.dir/sound_buffer.cpp.o: src/platform/sound_buffer.cpp
 src/platform/CMakeFiles/tsumugi_platform.dir/sound_buffer.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_34) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/sound_buffer.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_38) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/sound_buffer.cpp.o"
 	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/sound_buffer.cpp.o -MF CMakeFiles/tsumugi_platform.dir/sound_buffer.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/sound_buffer.cpp.o -c /work/wt/win/src/platform/sound_buffer.cpp
 
 src/platform/CMakeFiles/tsumugi_platform.dir/sound_buffer.cpp.i: cmake_force
@@ -548,7 +604,7 @@ src/platform/CMakeFiles/tsumugi_platform.dir/sound_buffer.cpp.s: cmake_force
 src/platform/CMakeFiles/tsumugi_platform.dir/sound_device.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
 src/platform/CMakeFiles/tsumugi_platform.dir/sound_device.cpp.o: src/platform/sound_device.cpp
 src/platform/CMakeFiles/tsumugi_platform.dir/sound_device.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_35) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/sound_device.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_39) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/sound_device.cpp.o"
 	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/sound_device.cpp.o -MF CMakeFiles/tsumugi_platform.dir/sound_device.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/sound_device.cpp.o -c /work/wt/win/src/platform/sound_device.cpp
 
 src/platform/CMakeFiles/tsumugi_platform.dir/sound_device.cpp.i: cmake_force
@@ -562,7 +618,7 @@ src/platform/CMakeFiles/tsumugi_platform.dir/sound_device.cpp.s: cmake_force
 src/platform/CMakeFiles/tsumugi_platform.dir/sound_mixer.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
 src/platform/CMakeFiles/tsumugi_platform.dir/sound_mixer.cpp.o: src/platform/sound_mixer.cpp
 src/platform/CMakeFiles/tsumugi_platform.dir/sound_mixer.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_36) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/sound_mixer.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_40) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/sound_mixer.cpp.o"
 	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/sound_mixer.cpp.o -MF CMakeFiles/tsumugi_platform.dir/sound_mixer.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/sound_mixer.cpp.o -c /work/wt/win/src/platform/sound_mixer.cpp
 
 src/platform/CMakeFiles/tsumugi_platform.dir/sound_mixer.cpp.i: cmake_force
@@ -576,7 +632,7 @@ src/platform/CMakeFiles/tsumugi_platform.dir/sound_mixer.cpp.s: cmake_force
 src/platform/CMakeFiles/tsumugi_platform.dir/sound_output_sdl.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
 src/platform/CMakeFiles/tsumugi_platform.dir/sound_output_sdl.cpp.o: src/platform/sound_output_sdl.cpp
 src/platform/CMakeFiles/tsumugi_platform.dir/sound_output_sdl.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_37) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/sound_output_sdl.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_41) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/sound_output_sdl.cpp.o"
 	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/sound_output_sdl.cpp.o -MF CMakeFiles/tsumugi_platform.dir/sound_output_sdl.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/sound_output_sdl.cpp.o -c /work/wt/win/src/platform/sound_output_sdl.cpp
 
 src/platform/CMakeFiles/tsumugi_platform.dir/sound_output_sdl.cpp.i: cmake_force
@@ -590,7 +646,7 @@ src/platform/CMakeFiles/tsumugi_platform.dir/sound_output_sdl.cpp.s: cmake_force
 src/platform/CMakeFiles/tsumugi_platform.dir/sound_wav_writer.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
 src/platform/CMakeFiles/tsumugi_platform.dir/sound_wav_writer.cpp.o: src/platform/sound_wav_writer.cpp
 src/platform/CMakeFiles/tsumugi_platform.dir/sound_wav_writer.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_38) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/sound_wav_writer.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_42) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/sound_wav_writer.cpp.o"
 	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/sound_wav_writer.cpp.o -MF CMakeFiles/tsumugi_platform.dir/sound_wav_writer.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/sound_wav_writer.cpp.o -c /work/wt/win/src/platform/sound_wav_writer.cpp
 
 src/platform/CMakeFiles/tsumugi_platform.dir/sound_wav_writer.cpp.i: cmake_force
@@ -601,10 +657,38 @@ src/platform/CMakeFiles/tsumugi_platform.dir/sound_wav_writer.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi_platform.dir/sound_wav_writer.cpp.s"
 	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/src/platform/sound_wav_writer.cpp -o CMakeFiles/tsumugi_platform.dir/sound_wav_writer.cpp.s
 
+src/platform/CMakeFiles/tsumugi_platform.dir/speech.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
+src/platform/CMakeFiles/tsumugi_platform.dir/speech.cpp.o: src/platform/speech.cpp
+src/platform/CMakeFiles/tsumugi_platform.dir/speech.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_43) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/speech.cpp.o"
+	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/speech.cpp.o -MF CMakeFiles/tsumugi_platform.dir/speech.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/speech.cpp.o -c /work/wt/win/src/platform/speech.cpp
+
+src/platform/CMakeFiles/tsumugi_platform.dir/speech.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi_platform.dir/speech.cpp.i"
+	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/src/platform/speech.cpp > CMakeFiles/tsumugi_platform.dir/speech.cpp.i
+
+src/platform/CMakeFiles/tsumugi_platform.dir/speech.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi_platform.dir/speech.cpp.s"
+	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/src/platform/speech.cpp -o CMakeFiles/tsumugi_platform.dir/speech.cpp.s
+
+src/platform/CMakeFiles/tsumugi_platform.dir/speech_service.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
+src/platform/CMakeFiles/tsumugi_platform.dir/speech_service.cpp.o: src/platform/speech_service.cpp
+src/platform/CMakeFiles/tsumugi_platform.dir/speech_service.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_44) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/speech_service.cpp.o"
+	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/speech_service.cpp.o -MF CMakeFiles/tsumugi_platform.dir/speech_service.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/speech_service.cpp.o -c /work/wt/win/src/platform/speech_service.cpp
+
+src/platform/CMakeFiles/tsumugi_platform.dir/speech_service.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi_platform.dir/speech_service.cpp.i"
+	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/src/platform/speech_service.cpp > CMakeFiles/tsumugi_platform.dir/speech_service.cpp.i
+
+src/platform/CMakeFiles/tsumugi_platform.dir/speech_service.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi_platform.dir/speech_service.cpp.s"
+	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/src/platform/speech_service.cpp -o CMakeFiles/tsumugi_platform.dir/speech_service.cpp.s
+
 src/platform/CMakeFiles/tsumugi_platform.dir/text_codec.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
 src/platform/CMakeFiles/tsumugi_platform.dir/text_codec.cpp.o: src/platform/text_codec.cpp
 src/platform/CMakeFiles/tsumugi_platform.dir/text_codec.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_39) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/text_codec.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_45) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/text_codec.cpp.o"
 	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/text_codec.cpp.o -MF CMakeFiles/tsumugi_platform.dir/text_codec.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/text_codec.cpp.o -c /work/wt/win/src/platform/text_codec.cpp
 
 src/platform/CMakeFiles/tsumugi_platform.dir/text_codec.cpp.i: cmake_force
@@ -618,7 +702,7 @@ src/platform/CMakeFiles/tsumugi_platform.dir/text_codec.cpp.s: cmake_force
 src/platform/CMakeFiles/tsumugi_platform.dir/tool_window.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
 src/platform/CMakeFiles/tsumugi_platform.dir/tool_window.cpp.o: src/platform/tool_window.cpp
 src/platform/CMakeFiles/tsumugi_platform.dir/tool_window.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_40) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/tool_window.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_46) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/tool_window.cpp.o"
 	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/tool_window.cpp.o -MF CMakeFiles/tsumugi_platform.dir/tool_window.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/tool_window.cpp.o -c /work/wt/win/src/platform/tool_window.cpp
 
 src/platform/CMakeFiles/tsumugi_platform.dir/tool_window.cpp.i: cmake_force
@@ -632,7 +716,7 @@ src/platform/CMakeFiles/tsumugi_platform.dir/tool_window.cpp.s: cmake_force
 src/platform/CMakeFiles/tsumugi_platform.dir/tool_window_view.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
 src/platform/CMakeFiles/tsumugi_platform.dir/tool_window_view.cpp.o: src/platform/tool_window_view.cpp
 src/platform/CMakeFiles/tsumugi_platform.dir/tool_window_view.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_41) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/tool_window_view.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_47) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/tool_window_view.cpp.o"
 	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/tool_window_view.cpp.o -MF CMakeFiles/tsumugi_platform.dir/tool_window_view.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/tool_window_view.cpp.o -c /work/wt/win/src/platform/tool_window_view.cpp
 
 src/platform/CMakeFiles/tsumugi_platform.dir/tool_window_view.cpp.i: cmake_force
@@ -646,7 +730,7 @@ src/platform/CMakeFiles/tsumugi_platform.dir/tool_window_view.cpp.s: cmake_force
 src/platform/CMakeFiles/tsumugi_platform.dir/ui_context.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
 src/platform/CMakeFiles/tsumugi_platform.dir/ui_context.cpp.o: src/platform/ui_context.cpp
 src/platform/CMakeFiles/tsumugi_platform.dir/ui_context.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_42) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/ui_context.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_48) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/ui_context.cpp.o"
 	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/ui_context.cpp.o -MF CMakeFiles/tsumugi_platform.dir/ui_context.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/ui_context.cpp.o -c /work/wt/win/src/platform/ui_context.cpp
 
 src/platform/CMakeFiles/tsumugi_platform.dir/ui_context.cpp.i: cmake_force
@@ -660,7 +744,7 @@ src/platform/CMakeFiles/tsumugi_platform.dir/ui_context.cpp.s: cmake_force
 src/platform/CMakeFiles/tsumugi_platform.dir/ui_raster.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
 src/platform/CMakeFiles/tsumugi_platform.dir/ui_raster.cpp.o: src/platform/ui_raster.cpp
 src/platform/CMakeFiles/tsumugi_platform.dir/ui_raster.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_43) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/ui_raster.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_49) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/ui_raster.cpp.o"
 	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/ui_raster.cpp.o -MF CMakeFiles/tsumugi_platform.dir/ui_raster.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/ui_raster.cpp.o -c /work/wt/win/src/platform/ui_raster.cpp
 
 src/platform/CMakeFiles/tsumugi_platform.dir/ui_raster.cpp.i: cmake_force
@@ -674,7 +758,7 @@ src/platform/CMakeFiles/tsumugi_platform.dir/ui_raster.cpp.s: cmake_force
 src/platform/CMakeFiles/tsumugi_platform.dir/ui_style.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
 src/platform/CMakeFiles/tsumugi_platform.dir/ui_style.cpp.o: src/platform/ui_style.cpp
 src/platform/CMakeFiles/tsumugi_platform.dir/ui_style.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_44) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/ui_style.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_50) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/ui_style.cpp.o"
 	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/ui_style.cpp.o -MF CMakeFiles/tsumugi_platform.dir/ui_style.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/ui_style.cpp.o -c /work/wt/win/src/platform/ui_style.cpp
 
 src/platform/CMakeFiles/tsumugi_platform.dir/ui_style.cpp.i: cmake_force
@@ -688,7 +772,7 @@ src/platform/CMakeFiles/tsumugi_platform.dir/ui_style.cpp.s: cmake_force
 src/platform/CMakeFiles/tsumugi_platform.dir/user_data_root.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
 src/platform/CMakeFiles/tsumugi_platform.dir/user_data_root.cpp.o: src/platform/user_data_root.cpp
 src/platform/CMakeFiles/tsumugi_platform.dir/user_data_root.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_45) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/user_data_root.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_51) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/user_data_root.cpp.o"
 	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/user_data_root.cpp.o -MF CMakeFiles/tsumugi_platform.dir/user_data_root.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/user_data_root.cpp.o -c /work/wt/win/src/platform/user_data_root.cpp
 
 src/platform/CMakeFiles/tsumugi_platform.dir/user_data_root.cpp.i: cmake_force
@@ -702,7 +786,7 @@ src/platform/CMakeFiles/tsumugi_platform.dir/user_data_root.cpp.s: cmake_force
 src/platform/CMakeFiles/tsumugi_platform.dir/window_manager.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
 src/platform/CMakeFiles/tsumugi_platform.dir/window_manager.cpp.o: src/platform/window_manager.cpp
 src/platform/CMakeFiles/tsumugi_platform.dir/window_manager.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_46) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/window_manager.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_52) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/window_manager.cpp.o"
 	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/window_manager.cpp.o -MF CMakeFiles/tsumugi_platform.dir/window_manager.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/window_manager.cpp.o -c /work/wt/win/src/platform/window_manager.cpp
 
 src/platform/CMakeFiles/tsumugi_platform.dir/window_manager.cpp.i: cmake_force
@@ -716,7 +800,7 @@ src/platform/CMakeFiles/tsumugi_platform.dir/window_manager.cpp.s: cmake_force
 src/platform/CMakeFiles/tsumugi_platform.dir/window_system.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
 src/platform/CMakeFiles/tsumugi_platform.dir/window_system.cpp.o: src/platform/window_system.cpp
 src/platform/CMakeFiles/tsumugi_platform.dir/window_system.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_47) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/window_system.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_53) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/window_system.cpp.o"
 	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/window_system.cpp.o -MF CMakeFiles/tsumugi_platform.dir/window_system.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/window_system.cpp.o -c /work/wt/win/src/platform/window_system.cpp
 
 src/platform/CMakeFiles/tsumugi_platform.dir/window_system.cpp.i: cmake_force
@@ -730,7 +814,7 @@ src/platform/CMakeFiles/tsumugi_platform.dir/window_system.cpp.s: cmake_force
 src/platform/CMakeFiles/tsumugi_platform.dir/zeroed_memory.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
 src/platform/CMakeFiles/tsumugi_platform.dir/zeroed_memory.cpp.o: src/platform/zeroed_memory.cpp
 src/platform/CMakeFiles/tsumugi_platform.dir/zeroed_memory.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_48) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/zeroed_memory.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_54) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/zeroed_memory.cpp.o"
 	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/zeroed_memory.cpp.o -MF CMakeFiles/tsumugi_platform.dir/zeroed_memory.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/zeroed_memory.cpp.o -c /work/wt/win/src/platform/zeroed_memory.cpp
 
 src/platform/CMakeFiles/tsumugi_platform.dir/zeroed_memory.cpp.i: cmake_force
@@ -744,7 +828,7 @@ src/platform/CMakeFiles/tsumugi_platform.dir/zeroed_memory.cpp.s: cmake_force
 src/platform/CMakeFiles/tsumugi_platform.dir/usr/share/doc/libimgui-dev/examples/backends/imgui_impl_sdlrenderer.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/flags.make
 src/platform/CMakeFiles/tsumugi_platform.dir/usr/share/doc/libimgui-dev/examples/backends/imgui_impl_sdlrenderer.cpp.o: /usr/share/doc/libimgui-dev/examples/backends/imgui_impl_sdlrenderer.cpp
 src/platform/CMakeFiles/tsumugi_platform.dir/usr/share/doc/libimgui-dev/examples/backends/imgui_impl_sdlrenderer.cpp.o: src/platform/CMakeFiles/tsumugi_platform.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_49) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/usr/share/doc/libimgui-dev/examples/backends/imgui_impl_sdlrenderer.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_55) "Building CXX object src/platform/CMakeFiles/tsumugi_platform.dir/usr/share/doc/libimgui-dev/examples/backends/imgui_impl_sdlrenderer.cpp.o"
 	cd /work/wt/win/src/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -w -MD -MT src/platform/CMakeFiles/tsumugi_platform.dir/usr/share/doc/libimgui-dev/examples/backends/imgui_impl_sdlrenderer.cpp.o -MF CMakeFiles/tsumugi_platform.dir/usr/share/doc/libimgui-dev/examples/backends/imgui_impl_sdlrenderer.cpp.o.d -o CMakeFiles/tsumugi_platform.dir/usr/share/doc/libimgui-dev/examples/backends/imgui_impl_sdlrenderer.cpp.o -c /usr/share/doc/libimgui-dev/examples/backends/imgui_impl_sdlrenderer.cpp
 
 src/platform/CMakeFiles/tsumugi_platform.dir/usr/share/doc/libimgui-dev/examples/backends/imgui_impl_sdlrenderer.cpp.i: cmake_force
@@ -769,9 +853,12 @@ tsumugi_platform_OBJECTS = \
 "CMakeFiles/tsumugi_platform.dir/display_loss.cpp.o" \
 "CMakeFiles/tsumugi_platform.dir/display_sdl.cpp.o" \
 "CMakeFiles/tsumugi_platform.dir/file_system.cpp.o" \
+"CMakeFiles/tsumugi_platform.dir/file_watch.cpp.o" \
 "CMakeFiles/tsumugi_platform.dir/file_write.cpp.o" \
 "CMakeFiles/tsumugi_platform.dir/font_face_map.cpp.o" \
 "CMakeFiles/tsumugi_platform.dir/font_freetype.cpp.o" \
+"CMakeFiles/tsumugi_platform.dir/gamepad.cpp.o" \
+"CMakeFiles/tsumugi_platform.dir/gamepad_sdl.cpp.o" \
 "CMakeFiles/tsumugi_platform.dir/headless_window.cpp.o" \
 "CMakeFiles/tsumugi_platform.dir/host_native.cpp.o" \
 "CMakeFiles/tsumugi_platform.dir/input_script.cpp.o" \
@@ -784,6 +871,7 @@ tsumugi_platform_OBJECTS = \
 "CMakeFiles/tsumugi_platform.dir/movie_decoder.cpp.o" \
 "CMakeFiles/tsumugi_platform.dir/movie_module_native.cpp.o" \
 "CMakeFiles/tsumugi_platform.dir/page_memory.cpp.o" \
+"CMakeFiles/tsumugi_platform.dir/png_rgba.cpp.o" \
 "CMakeFiles/tsumugi_platform.dir/png_writer.cpp.o" \
 "CMakeFiles/tsumugi_platform.dir/program_folder.cpp.o" \
 "CMakeFiles/tsumugi_platform.dir/program_path.cpp.o" \
@@ -795,6 +883,8 @@ tsumugi_platform_OBJECTS = \
 "CMakeFiles/tsumugi_platform.dir/sound_mixer.cpp.o" \
 "CMakeFiles/tsumugi_platform.dir/sound_output_sdl.cpp.o" \
 "CMakeFiles/tsumugi_platform.dir/sound_wav_writer.cpp.o" \
+"CMakeFiles/tsumugi_platform.dir/speech.cpp.o" \
+"CMakeFiles/tsumugi_platform.dir/speech_service.cpp.o" \
 "CMakeFiles/tsumugi_platform.dir/text_codec.cpp.o" \
 "CMakeFiles/tsumugi_platform.dir/tool_window.cpp.o" \
 "CMakeFiles/tsumugi_platform.dir/tool_window_view.cpp.o" \
@@ -822,9 +912,12 @@ src/platform/libtsumugi_platform.a: src/platform/CMakeFiles/tsumugi_platform.dir
 src/platform/libtsumugi_platform.a: src/platform/CMakeFiles/tsumugi_platform.dir/display_loss.cpp.o
 src/platform/libtsumugi_platform.a: src/platform/CMakeFiles/tsumugi_platform.dir/display_sdl.cpp.o
 src/platform/libtsumugi_platform.a: src/platform/CMakeFiles/tsumugi_platform.dir/file_system.cpp.o
+src/platform/libtsumugi_platform.a: src/platform/CMakeFiles/tsumugi_platform.dir/file_watch.cpp.o
 src/platform/libtsumugi_platform.a: src/platform/CMakeFiles/tsumugi_platform.dir/file_write.cpp.o
 src/platform/libtsumugi_platform.a: src/platform/CMakeFiles/tsumugi_platform.dir/font_face_map.cpp.o
 src/platform/libtsumugi_platform.a: src/platform/CMakeFiles/tsumugi_platform.dir/font_freetype.cpp.o
+src/platform/libtsumugi_platform.a: src/platform/CMakeFiles/tsumugi_platform.dir/gamepad.cpp.o
+src/platform/libtsumugi_platform.a: src/platform/CMakeFiles/tsumugi_platform.dir/gamepad_sdl.cpp.o
 src/platform/libtsumugi_platform.a: src/platform/CMakeFiles/tsumugi_platform.dir/headless_window.cpp.o
 src/platform/libtsumugi_platform.a: src/platform/CMakeFiles/tsumugi_platform.dir/host_native.cpp.o
 src/platform/libtsumugi_platform.a: src/platform/CMakeFiles/tsumugi_platform.dir/input_script.cpp.o
@@ -837,6 +930,7 @@ src/platform/libtsumugi_platform.a: src/platform/CMakeFiles/tsumugi_platform.dir
 src/platform/libtsumugi_platform.a: src/platform/CMakeFiles/tsumugi_platform.dir/movie_decoder.cpp.o
 src/platform/libtsumugi_platform.a: src/platform/CMakeFiles/tsumugi_platform.dir/movie_module_native.cpp.o
 src/platform/libtsumugi_platform.a: src/platform/CMakeFiles/tsumugi_platform.dir/page_memory.cpp.o
+src/platform/libtsumugi_platform.a: src/platform/CMakeFiles/tsumugi_platform.dir/png_rgba.cpp.o
 src/platform/libtsumugi_platform.a: src/platform/CMakeFiles/tsumugi_platform.dir/png_writer.cpp.o
 src/platform/libtsumugi_platform.a: src/platform/CMakeFiles/tsumugi_platform.dir/program_folder.cpp.o
 src/platform/libtsumugi_platform.a: src/platform/CMakeFiles/tsumugi_platform.dir/program_path.cpp.o
@@ -848,6 +942,8 @@ src/platform/libtsumugi_platform.a: src/platform/CMakeFiles/tsumugi_platform.dir
 src/platform/libtsumugi_platform.a: src/platform/CMakeFiles/tsumugi_platform.dir/sound_mixer.cpp.o
 src/platform/libtsumugi_platform.a: src/platform/CMakeFiles/tsumugi_platform.dir/sound_output_sdl.cpp.o
 src/platform/libtsumugi_platform.a: src/platform/CMakeFiles/tsumugi_platform.dir/sound_wav_writer.cpp.o
+src/platform/libtsumugi_platform.a: src/platform/CMakeFiles/tsumugi_platform.dir/speech.cpp.o
+src/platform/libtsumugi_platform.a: src/platform/CMakeFiles/tsumugi_platform.dir/speech_service.cpp.o
 src/platform/libtsumugi_platform.a: src/platform/CMakeFiles/tsumugi_platform.dir/text_codec.cpp.o
 src/platform/libtsumugi_platform.a: src/platform/CMakeFiles/tsumugi_platform.dir/tool_window.cpp.o
 src/platform/libtsumugi_platform.a: src/platform/CMakeFiles/tsumugi_platform.dir/tool_window_view.cpp.o
@@ -861,7 +957,7 @@ src/platform/libtsumugi_platform.a: src/platform/CMakeFiles/tsumugi_platform.dir
 src/platform/libtsumugi_platform.a: src/platform/CMakeFiles/tsumugi_platform.dir/usr/share/doc/libimgui-dev/examples/backends/imgui_impl_sdlrenderer.cpp.o
 src/platform/libtsumugi_platform.a: src/platform/CMakeFiles/tsumugi_platform.dir/build.make
 src/platform/libtsumugi_platform.a: src/platform/CMakeFiles/tsumugi_platform.dir/link.txt
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_50) "Linking CXX static library libtsumugi_platform.a"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_56) "Linking CXX static library libtsumugi_platform.a"
 	cd /work/wt/win/src/platform && $(CMAKE_COMMAND) -P CMakeFiles/tsumugi_platform.dir/cmake_clean_target.cmake
 	cd /work/wt/win/src/platform && $(CMAKE_COMMAND) -E cmake_link_script CMakeFiles/tsumugi_platform.dir/link.txt --verbose=$(VERBOSE)
 

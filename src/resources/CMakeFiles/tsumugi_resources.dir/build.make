@@ -167,10 +167,24 @@ src/resources/CMakeFiles/tsumugi_resources.dir/decode_cache.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi_resources.dir/decode_cache.cpp.s"
 	cd /work/wt/win/src/resources && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/src/resources/decode_cache.cpp -o CMakeFiles/tsumugi_resources.dir/decode_cache.cpp.s
 
+src/resources/CMakeFiles/tsumugi_resources.dir/engine_pictures.cpp.o: src/resources/CMakeFiles/tsumugi_resources.dir/flags.make
+src/resources/CMakeFiles/tsumugi_resources.dir/engine_pictures.cpp.o: src/resources/engine_pictures.cpp
+src/resources/CMakeFiles/tsumugi_resources.dir/engine_pictures.cpp.o: src/resources/CMakeFiles/tsumugi_resources.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_8) "Building CXX object src/resources/CMakeFiles/tsumugi_resources.dir/engine_pictures.cpp.o"
+	cd /work/wt/win/src/resources && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/resources/CMakeFiles/tsumugi_resources.dir/engine_pictures.cpp.o -MF CMakeFiles/tsumugi_resources.dir/engine_pictures.cpp.o.d -o CMakeFiles/tsumugi_resources.dir/engine_pictures.cpp.o -c /work/wt/win/src/resources/engine_pictures.cpp
+
+src/resources/CMakeFiles/tsumugi_resources.dir/engine_pictures.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi_resources.dir/engine_pictures.cpp.i"
+	cd /work/wt/win/src/resources && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/src/resources/engine_pictures.cpp > CMakeFiles/tsumugi_resources.dir/engine_pictures.cpp.i
+
+src/resources/CMakeFiles/tsumugi_resources.dir/engine_pictures.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi_resources.dir/engine_pictures.cpp.s"
+	cd /work/wt/win/src/resources && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/src/resources/engine_pictures.cpp -o CMakeFiles/tsumugi_resources.dir/engine_pictures.cpp.s
+
 src/resources/CMakeFiles/tsumugi_resources.dir/load_data.cpp.o: src/resources/CMakeFiles/tsumugi_resources.dir/flags.make
 src/resources/CMakeFiles/tsumugi_resources.dir/load_data.cpp.o: src/resources/load_data.cpp
 src/resources/CMakeFiles/tsumugi_resources.dir/load_data.cpp.o: src/resources/CMakeFiles/tsumugi_resources.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_8) "Building CXX object src/resources/CMakeFiles/tsumugi_resources.dir/load_data.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_9) "Building CXX object src/resources/CMakeFiles/tsumugi_resources.dir/load_data.cpp.o"
 	cd /work/wt/win/src/resources && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/resources/CMakeFiles/tsumugi_resources.dir/load_data.cpp.o -MF CMakeFiles/tsumugi_resources.dir/load_data.cpp.o.d -o CMakeFiles/tsumugi_resources.dir/load_data.cpp.o -c /work/wt/win/src/resources/load_data.cpp
 
 src/resources/CMakeFiles/tsumugi_resources.dir/load_data.cpp.i: cmake_force
@@ -184,7 +198,7 @@ src/resources/CMakeFiles/tsumugi_resources.dir/load_data.cpp.s: cmake_force
 src/resources/CMakeFiles/tsumugi_resources.dir/lzss_decode.cpp.o: src/resources/CMakeFiles/tsumugi_resources.dir/flags.make
 src/resources/CMakeFiles/tsumugi_resources.dir/lzss_decode.cpp.o: src/resources/lzss_decode.cpp
 src/resources/CMakeFiles/tsumugi_resources.dir/lzss_decode.cpp.o: src/resources/CMakeFiles/tsumugi_resources.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_9) "Building CXX object src/resources/CMakeFiles/tsumugi_resources.dir/lzss_decode.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_10) "Building CXX object src/resources/CMakeFiles/tsumugi_resources.dir/lzss_decode.cpp.o"
 	cd /work/wt/win/src/resources && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/resources/CMakeFiles/tsumugi_resources.dir/lzss_decode.cpp.o -MF CMakeFiles/tsumugi_resources.dir/lzss_decode.cpp.o.d -o CMakeFiles/tsumugi_resources.dir/lzss_decode.cpp.o -c /work/wt/win/src/resources/lzss_decode.cpp
 
 src/resources/CMakeFiles/tsumugi_resources.dir/lzss_decode.cpp.i: cmake_force
@@ -198,7 +212,7 @@ src/resources/CMakeFiles/tsumugi_resources.dir/lzss_decode.cpp.s: cmake_force
 src/resources/CMakeFiles/tsumugi_resources.dir/lzss_encode.cpp.o: src/resources/CMakeFiles/tsumugi_resources.dir/flags.make
 src/resources/CMakeFiles/tsumugi_resources.dir/lzss_encode.cpp.o: src/resources/lzss_encode.cpp
 src/resources/CMakeFiles/tsumugi_resources.dir/lzss_encode.cpp.o: src/resources/CMakeFiles/tsumugi_resources.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_10) "Building CXX object src/resources/CMakeFiles/tsumugi_resources.dir/lzss_encode.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_11) "Building CXX object src/resources/CMakeFiles/tsumugi_resources.dir/lzss_encode.cpp.o"
 	cd /work/wt/win/src/resources && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/resources/CMakeFiles/tsumugi_resources.dir/lzss_encode.cpp.o -MF CMakeFiles/tsumugi_resources.dir/lzss_encode.cpp.o.d -o CMakeFiles/tsumugi_resources.dir/lzss_encode.cpp.o -c /work/wt/win/src/resources/lzss_encode.cpp
 
 src/resources/CMakeFiles/tsumugi_resources.dir/lzss_encode.cpp.i: cmake_force
@@ -212,7 +226,7 @@ src/resources/CMakeFiles/tsumugi_resources.dir/lzss_encode.cpp.s: cmake_force
 src/resources/CMakeFiles/tsumugi_resources.dir/member_limits.cpp.o: src/resources/CMakeFiles/tsumugi_resources.dir/flags.make
 src/resources/CMakeFiles/tsumugi_resources.dir/member_limits.cpp.o: src/resources/member_limits.cpp
 src/resources/CMakeFiles/tsumugi_resources.dir/member_limits.cpp.o: src/resources/CMakeFiles/tsumugi_resources.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_11) "Building CXX object src/resources/CMakeFiles/tsumugi_resources.dir/member_limits.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_12) "Building CXX object src/resources/CMakeFiles/tsumugi_resources.dir/member_limits.cpp.o"
 	cd /work/wt/win/src/resources && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/resources/CMakeFiles/tsumugi_resources.dir/member_limits.cpp.o -MF CMakeFiles/tsumugi_resources.dir/member_limits.cpp.o.d -o CMakeFiles/tsumugi_resources.dir/member_limits.cpp.o -c /work/wt/win/src/resources/member_limits.cpp
 
 src/resources/CMakeFiles/tsumugi_resources.dir/member_limits.cpp.i: cmake_force
@@ -226,7 +240,7 @@ src/resources/CMakeFiles/tsumugi_resources.dir/member_limits.cpp.s: cmake_force
 src/resources/CMakeFiles/tsumugi_resources.dir/message_sink.cpp.o: src/resources/CMakeFiles/tsumugi_resources.dir/flags.make
 src/resources/CMakeFiles/tsumugi_resources.dir/message_sink.cpp.o: src/resources/message_sink.cpp
 src/resources/CMakeFiles/tsumugi_resources.dir/message_sink.cpp.o: src/resources/CMakeFiles/tsumugi_resources.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_12) "Building CXX object src/resources/CMakeFiles/tsumugi_resources.dir/message_sink.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_13) "Building CXX object src/resources/CMakeFiles/tsumugi_resources.dir/message_sink.cpp.o"
 	cd /work/wt/win/src/resources && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/resources/CMakeFiles/tsumugi_resources.dir/message_sink.cpp.o -MF CMakeFiles/tsumugi_resources.dir/message_sink.cpp.o.d -o CMakeFiles/tsumugi_resources.dir/message_sink.cpp.o -c /work/wt/win/src/resources/message_sink.cpp
 
 src/resources/CMakeFiles/tsumugi_resources.dir/message_sink.cpp.i: cmake_force
@@ -237,10 +251,24 @@ src/resources/CMakeFiles/tsumugi_resources.dir/message_sink.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi_resources.dir/message_sink.cpp.s"
 	cd /work/wt/win/src/resources && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/src/resources/message_sink.cpp -o CMakeFiles/tsumugi_resources.dir/message_sink.cpp.s
 
+src/resources/CMakeFiles/tsumugi_resources.dir/picture_convert.cpp.o: src/resources/CMakeFiles/tsumugi_resources.dir/flags.make
+src/resources/CMakeFiles/tsumugi_resources.dir/picture_convert.cpp.o: src/resources/picture_convert.cpp
+src/resources/CMakeFiles/tsumugi_resources.dir/picture_convert.cpp.o: src/resources/CMakeFiles/tsumugi_resources.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_14) "Building CXX object src/resources/CMakeFiles/tsumugi_resources.dir/picture_convert.cpp.o"
+	cd /work/wt/win/src/resources && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/resources/CMakeFiles/tsumugi_resources.dir/picture_convert.cpp.o -MF CMakeFiles/tsumugi_resources.dir/picture_convert.cpp.o.d -o CMakeFiles/tsumugi_resources.dir/picture_convert.cpp.o -c /work/wt/win/src/resources/picture_convert.cpp
+
+src/resources/CMakeFiles/tsumugi_resources.dir/picture_convert.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi_resources.dir/picture_convert.cpp.i"
+	cd /work/wt/win/src/resources && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/src/resources/picture_convert.cpp > CMakeFiles/tsumugi_resources.dir/picture_convert.cpp.i
+
+src/resources/CMakeFiles/tsumugi_resources.dir/picture_convert.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi_resources.dir/picture_convert.cpp.s"
+	cd /work/wt/win/src/resources && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/src/resources/picture_convert.cpp -o CMakeFiles/tsumugi_resources.dir/picture_convert.cpp.s
+
 src/resources/CMakeFiles/tsumugi_resources.dir/setting_ini_source.cpp.o: src/resources/CMakeFiles/tsumugi_resources.dir/flags.make
 src/resources/CMakeFiles/tsumugi_resources.dir/setting_ini_source.cpp.o: src/resources/setting_ini_source.cpp
 src/resources/CMakeFiles/tsumugi_resources.dir/setting_ini_source.cpp.o: src/resources/CMakeFiles/tsumugi_resources.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_13) "Building CXX object src/resources/CMakeFiles/tsumugi_resources.dir/setting_ini_source.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_15) "Building CXX object src/resources/CMakeFiles/tsumugi_resources.dir/setting_ini_source.cpp.o"
 	cd /work/wt/win/src/resources && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/resources/CMakeFiles/tsumugi_resources.dir/setting_ini_source.cpp.o -MF CMakeFiles/tsumugi_resources.dir/setting_ini_source.cpp.o.d -o CMakeFiles/tsumugi_resources.dir/setting_ini_source.cpp.o -c /work/wt/win/src/resources/setting_ini_source.cpp
 
 src/resources/CMakeFiles/tsumugi_resources.dir/setting_ini_source.cpp.i: cmake_force
@@ -251,6 +279,48 @@ src/resources/CMakeFiles/tsumugi_resources.dir/setting_ini_source.cpp.s: cmake_f
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi_resources.dir/setting_ini_source.cpp.s"
 	cd /work/wt/win/src/resources && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/src/resources/setting_ini_source.cpp -o CMakeFiles/tsumugi_resources.dir/setting_ini_source.cpp.s
 
+src/resources/CMakeFiles/tsumugi_resources.dir/source_build.cpp.o: src/resources/CMakeFiles/tsumugi_resources.dir/flags.make
+src/resources/CMakeFiles/tsumugi_resources.dir/source_build.cpp.o: src/resources/source_build.cpp
+src/resources/CMakeFiles/tsumugi_resources.dir/source_build.cpp.o: src/resources/CMakeFiles/tsumugi_resources.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_16) "Building CXX object src/resources/CMakeFiles/tsumugi_resources.dir/source_build.cpp.o"
+	cd /work/wt/win/src/resources && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/resources/CMakeFiles/tsumugi_resources.dir/source_build.cpp.o -MF CMakeFiles/tsumugi_resources.dir/source_build.cpp.o.d -o CMakeFiles/tsumugi_resources.dir/source_build.cpp.o -c /work/wt/win/src/resources/source_build.cpp
+
+src/resources/CMakeFiles/tsumugi_resources.dir/source_build.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi_resources.dir/source_build.cpp.i"
+	cd /work/wt/win/src/resources && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/src/resources/source_build.cpp > CMakeFiles/tsumugi_resources.dir/source_build.cpp.i
+
+src/resources/CMakeFiles/tsumugi_resources.dir/source_build.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi_resources.dir/source_build.cpp.s"
+	cd /work/wt/win/src/resources && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/src/resources/source_build.cpp -o CMakeFiles/tsumugi_resources.dir/source_build.cpp.s
+
+src/resources/CMakeFiles/tsumugi_resources.dir/source_files.cpp.o: src/resources/CMakeFiles/tsumugi_resources.dir/flags.make
+src/resources/CMakeFiles/tsumugi_resources.dir/source_files.cpp.o: src/resources/source_files.cpp
+src/resources/CMakeFiles/tsumugi_resources.dir/source_files.cpp.o: src/resources/CMakeFiles/tsumugi_resources.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_17) "Building CXX object src/resources/CMakeFiles/tsumugi_resources.dir/source_files.cpp.o"
+	cd /work/wt/win/src/resources && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/resources/CMakeFiles/tsumugi_resources.dir/source_files.cpp.o -MF CMakeFiles/tsumugi_resources.dir/source_files.cpp.o.d -o CMakeFiles/tsumugi_resources.dir/source_files.cpp.o -c /work/wt/win/src/resources/source_files.cpp
+
+src/resources/CMakeFiles/tsumugi_resources.dir/source_files.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi_resources.dir/source_files.cpp.i"
+	cd /work/wt/win/src/resources && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/src/resources/source_files.cpp > CMakeFiles/tsumugi_resources.dir/source_files.cpp.i
+
+src/resources/CMakeFiles/tsumugi_resources.dir/source_files.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi_resources.dir/source_files.cpp.s"
+	cd /work/wt/win/src/resources && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/src/resources/source_files.cpp -o CMakeFiles/tsumugi_resources.dir/source_files.cpp.s
+
+src/resources/CMakeFiles/tsumugi_resources.dir/source_text.cpp.o: src/resources/CMakeFiles/tsumugi_resources.dir/flags.make
+src/resources/CMakeFiles/tsumugi_resources.dir/source_text.cpp.o: src/resources/source_text.cpp
+src/resources/CMakeFiles/tsumugi_resources.dir/source_text.cpp.o: src/resources/CMakeFiles/tsumugi_resources.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_18) "Building CXX object src/resources/CMakeFiles/tsumugi_resources.dir/source_text.cpp.o"
+	cd /work/wt/win/src/resources && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/resources/CMakeFiles/tsumugi_resources.dir/source_text.cpp.o -MF CMakeFiles/tsumugi_resources.dir/source_text.cpp.o.d -o CMakeFiles/tsumugi_resources.dir/source_text.cpp.o -c /work/wt/win/src/resources/source_text.cpp
+
+src/resources/CMakeFiles/tsumugi_resources.dir/source_text.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi_resources.dir/source_text.cpp.i"
+	cd /work/wt/win/src/resources && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/src/resources/source_text.cpp > CMakeFiles/tsumugi_resources.dir/source_text.cpp.i
+
+src/resources/CMakeFiles/tsumugi_resources.dir/source_text.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi_resources.dir/source_text.cpp.s"
+	cd /work/wt/win/src/resources && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/src/resources/source_text.cpp -o CMakeFiles/tsumugi_resources.dir/source_text.cpp.s
+
 # Object files for target tsumugi_resources
 tsumugi_resources_OBJECTS = \
 "CMakeFiles/tsumugi_resources.dir/archive.cpp.o" \
@@ -260,12 +330,17 @@ tsumugi_resources_OBJECTS = \
 "CMakeFiles/tsumugi_resources.dir/csv_reader.cpp.o" \
 "CMakeFiles/tsumugi_resources.dir/csv_tables.cpp.o" \
 "CMakeFiles/tsumugi_resources.dir/decode_cache.cpp.o" \
+"CMakeFiles/tsumugi_resources.dir/engine_pictures.cpp.o" \
 "CMakeFiles/tsumugi_resources.dir/load_data.cpp.o" \
 "CMakeFiles/tsumugi_resources.dir/lzss_decode.cpp.o" \
 "CMakeFiles/tsumugi_resources.dir/lzss_encode.cpp.o" \
 "CMakeFiles/tsumugi_resources.dir/member_limits.cpp.o" \
 "CMakeFiles/tsumugi_resources.dir/message_sink.cpp.o" \
-"CMakeFiles/tsumugi_resources.dir/setting_ini_source.cpp.o"
+"CMakeFiles/tsumugi_resources.dir/picture_convert.cpp.o" \
+"CMakeFiles/tsumugi_resources.dir/setting_ini_source.cpp.o" \
+"CMakeFiles/tsumugi_resources.dir/source_build.cpp.o" \
+"CMakeFiles/tsumugi_resources.dir/source_files.cpp.o" \
+"CMakeFiles/tsumugi_resources.dir/source_text.cpp.o"
 
 # External object files for target tsumugi_resources
 tsumugi_resources_EXTERNAL_OBJECTS =
@@ -277,15 +352,20 @@ src/resources/libtsumugi_resources.a: src/resources/CMakeFiles/tsumugi_resources
 src/resources/libtsumugi_resources.a: src/resources/CMakeFiles/tsumugi_resources.dir/csv_reader.cpp.o
 src/resources/libtsumugi_resources.a: src/resources/CMakeFiles/tsumugi_resources.dir/csv_tables.cpp.o
 src/resources/libtsumugi_resources.a: src/resources/CMakeFiles/tsumugi_resources.dir/decode_cache.cpp.o
+src/resources/libtsumugi_resources.a: src/resources/CMakeFiles/tsumugi_resources.dir/engine_pictures.cpp.o
 src/resources/libtsumugi_resources.a: src/resources/CMakeFiles/tsumugi_resources.dir/load_data.cpp.o
 src/resources/libtsumugi_resources.a: src/resources/CMakeFiles/tsumugi_resources.dir/lzss_decode.cpp.o
 src/resources/libtsumugi_resources.a: src/resources/CMakeFiles/tsumugi_resources.dir/lzss_encode.cpp.o
 src/resources/libtsumugi_resources.a: src/resources/CMakeFiles/tsumugi_resources.dir/member_limits.cpp.o
 src/resources/libtsumugi_resources.a: src/resources/CMakeFiles/tsumugi_resources.dir/message_sink.cpp.o
+src/resources/libtsumugi_resources.a: src/resources/CMakeFiles/tsumugi_resources.dir/picture_convert.cpp.o
 src/resources/libtsumugi_resources.a: src/resources/CMakeFiles/tsumugi_resources.dir/setting_ini_source.cpp.o
+src/resources/libtsumugi_resources.a: src/resources/CMakeFiles/tsumugi_resources.dir/source_build.cpp.o
+src/resources/libtsumugi_resources.a: src/resources/CMakeFiles/tsumugi_resources.dir/source_files.cpp.o
+src/resources/libtsumugi_resources.a: src/resources/CMakeFiles/tsumugi_resources.dir/source_text.cpp.o
 src/resources/libtsumugi_resources.a: src/resources/CMakeFiles/tsumugi_resources.dir/build.make
 src/resources/libtsumugi_resources.a: src/resources/CMakeFiles/tsumugi_resources.dir/link.txt
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_14) "Linking CXX static library libtsumugi_resources.a"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_19) "Linking CXX static library libtsumugi_resources.a"
 	cd /work/wt/win/src/resources && $(CMAKE_COMMAND) -P CMakeFiles/tsumugi_resources.dir/cmake_clean_target.cmake
 	cd /work/wt/win/src/resources && $(CMAKE_COMMAND) -E cmake_link_script CMakeFiles/tsumugi_resources.dir/link.txt --verbose=$(VERBOSE)
 

@@ -10,7 +10,9 @@ set(CMAKE_DEPENDS_LANGUAGES
 set(CMAKE_DEPENDS_DEPENDENCY_FILES
   "/work/wt/win/src/state/debug_settings.cpp" "src/state/CMakeFiles/tsumugi_state.dir/debug_settings.cpp.o" "gcc" "src/state/CMakeFiles/tsumugi_state.dir/debug_settings.cpp.o.d"
   "/work/wt/win/src/state/game_data.cpp" "src/state/CMakeFiles/tsumugi_state.dir/game_data.cpp.o" "gcc" "src/state/CMakeFiles/tsumugi_state.dir/game_data.cpp.o.d"
+  "/work/wt/win/src/state/page_snapshots.cpp" "src/state/CMakeFiles/tsumugi_state.dir/page_snapshots.cpp.o" "gcc" "src/state/CMakeFiles/tsumugi_state.dir/page_snapshots.cpp.o.d"
   "/work/wt/win/src/state/reset_script_state.cpp" "src/state/CMakeFiles/tsumugi_state.dir/reset_script_state.cpp.o" "gcc" "src/state/CMakeFiles/tsumugi_state.dir/reset_script_state.cpp.o.d"
+  "/work/wt/win/src/state/save_image_limits.cpp" "src/state/CMakeFiles/tsumugi_state.dir/save_image_limits.cpp.o" "gcc" "src/state/CMakeFiles/tsumugi_state.dir/save_image_limits.cpp.o.d"
   "/work/wt/win/src/state/script_host.cpp" "src/state/CMakeFiles/tsumugi_state.dir/script_host.cpp.o" "gcc" "src/state/CMakeFiles/tsumugi_state.dir/script_host.cpp.o.d"
   "/work/wt/win/src/state/script_text.cpp" "src/state/CMakeFiles/tsumugi_state.dir/script_text.cpp.o" "gcc" "src/state/CMakeFiles/tsumugi_state.dir/script_text.cpp.o.d"
   "/work/wt/win/src/state/sound_records.cpp" "src/state/CMakeFiles/tsumugi_state.dir/sound_records.cpp.o" "gcc" "src/state/CMakeFiles/tsumugi_state.dir/sound_records.cpp.o.d"

@@ -97,10 +97,24 @@ src/state/CMakeFiles/tsumugi_state.dir/game_data.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi_state.dir/game_data.cpp.s"
 	cd /work/wt/win/src/state && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/src/state/game_data.cpp -o CMakeFiles/tsumugi_state.dir/game_data.cpp.s
 
+src/state/CMakeFiles/tsumugi_state.dir/page_snapshots.cpp.o: src/state/CMakeFiles/tsumugi_state.dir/flags.make
+src/state/CMakeFiles/tsumugi_state.dir/page_snapshots.cpp.o: src/state/page_snapshots.cpp
+src/state/CMakeFiles/tsumugi_state.dir/page_snapshots.cpp.o: src/state/CMakeFiles/tsumugi_state.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_3) "Building CXX object src/state/CMakeFiles/tsumugi_state.dir/page_snapshots.cpp.o"
+	cd /work/wt/win/src/state && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/state/CMakeFiles/tsumugi_state.dir/page_snapshots.cpp.o -MF CMakeFiles/tsumugi_state.dir/page_snapshots.cpp.o.d -o CMakeFiles/tsumugi_state.dir/page_snapshots.cpp.o -c /work/wt/win/src/state/page_snapshots.cpp
+
+src/state/CMakeFiles/tsumugi_state.dir/page_snapshots.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi_state.dir/page_snapshots.cpp.i"
+	cd /work/wt/win/src/state && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/src/state/page_snapshots.cpp > CMakeFiles/tsumugi_state.dir/page_snapshots.cpp.i
+
+src/state/CMakeFiles/tsumugi_state.dir/page_snapshots.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi_state.dir/page_snapshots.cpp.s"
+	cd /work/wt/win/src/state && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/src/state/page_snapshots.cpp -o CMakeFiles/tsumugi_state.dir/page_snapshots.cpp.s
+
 src/state/CMakeFiles/tsumugi_state.dir/reset_script_state.cpp.o: src/state/CMakeFiles/tsumugi_state.dir/flags.make
 src/state/CMakeFiles/tsumugi_state.dir/reset_script_state.cpp.o: src/state/reset_script_state.cpp
 src/state/CMakeFiles/tsumugi_state.dir/reset_script_state.cpp.o: src/state/CMakeFiles/tsumugi_state.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_3) "Building CXX object src/state/CMakeFiles/tsumugi_state.dir/reset_script_state.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_4) "Building CXX object src/state/CMakeFiles/tsumugi_state.dir/reset_script_state.cpp.o"
 	cd /work/wt/win/src/state && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/state/CMakeFiles/tsumugi_state.dir/reset_script_state.cpp.o -MF CMakeFiles/tsumugi_state.dir/reset_script_state.cpp.o.d -o CMakeFiles/tsumugi_state.dir/reset_script_state.cpp.o -c /work/wt/win/src/state/reset_script_state.cpp
 
 src/state/CMakeFiles/tsumugi_state.dir/reset_script_state.cpp.i: cmake_force
@@ -111,10 +125,24 @@ src/state/CMakeFiles/tsumugi_state.dir/reset_script_state.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi_state.dir/reset_script_state.cpp.s"
 	cd /work/wt/win/src/state && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/src/state/reset_script_state.cpp -o CMakeFiles/tsumugi_state.dir/reset_script_state.cpp.s
 
+src/state/CMakeFiles/tsumugi_state.dir/save_image_limits.cpp.o: src/state/CMakeFiles/tsumugi_state.dir/flags.make
+src/state/CMakeFiles/tsumugi_state.dir/save_image_limits.cpp.o: src/state/save_image_limits.cpp
+src/state/CMakeFiles/tsumugi_state.dir/save_image_limits.cpp.o: src/state/CMakeFiles/tsumugi_state.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_5) "Building CXX object src/state/CMakeFiles/tsumugi_state.dir/save_image_limits.cpp.o"
+	cd /work/wt/win/src/state && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/state/CMakeFiles/tsumugi_state.dir/save_image_limits.cpp.o -MF CMakeFiles/tsumugi_state.dir/save_image_limits.cpp.o.d -o CMakeFiles/tsumugi_state.dir/save_image_limits.cpp.o -c /work/wt/win/src/state/save_image_limits.cpp
+
+src/state/CMakeFiles/tsumugi_state.dir/save_image_limits.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi_state.dir/save_image_limits.cpp.i"
+	cd /work/wt/win/src/state && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/src/state/save_image_limits.cpp > CMakeFiles/tsumugi_state.dir/save_image_limits.cpp.i
+
+src/state/CMakeFiles/tsumugi_state.dir/save_image_limits.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi_state.dir/save_image_limits.cpp.s"
+	cd /work/wt/win/src/state && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/src/state/save_image_limits.cpp -o CMakeFiles/tsumugi_state.dir/save_image_limits.cpp.s
+
 src/state/CMakeFiles/tsumugi_state.dir/script_host.cpp.o: src/state/CMakeFiles/tsumugi_state.dir/flags.make
 src/state/CMakeFiles/tsumugi_state.dir/script_host.cpp.o: src/state/script_host.cpp
 src/state/CMakeFiles/tsumugi_state.dir/script_host.cpp.o: src/state/CMakeFiles/tsumugi_state.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_4) "Building CXX object src/state/CMakeFiles/tsumugi_state.dir/script_host.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_6) "Building CXX object src/state/CMakeFiles/tsumugi_state.dir/script_host.cpp.o"
 	cd /work/wt/win/src/state && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/state/CMakeFiles/tsumugi_state.dir/script_host.cpp.o -MF CMakeFiles/tsumugi_state.dir/script_host.cpp.o.d -o CMakeFiles/tsumugi_state.dir/script_host.cpp.o -c /work/wt/win/src/state/script_host.cpp
 
 src/state/CMakeFiles/tsumugi_state.dir/script_host.cpp.i: cmake_force
@@ -128,7 +156,7 @@ src/state/CMakeFiles/tsumugi_state.dir/script_host.cpp.s: cmake_force
 src/state/CMakeFiles/tsumugi_state.dir/script_text.cpp.o: src/state/CMakeFiles/tsumugi_state.dir/flags.make
 src/state/CMakeFiles/tsumugi_state.dir/script_text.cpp.o: src/state/script_text.cpp
 src/state/CMakeFiles/tsumugi_state.dir/script_text.cpp.o: src/state/CMakeFiles/tsumugi_state.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_5) "Building CXX object src/state/CMakeFiles/tsumugi_state.dir/script_text.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_7) "Building CXX object src/state/CMakeFiles/tsumugi_state.dir/script_text.cpp.o"
 	cd /work/wt/win/src/state && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/state/CMakeFiles/tsumugi_state.dir/script_text.cpp.o -MF CMakeFiles/tsumugi_state.dir/script_text.cpp.o.d -o CMakeFiles/tsumugi_state.dir/script_text.cpp.o -c /work/wt/win/src/state/script_text.cpp
 
 src/state/CMakeFiles/tsumugi_state.dir/script_text.cpp.i: cmake_force
@@ -142,7 +170,7 @@ src/state/CMakeFiles/tsumugi_state.dir/script_text.cpp.s: cmake_force
 src/state/CMakeFiles/tsumugi_state.dir/sound_records.cpp.o: src/state/CMakeFiles/tsumugi_state.dir/flags.make
 src/state/CMakeFiles/tsumugi_state.dir/sound_records.cpp.o: src/state/sound_records.cpp
 src/state/CMakeFiles/tsumugi_state.dir/sound_records.cpp.o: src/state/CMakeFiles/tsumugi_state.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_6) "Building CXX object src/state/CMakeFiles/tsumugi_state.dir/sound_records.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_8) "Building CXX object src/state/CMakeFiles/tsumugi_state.dir/sound_records.cpp.o"
 	cd /work/wt/win/src/state && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/state/CMakeFiles/tsumugi_state.dir/sound_records.cpp.o -MF CMakeFiles/tsumugi_state.dir/sound_records.cpp.o.d -o CMakeFiles/tsumugi_state.dir/sound_records.cpp.o -c /work/wt/win/src/state/sound_records.cpp
 
 src/state/CMakeFiles/tsumugi_state.dir/sound_records.cpp.i: cmake_force
@@ -156,7 +184,7 @@ src/state/CMakeFiles/tsumugi_state.dir/sound_records.cpp.s: cmake_force
 src/state/CMakeFiles/tsumugi_state.dir/variable_table.cpp.o: src/state/CMakeFiles/tsumugi_state.dir/flags.make
 src/state/CMakeFiles/tsumugi_state.dir/variable_table.cpp.o: src/state/variable_table.cpp
 src/state/CMakeFiles/tsumugi_state.dir/variable_table.cpp.o: src/state/CMakeFiles/tsumugi_state.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_7) "Building CXX object src/state/CMakeFiles/tsumugi_state.dir/variable_table.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_9) "Building CXX object src/state/CMakeFiles/tsumugi_state.dir/variable_table.cpp.o"
 	cd /work/wt/win/src/state && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/state/CMakeFiles/tsumugi_state.dir/variable_table.cpp.o -MF CMakeFiles/tsumugi_state.dir/variable_table.cpp.o.d -o CMakeFiles/tsumugi_state.dir/variable_table.cpp.o -c /work/wt/win/src/state/variable_table.cpp
 
 src/state/CMakeFiles/tsumugi_state.dir/variable_table.cpp.i: cmake_force
@@ -171,7 +199,9 @@ src/state/CMakeFiles/tsumugi_state.dir/variable_table.cpp.s: cmake_force
 tsumugi_state_OBJECTS = \
 "CMakeFiles/tsumugi_state.dir/debug_settings.cpp.o" \
 "CMakeFiles/tsumugi_state.dir/game_data.cpp.o" \
+"CMakeFiles/tsumugi_state.dir/page_snapshots.cpp.o" \
 "CMakeFiles/tsumugi_state.dir/reset_script_state.cpp.o" \
+"CMakeFiles/tsumugi_state.dir/save_image_limits.cpp.o" \
 "CMakeFiles/tsumugi_state.dir/script_host.cpp.o" \
 "CMakeFiles/tsumugi_state.dir/script_text.cpp.o" \
 "CMakeFiles/tsumugi_state.dir/sound_records.cpp.o" \
@@ -182,14 +212,16 @@ tsumugi_state_EXTERNAL_OBJECTS =
 
 src/state/libtsumugi_state.a: src/state/CMakeFiles/tsumugi_state.dir/debug_settings.cpp.o
 src/state/libtsumugi_state.a: src/state/CMakeFiles/tsumugi_state.dir/game_data.cpp.o
+src/state/libtsumugi_state.a: src/state/CMakeFiles/tsumugi_state.dir/page_snapshots.cpp.o
 src/state/libtsumugi_state.a: src/state/CMakeFiles/tsumugi_state.dir/reset_script_state.cpp.o
+src/state/libtsumugi_state.a: src/state/CMakeFiles/tsumugi_state.dir/save_image_limits.cpp.o
 src/state/libtsumugi_state.a: src/state/CMakeFiles/tsumugi_state.dir/script_host.cpp.o
 src/state/libtsumugi_state.a: src/state/CMakeFiles/tsumugi_state.dir/script_text.cpp.o
 src/state/libtsumugi_state.a: src/state/CMakeFiles/tsumugi_state.dir/sound_records.cpp.o
 src/state/libtsumugi_state.a: src/state/CMakeFiles/tsumugi_state.dir/variable_table.cpp.o
 src/state/libtsumugi_state.a: src/state/CMakeFiles/tsumugi_state.dir/build.make
 src/state/libtsumugi_state.a: src/state/CMakeFiles/tsumugi_state.dir/link.txt
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_8) "Linking CXX static library libtsumugi_state.a"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_10) "Linking CXX static library libtsumugi_state.a"
 	cd /work/wt/win/src/state && $(CMAKE_COMMAND) -P CMakeFiles/tsumugi_state.dir/cmake_clean_target.cmake
 	cd /work/wt/win/src/state && $(CMAKE_COMMAND) -E cmake_link_script CMakeFiles/tsumugi_state.dir/link.txt --verbose=$(VERBOSE)
 

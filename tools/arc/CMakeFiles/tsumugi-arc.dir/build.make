@@ -69,10 +69,38 @@ include tools/arc/CMakeFiles/tsumugi-arc.dir/progress.make
 # Include the compile flags for this target's objects.
 include tools/arc/CMakeFiles/tsumugi-arc.dir/flags.make
 
+tools/arc/CMakeFiles/tsumugi-arc.dir/build.cpp.o: tools/arc/CMakeFiles/tsumugi-arc.dir/flags.make
+tools/arc/CMakeFiles/tsumugi-arc.dir/build.cpp.o: tools/arc/build.cpp
+tools/arc/CMakeFiles/tsumugi-arc.dir/build.cpp.o: tools/arc/CMakeFiles/tsumugi-arc.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_1) "Building CXX object tools/arc/CMakeFiles/tsumugi-arc.dir/build.cpp.o"
+	cd /work/wt/win/tools/arc && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT tools/arc/CMakeFiles/tsumugi-arc.dir/build.cpp.o -MF CMakeFiles/tsumugi-arc.dir/build.cpp.o.d -o CMakeFiles/tsumugi-arc.dir/build.cpp.o -c /work/wt/win/tools/arc/build.cpp
+
+tools/arc/CMakeFiles/tsumugi-arc.dir/build.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi-arc.dir/build.cpp.i"
+	cd /work/wt/win/tools/arc && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/tools/arc/build.cpp > CMakeFiles/tsumugi-arc.dir/build.cpp.i
+
+tools/arc/CMakeFiles/tsumugi-arc.dir/build.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi-arc.dir/build.cpp.s"
+	cd /work/wt/win/tools/arc && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/tools/arc/build.cpp -o CMakeFiles/tsumugi-arc.dir/build.cpp.s
+
+tools/arc/CMakeFiles/tsumugi-arc.dir/build_lint.cpp.o: tools/arc/CMakeFiles/tsumugi-arc.dir/flags.make
+tools/arc/CMakeFiles/tsumugi-arc.dir/build_lint.cpp.o: tools/arc/build_lint.cpp
+tools/arc/CMakeFiles/tsumugi-arc.dir/build_lint.cpp.o: tools/arc/CMakeFiles/tsumugi-arc.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_2) "Building CXX object tools/arc/CMakeFiles/tsumugi-arc.dir/build_lint.cpp.o"
+	cd /work/wt/win/tools/arc && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT tools/arc/CMakeFiles/tsumugi-arc.dir/build_lint.cpp.o -MF CMakeFiles/tsumugi-arc.dir/build_lint.cpp.o.d -o CMakeFiles/tsumugi-arc.dir/build_lint.cpp.o -c /work/wt/win/tools/arc/build_lint.cpp
+
+tools/arc/CMakeFiles/tsumugi-arc.dir/build_lint.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi-arc.dir/build_lint.cpp.i"
+	cd /work/wt/win/tools/arc && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/tools/arc/build_lint.cpp > CMakeFiles/tsumugi-arc.dir/build_lint.cpp.i
+
+tools/arc/CMakeFiles/tsumugi-arc.dir/build_lint.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi-arc.dir/build_lint.cpp.s"
+	cd /work/wt/win/tools/arc && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/tools/arc/build_lint.cpp -o CMakeFiles/tsumugi-arc.dir/build_lint.cpp.s
+
 tools/arc/CMakeFiles/tsumugi-arc.dir/bundle.cpp.o: tools/arc/CMakeFiles/tsumugi-arc.dir/flags.make
 tools/arc/CMakeFiles/tsumugi-arc.dir/bundle.cpp.o: tools/arc/bundle.cpp
 tools/arc/CMakeFiles/tsumugi-arc.dir/bundle.cpp.o: tools/arc/CMakeFiles/tsumugi-arc.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_1) "Building CXX object tools/arc/CMakeFiles/tsumugi-arc.dir/bundle.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_3) "Building CXX object tools/arc/CMakeFiles/tsumugi-arc.dir/bundle.cpp.o"
 	cd /work/wt/win/tools/arc && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT tools/arc/CMakeFiles/tsumugi-arc.dir/bundle.cpp.o -MF CMakeFiles/tsumugi-arc.dir/bundle.cpp.o.d -o CMakeFiles/tsumugi-arc.dir/bundle.cpp.o -c /work/wt/win/tools/arc/bundle.cpp
 
 tools/arc/CMakeFiles/tsumugi-arc.dir/bundle.cpp.i: cmake_force
@@ -86,7 +114,7 @@ tools/arc/CMakeFiles/tsumugi-arc.dir/bundle.cpp.s: cmake_force
 tools/arc/CMakeFiles/tsumugi-arc.dir/inspect.cpp.o: tools/arc/CMakeFiles/tsumugi-arc.dir/flags.make
 tools/arc/CMakeFiles/tsumugi-arc.dir/inspect.cpp.o: tools/arc/inspect.cpp
 tools/arc/CMakeFiles/tsumugi-arc.dir/inspect.cpp.o: tools/arc/CMakeFiles/tsumugi-arc.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_2) "Building CXX object tools/arc/CMakeFiles/tsumugi-arc.dir/inspect.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_4) "Building CXX object tools/arc/CMakeFiles/tsumugi-arc.dir/inspect.cpp.o"
 	cd /work/wt/win/tools/arc && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT tools/arc/CMakeFiles/tsumugi-arc.dir/inspect.cpp.o -MF CMakeFiles/tsumugi-arc.dir/inspect.cpp.o.d -o CMakeFiles/tsumugi-arc.dir/inspect.cpp.o -c /work/wt/win/tools/arc/inspect.cpp
 
 tools/arc/CMakeFiles/tsumugi-arc.dir/inspect.cpp.i: cmake_force
@@ -100,7 +128,7 @@ tools/arc/CMakeFiles/tsumugi-arc.dir/inspect.cpp.s: cmake_force
 tools/arc/CMakeFiles/tsumugi-arc.dir/main.cpp.o: tools/arc/CMakeFiles/tsumugi-arc.dir/flags.make
 tools/arc/CMakeFiles/tsumugi-arc.dir/main.cpp.o: tools/arc/main.cpp
 tools/arc/CMakeFiles/tsumugi-arc.dir/main.cpp.o: tools/arc/CMakeFiles/tsumugi-arc.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_3) "Building CXX object tools/arc/CMakeFiles/tsumugi-arc.dir/main.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_5) "Building CXX object tools/arc/CMakeFiles/tsumugi-arc.dir/main.cpp.o"
 	cd /work/wt/win/tools/arc && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT tools/arc/CMakeFiles/tsumugi-arc.dir/main.cpp.o -MF CMakeFiles/tsumugi-arc.dir/main.cpp.o.d -o CMakeFiles/tsumugi-arc.dir/main.cpp.o -c /work/wt/win/tools/arc/main.cpp
 
 tools/arc/CMakeFiles/tsumugi-arc.dir/main.cpp.i: cmake_force
@@ -114,7 +142,7 @@ tools/arc/CMakeFiles/tsumugi-arc.dir/main.cpp.s: cmake_force
 tools/arc/CMakeFiles/tsumugi-arc.dir/pack.cpp.o: tools/arc/CMakeFiles/tsumugi-arc.dir/flags.make
 tools/arc/CMakeFiles/tsumugi-arc.dir/pack.cpp.o: tools/arc/pack.cpp
 tools/arc/CMakeFiles/tsumugi-arc.dir/pack.cpp.o: tools/arc/CMakeFiles/tsumugi-arc.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_4) "Building CXX object tools/arc/CMakeFiles/tsumugi-arc.dir/pack.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_6) "Building CXX object tools/arc/CMakeFiles/tsumugi-arc.dir/pack.cpp.o"
 	cd /work/wt/win/tools/arc && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT tools/arc/CMakeFiles/tsumugi-arc.dir/pack.cpp.o -MF CMakeFiles/tsumugi-arc.dir/pack.cpp.o.d -o CMakeFiles/tsumugi-arc.dir/pack.cpp.o -c /work/wt/win/tools/arc/pack.cpp
 
 tools/arc/CMakeFiles/tsumugi-arc.dir/pack.cpp.i: cmake_force
@@ -125,10 +153,24 @@ tools/arc/CMakeFiles/tsumugi-arc.dir/pack.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi-arc.dir/pack.cpp.s"
 	cd /work/wt/win/tools/arc && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/tools/arc/pack.cpp -o CMakeFiles/tsumugi-arc.dir/pack.cpp.s
 
+tools/arc/CMakeFiles/tsumugi-arc.dir/sound_convert.cpp.o: tools/arc/CMakeFiles/tsumugi-arc.dir/flags.make
+tools/arc/CMakeFiles/tsumugi-arc.dir/sound_convert.cpp.o: tools/arc/sound_convert.cpp
+tools/arc/CMakeFiles/tsumugi-arc.dir/sound_convert.cpp.o: tools/arc/CMakeFiles/tsumugi-arc.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_7) "Building CXX object tools/arc/CMakeFiles/tsumugi-arc.dir/sound_convert.cpp.o"
+	cd /work/wt/win/tools/arc && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT tools/arc/CMakeFiles/tsumugi-arc.dir/sound_convert.cpp.o -MF CMakeFiles/tsumugi-arc.dir/sound_convert.cpp.o.d -o CMakeFiles/tsumugi-arc.dir/sound_convert.cpp.o -c /work/wt/win/tools/arc/sound_convert.cpp
+
+tools/arc/CMakeFiles/tsumugi-arc.dir/sound_convert.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi-arc.dir/sound_convert.cpp.i"
+	cd /work/wt/win/tools/arc && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/tools/arc/sound_convert.cpp > CMakeFiles/tsumugi-arc.dir/sound_convert.cpp.i
+
+tools/arc/CMakeFiles/tsumugi-arc.dir/sound_convert.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi-arc.dir/sound_convert.cpp.s"
+	cd /work/wt/win/tools/arc && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/tools/arc/sound_convert.cpp -o CMakeFiles/tsumugi-arc.dir/sound_convert.cpp.s
+
 tools/arc/CMakeFiles/tsumugi-arc.dir/tar_gz_writer.cpp.o: tools/arc/CMakeFiles/tsumugi-arc.dir/flags.make
 tools/arc/CMakeFiles/tsumugi-arc.dir/tar_gz_writer.cpp.o: tools/arc/tar_gz_writer.cpp
 tools/arc/CMakeFiles/tsumugi-arc.dir/tar_gz_writer.cpp.o: tools/arc/CMakeFiles/tsumugi-arc.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_5) "Building CXX object tools/arc/CMakeFiles/tsumugi-arc.dir/tar_gz_writer.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_8) "Building CXX object tools/arc/CMakeFiles/tsumugi-arc.dir/tar_gz_writer.cpp.o"
 	cd /work/wt/win/tools/arc && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT tools/arc/CMakeFiles/tsumugi-arc.dir/tar_gz_writer.cpp.o -MF CMakeFiles/tsumugi-arc.dir/tar_gz_writer.cpp.o.d -o CMakeFiles/tsumugi-arc.dir/tar_gz_writer.cpp.o -c /work/wt/win/tools/arc/tar_gz_writer.cpp
 
 tools/arc/CMakeFiles/tsumugi-arc.dir/tar_gz_writer.cpp.i: cmake_force
@@ -142,7 +184,7 @@ tools/arc/CMakeFiles/tsumugi-arc.dir/tar_gz_writer.cpp.s: cmake_force
 tools/arc/CMakeFiles/tsumugi-arc.dir/web_site.cpp.o: tools/arc/CMakeFiles/tsumugi-arc.dir/flags.make
 tools/arc/CMakeFiles/tsumugi-arc.dir/web_site.cpp.o: tools/arc/web_site.cpp
 tools/arc/CMakeFiles/tsumugi-arc.dir/web_site.cpp.o: tools/arc/CMakeFiles/tsumugi-arc.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_6) "Building CXX object tools/arc/CMakeFiles/tsumugi-arc.dir/web_site.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_9) "Building CXX object tools/arc/CMakeFiles/tsumugi-arc.dir/web_site.cpp.o"
 	cd /work/wt/win/tools/arc && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT tools/arc/CMakeFiles/tsumugi-arc.dir/web_site.cpp.o -MF CMakeFiles/tsumugi-arc.dir/web_site.cpp.o.d -o CMakeFiles/tsumugi-arc.dir/web_site.cpp.o -c /work/wt/win/tools/arc/web_site.cpp
 
 tools/arc/CMakeFiles/tsumugi-arc.dir/web_site.cpp.i: cmake_force
@@ -153,25 +195,57 @@ tools/arc/CMakeFiles/tsumugi-arc.dir/web_site.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi-arc.dir/web_site.cpp.s"
 	cd /work/wt/win/tools/arc && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/tools/arc/web_site.cpp -o CMakeFiles/tsumugi-arc.dir/web_site.cpp.s
 
+tools/arc/CMakeFiles/tsumugi-arc.dir/zip_writer.cpp.o: tools/arc/CMakeFiles/tsumugi-arc.dir/flags.make
+tools/arc/CMakeFiles/tsumugi-arc.dir/zip_writer.cpp.o: tools/arc/zip_writer.cpp
+tools/arc/CMakeFiles/tsumugi-arc.dir/zip_writer.cpp.o: tools/arc/CMakeFiles/tsumugi-arc.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_10) "Building CXX object tools/arc/CMakeFiles/tsumugi-arc.dir/zip_writer.cpp.o"
+	cd /work/wt/win/tools/arc && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT tools/arc/CMakeFiles/tsumugi-arc.dir/zip_writer.cpp.o -MF CMakeFiles/tsumugi-arc.dir/zip_writer.cpp.o.d -o CMakeFiles/tsumugi-arc.dir/zip_writer.cpp.o -c /work/wt/win/tools/arc/zip_writer.cpp
+
+tools/arc/CMakeFiles/tsumugi-arc.dir/zip_writer.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi-arc.dir/zip_writer.cpp.i"
+	cd /work/wt/win/tools/arc && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/tools/arc/zip_writer.cpp > CMakeFiles/tsumugi-arc.dir/zip_writer.cpp.i
+
+tools/arc/CMakeFiles/tsumugi-arc.dir/zip_writer.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi-arc.dir/zip_writer.cpp.s"
+	cd /work/wt/win/tools/arc && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/tools/arc/zip_writer.cpp -o CMakeFiles/tsumugi-arc.dir/zip_writer.cpp.s
+
 # Object files for target tsumugi-arc
 tsumugi__arc_OBJECTS = \
+"CMakeFiles/tsumugi-arc.dir/build.cpp.o" \
+"CMakeFiles/tsumugi-arc.dir/build_lint.cpp.o" \
 "CMakeFiles/tsumugi-arc.dir/bundle.cpp.o" \
 "CMakeFiles/tsumugi-arc.dir/inspect.cpp.o" \
 "CMakeFiles/tsumugi-arc.dir/main.cpp.o" \
 "CMakeFiles/tsumugi-arc.dir/pack.cpp.o" \
+"CMakeFiles/tsumugi-arc.dir/sound_convert.cpp.o" \
 "CMakeFiles/tsumugi-arc.dir/tar_gz_writer.cpp.o" \
-"CMakeFiles/tsumugi-arc.dir/web_site.cpp.o"
+"CMakeFiles/tsumugi-arc.dir/web_site.cpp.o" \
+"CMakeFiles/tsumugi-arc.dir/zip_writer.cpp.o"
 
 # External object files for target tsumugi-arc
 tsumugi__arc_EXTERNAL_OBJECTS =
 
+tools/arc/tsumugi-arc: tools/arc/CMakeFiles/tsumugi-arc.dir/build.cpp.o
+tools/arc/tsumugi-arc: tools/arc/CMakeFiles/tsumugi-arc.dir/build_lint.cpp.o
 tools/arc/tsumugi-arc: tools/arc/CMakeFiles/tsumugi-arc.dir/bundle.cpp.o
 tools/arc/tsumugi-arc: tools/arc/CMakeFiles/tsumugi-arc.dir/inspect.cpp.o
 tools/arc/tsumugi-arc: tools/arc/CMakeFiles/tsumugi-arc.dir/main.cpp.o
 tools/arc/tsumugi-arc: tools/arc/CMakeFiles/tsumugi-arc.dir/pack.cpp.o
+tools/arc/tsumugi-arc: tools/arc/CMakeFiles/tsumugi-arc.dir/sound_convert.cpp.o
 tools/arc/tsumugi-arc: tools/arc/CMakeFiles/tsumugi-arc.dir/tar_gz_writer.cpp.o
 tools/arc/tsumugi-arc: tools/arc/CMakeFiles/tsumugi-arc.dir/web_site.cpp.o
+tools/arc/tsumugi-arc: tools/arc/CMakeFiles/tsumugi-arc.dir/zip_writer.cpp.o
 tools/arc/tsumugi-arc: tools/arc/CMakeFiles/tsumugi-arc.dir/build.make
+tools/arc/tsumugi-arc: src/resources/libtsumugi_resources.a
+tools/arc/tsumugi-arc: src/audio/libtsumugi_audio.a
+tools/arc/tsumugi-arc: tools/lint/libtsumugi_lint_core.a
+tools/arc/tsumugi-arc: tools/demo-assets/libtsumugi_ogg_writer.a
+tools/arc/tsumugi-arc: src/script/libtsumugi_script.a
+tools/arc/tsumugi-arc: src/message/libtsumugi_message.a
+tools/arc/tsumugi-arc: src/effects/libtsumugi_effects.a
+tools/arc/tsumugi-arc: src/state/libtsumugi_state.a
+tools/arc/tsumugi-arc: src/audio/libtsumugi_audio.a
+tools/arc/tsumugi-arc: src/graphics/libtsumugi_graphics.a
 tools/arc/tsumugi-arc: src/resources/libtsumugi_resources.a
 tools/arc/tsumugi-arc: src/app/libtsumugi_app.a
 tools/arc/tsumugi-arc: src/res/libtsumugi_res.a
@@ -186,11 +260,12 @@ tools/arc/tsumugi-arc: /usr/lib/x86_64-linux-gnu/libpng16.so
 tools/arc/tsumugi-arc: /usr/lib/x86_64-linux-gnu/libmpg123.so
 tools/arc/tsumugi-arc: /usr/lib/x86_64-linux-gnu/libsndfile.so
 tools/arc/tsumugi-arc: /usr/lib/x86_64-linux-gnu/libvorbisfile.so
+tools/arc/tsumugi-arc: /usr/lib/x86_64-linux-gnu/libvorbisenc.so
 tools/arc/tsumugi-arc: /usr/lib/x86_64-linux-gnu/libvorbis.so
 tools/arc/tsumugi-arc: /usr/lib/x86_64-linux-gnu/libogg.so
 tools/arc/tsumugi-arc: /usr/lib/x86_64-linux-gnu/libz.so
 tools/arc/tsumugi-arc: tools/arc/CMakeFiles/tsumugi-arc.dir/link.txt
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_7) "Linking CXX executable tsumugi-arc"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_11) "Linking CXX executable tsumugi-arc"
 	cd /work/wt/win/tools/arc && $(CMAKE_COMMAND) -E cmake_link_script CMakeFiles/tsumugi-arc.dir/link.txt --verbose=$(VERBOSE)
 
 # Rule to build all files generated by this target.

@@ -4,7 +4,7 @@
 # compile CXX with /usr/bin/c++
 CXX_DEFINES = -DTSUMUGI_VERSION=\"0.1.0\" -DTSUMUGI_WEB_ENGINE_DIR=\"/work/wt/win/web/src\"
 
-CXX_INCLUDES = -I/work/wt/win/tools/arc -I/work/wt/win/src
+CXX_INCLUDES = -I/work/wt/win/tools/arc -I/work/wt/win/src -I/work/wt/win/tools/lint -I/work/wt/win/tools/demo-assets
 
 CXX_FLAGS = -O3 -DNDEBUG -Wall -Wextra -std=c++20
 

@@ -69,66 +69,10 @@ include tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/progress.make
 # Include the compile flags for this target's objects.
 include tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/flags.make
 
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/backgrounds.cpp.o: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/flags.make
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/backgrounds.cpp.o: tools/demo-assets/backgrounds.cpp
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/backgrounds.cpp.o: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_1) "Building CXX object tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/backgrounds.cpp.o"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/backgrounds.cpp.o -MF CMakeFiles/tsumugi-demo-assets.dir/backgrounds.cpp.o.d -o CMakeFiles/tsumugi-demo-assets.dir/backgrounds.cpp.o -c /work/wt/win/tools/demo-assets/backgrounds.cpp
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/backgrounds.cpp.i: cmake_force
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi-demo-assets.dir/backgrounds.cpp.i"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/tools/demo-assets/backgrounds.cpp > CMakeFiles/tsumugi-demo-assets.dir/backgrounds.cpp.i
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/backgrounds.cpp.s: cmake_force
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi-demo-assets.dir/backgrounds.cpp.s"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/tools/demo-assets/backgrounds.cpp -o CMakeFiles/tsumugi-demo-assets.dir/backgrounds.cpp.s
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/canvas.cpp.o: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/flags.make
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/canvas.cpp.o: tools/demo-assets/canvas.cpp
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/canvas.cpp.o: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_2) "Building CXX object tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/canvas.cpp.o"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/canvas.cpp.o -MF CMakeFiles/tsumugi-demo-assets.dir/canvas.cpp.o.d -o CMakeFiles/tsumugi-demo-assets.dir/canvas.cpp.o -c /work/wt/win/tools/demo-assets/canvas.cpp
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/canvas.cpp.i: cmake_force
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi-demo-assets.dir/canvas.cpp.i"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/tools/demo-assets/canvas.cpp > CMakeFiles/tsumugi-demo-assets.dir/canvas.cpp.i
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/canvas.cpp.s: cmake_force
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi-demo-assets.dir/canvas.cpp.s"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/tools/demo-assets/canvas.cpp -o CMakeFiles/tsumugi-demo-assets.dir/canvas.cpp.s
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/characters.cpp.o: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/flags.make
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/characters.cpp.o: tools/demo-assets/characters.cpp
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/characters.cpp.o: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_3) "Building CXX object tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/characters.cpp.o"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/characters.cpp.o -MF CMakeFiles/tsumugi-demo-assets.dir/characters.cpp.o.d -o CMakeFiles/tsumugi-demo-assets.dir/characters.cpp.o -c /work/wt/win/tools/demo-assets/characters.cpp
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/characters.cpp.i: cmake_force
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi-demo-assets.dir/characters.cpp.i"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/tools/demo-assets/characters.cpp > CMakeFiles/tsumugi-demo-assets.dir/characters.cpp.i
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/characters.cpp.s: cmake_force
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi-demo-assets.dir/characters.cpp.s"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/tools/demo-assets/characters.cpp -o CMakeFiles/tsumugi-demo-assets.dir/characters.cpp.s
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/effect_pictures.cpp.o: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/flags.make
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/effect_pictures.cpp.o: tools/demo-assets/effect_pictures.cpp
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/effect_pictures.cpp.o: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_4) "Building CXX object tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/effect_pictures.cpp.o"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/effect_pictures.cpp.o -MF CMakeFiles/tsumugi-demo-assets.dir/effect_pictures.cpp.o.d -o CMakeFiles/tsumugi-demo-assets.dir/effect_pictures.cpp.o -c /work/wt/win/tools/demo-assets/effect_pictures.cpp
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/effect_pictures.cpp.i: cmake_force
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi-demo-assets.dir/effect_pictures.cpp.i"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/tools/demo-assets/effect_pictures.cpp > CMakeFiles/tsumugi-demo-assets.dir/effect_pictures.cpp.i
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/effect_pictures.cpp.s: cmake_force
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi-demo-assets.dir/effect_pictures.cpp.s"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/tools/demo-assets/effect_pictures.cpp -o CMakeFiles/tsumugi-demo-assets.dir/effect_pictures.cpp.s
-
 tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/main.cpp.o: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/flags.make
 tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/main.cpp.o: tools/demo-assets/main.cpp
 tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/main.cpp.o: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_5) "Building CXX object tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/main.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_1) "Building CXX object tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/main.cpp.o"
 	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/main.cpp.o -MF CMakeFiles/tsumugi-demo-assets.dir/main.cpp.o.d -o CMakeFiles/tsumugi-demo-assets.dir/main.cpp.o -c /work/wt/win/tools/demo-assets/main.cpp
 
 tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/main.cpp.i: cmake_force
@@ -139,225 +83,27 @@ tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/main.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi-demo-assets.dir/main.cpp.s"
 	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/tools/demo-assets/main.cpp -o CMakeFiles/tsumugi-demo-assets.dir/main.cpp.s
 
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/mode_pictures.cpp.o: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/flags.make
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/mode_pictures.cpp.o: tools/demo-assets/mode_pictures.cpp
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/mode_pictures.cpp.o: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_6) "Building CXX object tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/mode_pictures.cpp.o"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/mode_pictures.cpp.o -MF CMakeFiles/tsumugi-demo-assets.dir/mode_pictures.cpp.o.d -o CMakeFiles/tsumugi-demo-assets.dir/mode_pictures.cpp.o -c /work/wt/win/tools/demo-assets/mode_pictures.cpp
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/mode_pictures.cpp.i: cmake_force
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi-demo-assets.dir/mode_pictures.cpp.i"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/tools/demo-assets/mode_pictures.cpp > CMakeFiles/tsumugi-demo-assets.dir/mode_pictures.cpp.i
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/mode_pictures.cpp.s: cmake_force
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi-demo-assets.dir/mode_pictures.cpp.s"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/tools/demo-assets/mode_pictures.cpp -o CMakeFiles/tsumugi-demo-assets.dir/mode_pictures.cpp.s
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/movie.cpp.o: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/flags.make
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/movie.cpp.o: tools/demo-assets/movie.cpp
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/movie.cpp.o: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_7) "Building CXX object tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/movie.cpp.o"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/movie.cpp.o -MF CMakeFiles/tsumugi-demo-assets.dir/movie.cpp.o.d -o CMakeFiles/tsumugi-demo-assets.dir/movie.cpp.o -c /work/wt/win/tools/demo-assets/movie.cpp
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/movie.cpp.i: cmake_force
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi-demo-assets.dir/movie.cpp.i"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/tools/demo-assets/movie.cpp > CMakeFiles/tsumugi-demo-assets.dir/movie.cpp.i
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/movie.cpp.s: cmake_force
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi-demo-assets.dir/movie.cpp.s"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/tools/demo-assets/movie.cpp -o CMakeFiles/tsumugi-demo-assets.dir/movie.cpp.s
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/music.cpp.o: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/flags.make
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/music.cpp.o: tools/demo-assets/music.cpp
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/music.cpp.o: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_8) "Building CXX object tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/music.cpp.o"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/music.cpp.o -MF CMakeFiles/tsumugi-demo-assets.dir/music.cpp.o.d -o CMakeFiles/tsumugi-demo-assets.dir/music.cpp.o -c /work/wt/win/tools/demo-assets/music.cpp
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/music.cpp.i: cmake_force
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi-demo-assets.dir/music.cpp.i"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/tools/demo-assets/music.cpp > CMakeFiles/tsumugi-demo-assets.dir/music.cpp.i
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/music.cpp.s: cmake_force
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi-demo-assets.dir/music.cpp.s"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/tools/demo-assets/music.cpp -o CMakeFiles/tsumugi-demo-assets.dir/music.cpp.s
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/ogg_writer.cpp.o: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/flags.make
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/ogg_writer.cpp.o: tools/demo-assets/ogg_writer.cpp
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/ogg_writer.cpp.o: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_9) "Building CXX object tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/ogg_writer.cpp.o"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/ogg_writer.cpp.o -MF CMakeFiles/tsumugi-demo-assets.dir/ogg_writer.cpp.o.d -o CMakeFiles/tsumugi-demo-assets.dir/ogg_writer.cpp.o -c /work/wt/win/tools/demo-assets/ogg_writer.cpp
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/ogg_writer.cpp.i: cmake_force
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi-demo-assets.dir/ogg_writer.cpp.i"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/tools/demo-assets/ogg_writer.cpp > CMakeFiles/tsumugi-demo-assets.dir/ogg_writer.cpp.i
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/ogg_writer.cpp.s: cmake_force
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi-demo-assets.dir/ogg_writer.cpp.s"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/tools/demo-assets/ogg_writer.cpp -o CMakeFiles/tsumugi-demo-assets.dir/ogg_writer.cpp.s
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/pictures.cpp.o: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/flags.make
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/pictures.cpp.o: tools/demo-assets/pictures.cpp
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/pictures.cpp.o: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_10) "Building CXX object tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/pictures.cpp.o"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/pictures.cpp.o -MF CMakeFiles/tsumugi-demo-assets.dir/pictures.cpp.o.d -o CMakeFiles/tsumugi-demo-assets.dir/pictures.cpp.o -c /work/wt/win/tools/demo-assets/pictures.cpp
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/pictures.cpp.i: cmake_force
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi-demo-assets.dir/pictures.cpp.i"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/tools/demo-assets/pictures.cpp > CMakeFiles/tsumugi-demo-assets.dir/pictures.cpp.i
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/pictures.cpp.s: cmake_force
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi-demo-assets.dir/pictures.cpp.s"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/tools/demo-assets/pictures.cpp -o CMakeFiles/tsumugi-demo-assets.dir/pictures.cpp.s
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/scenery.cpp.o: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/flags.make
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/scenery.cpp.o: tools/demo-assets/scenery.cpp
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/scenery.cpp.o: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_11) "Building CXX object tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/scenery.cpp.o"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/scenery.cpp.o -MF CMakeFiles/tsumugi-demo-assets.dir/scenery.cpp.o.d -o CMakeFiles/tsumugi-demo-assets.dir/scenery.cpp.o -c /work/wt/win/tools/demo-assets/scenery.cpp
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/scenery.cpp.i: cmake_force
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi-demo-assets.dir/scenery.cpp.i"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/tools/demo-assets/scenery.cpp > CMakeFiles/tsumugi-demo-assets.dir/scenery.cpp.i
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/scenery.cpp.s: cmake_force
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi-demo-assets.dir/scenery.cpp.s"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/tools/demo-assets/scenery.cpp -o CMakeFiles/tsumugi-demo-assets.dir/scenery.cpp.s
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/sound_effects.cpp.o: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/flags.make
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/sound_effects.cpp.o: tools/demo-assets/sound_effects.cpp
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/sound_effects.cpp.o: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_12) "Building CXX object tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/sound_effects.cpp.o"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/sound_effects.cpp.o -MF CMakeFiles/tsumugi-demo-assets.dir/sound_effects.cpp.o.d -o CMakeFiles/tsumugi-demo-assets.dir/sound_effects.cpp.o -c /work/wt/win/tools/demo-assets/sound_effects.cpp
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/sound_effects.cpp.i: cmake_force
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi-demo-assets.dir/sound_effects.cpp.i"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/tools/demo-assets/sound_effects.cpp > CMakeFiles/tsumugi-demo-assets.dir/sound_effects.cpp.i
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/sound_effects.cpp.s: cmake_force
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi-demo-assets.dir/sound_effects.cpp.s"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/tools/demo-assets/sound_effects.cpp -o CMakeFiles/tsumugi-demo-assets.dir/sound_effects.cpp.s
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/synth.cpp.o: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/flags.make
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/synth.cpp.o: tools/demo-assets/synth.cpp
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/synth.cpp.o: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_13) "Building CXX object tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/synth.cpp.o"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/synth.cpp.o -MF CMakeFiles/tsumugi-demo-assets.dir/synth.cpp.o.d -o CMakeFiles/tsumugi-demo-assets.dir/synth.cpp.o -c /work/wt/win/tools/demo-assets/synth.cpp
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/synth.cpp.i: cmake_force
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi-demo-assets.dir/synth.cpp.i"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/tools/demo-assets/synth.cpp > CMakeFiles/tsumugi-demo-assets.dir/synth.cpp.i
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/synth.cpp.s: cmake_force
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi-demo-assets.dir/synth.cpp.s"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/tools/demo-assets/synth.cpp -o CMakeFiles/tsumugi-demo-assets.dir/synth.cpp.s
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/system_pictures.cpp.o: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/flags.make
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/system_pictures.cpp.o: tools/demo-assets/system_pictures.cpp
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/system_pictures.cpp.o: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_14) "Building CXX object tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/system_pictures.cpp.o"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/system_pictures.cpp.o -MF CMakeFiles/tsumugi-demo-assets.dir/system_pictures.cpp.o.d -o CMakeFiles/tsumugi-demo-assets.dir/system_pictures.cpp.o -c /work/wt/win/tools/demo-assets/system_pictures.cpp
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/system_pictures.cpp.i: cmake_force
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi-demo-assets.dir/system_pictures.cpp.i"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/tools/demo-assets/system_pictures.cpp > CMakeFiles/tsumugi-demo-assets.dir/system_pictures.cpp.i
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/system_pictures.cpp.s: cmake_force
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi-demo-assets.dir/system_pictures.cpp.s"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/tools/demo-assets/system_pictures.cpp -o CMakeFiles/tsumugi-demo-assets.dir/system_pictures.cpp.s
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/text.cpp.o: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/flags.make
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/text.cpp.o: tools/demo-assets/text.cpp
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/text.cpp.o: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_15) "Building CXX object tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/text.cpp.o"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/text.cpp.o -MF CMakeFiles/tsumugi-demo-assets.dir/text.cpp.o.d -o CMakeFiles/tsumugi-demo-assets.dir/text.cpp.o -c /work/wt/win/tools/demo-assets/text.cpp
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/text.cpp.i: cmake_force
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi-demo-assets.dir/text.cpp.i"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/tools/demo-assets/text.cpp > CMakeFiles/tsumugi-demo-assets.dir/text.cpp.i
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/text.cpp.s: cmake_force
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi-demo-assets.dir/text.cpp.s"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/tools/demo-assets/text.cpp -o CMakeFiles/tsumugi-demo-assets.dir/text.cpp.s
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/title_pictures.cpp.o: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/flags.make
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/title_pictures.cpp.o: tools/demo-assets/title_pictures.cpp
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/title_pictures.cpp.o: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_16) "Building CXX object tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/title_pictures.cpp.o"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/title_pictures.cpp.o -MF CMakeFiles/tsumugi-demo-assets.dir/title_pictures.cpp.o.d -o CMakeFiles/tsumugi-demo-assets.dir/title_pictures.cpp.o -c /work/wt/win/tools/demo-assets/title_pictures.cpp
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/title_pictures.cpp.i: cmake_force
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi-demo-assets.dir/title_pictures.cpp.i"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/tools/demo-assets/title_pictures.cpp > CMakeFiles/tsumugi-demo-assets.dir/title_pictures.cpp.i
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/title_pictures.cpp.s: cmake_force
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi-demo-assets.dir/title_pictures.cpp.s"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/tools/demo-assets/title_pictures.cpp -o CMakeFiles/tsumugi-demo-assets.dir/title_pictures.cpp.s
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/voices.cpp.o: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/flags.make
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/voices.cpp.o: tools/demo-assets/voices.cpp
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/voices.cpp.o: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_17) "Building CXX object tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/voices.cpp.o"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/voices.cpp.o -MF CMakeFiles/tsumugi-demo-assets.dir/voices.cpp.o.d -o CMakeFiles/tsumugi-demo-assets.dir/voices.cpp.o -c /work/wt/win/tools/demo-assets/voices.cpp
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/voices.cpp.i: cmake_force
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi-demo-assets.dir/voices.cpp.i"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/tools/demo-assets/voices.cpp > CMakeFiles/tsumugi-demo-assets.dir/voices.cpp.i
-
-tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/voices.cpp.s: cmake_force
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi-demo-assets.dir/voices.cpp.s"
-	cd /work/wt/win/tools/demo-assets && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/tools/demo-assets/voices.cpp -o CMakeFiles/tsumugi-demo-assets.dir/voices.cpp.s
-
 # Object files for target tsumugi-demo-assets
 tsumugi__demo__assets_OBJECTS = \
-"CMakeFiles/tsumugi-demo-assets.dir/backgrounds.cpp.o" \
-"CMakeFiles/tsumugi-demo-assets.dir/canvas.cpp.o" \
-"CMakeFiles/tsumugi-demo-assets.dir/characters.cpp.o" \
-"CMakeFiles/tsumugi-demo-assets.dir/effect_pictures.cpp.o" \
-"CMakeFiles/tsumugi-demo-assets.dir/main.cpp.o" \
-"CMakeFiles/tsumugi-demo-assets.dir/mode_pictures.cpp.o" \
-"CMakeFiles/tsumugi-demo-assets.dir/movie.cpp.o" \
-"CMakeFiles/tsumugi-demo-assets.dir/music.cpp.o" \
-"CMakeFiles/tsumugi-demo-assets.dir/ogg_writer.cpp.o" \
-"CMakeFiles/tsumugi-demo-assets.dir/pictures.cpp.o" \
-"CMakeFiles/tsumugi-demo-assets.dir/scenery.cpp.o" \
-"CMakeFiles/tsumugi-demo-assets.dir/sound_effects.cpp.o" \
-"CMakeFiles/tsumugi-demo-assets.dir/synth.cpp.o" \
-"CMakeFiles/tsumugi-demo-assets.dir/system_pictures.cpp.o" \
-"CMakeFiles/tsumugi-demo-assets.dir/text.cpp.o" \
-"CMakeFiles/tsumugi-demo-assets.dir/title_pictures.cpp.o" \
-"CMakeFiles/tsumugi-demo-assets.dir/voices.cpp.o"
+"CMakeFiles/tsumugi-demo-assets.dir/main.cpp.o"
 
 # External object files for target tsumugi-demo-assets
 tsumugi__demo__assets_EXTERNAL_OBJECTS =
 
-tools/demo-assets/tsumugi-demo-assets: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/backgrounds.cpp.o
-tools/demo-assets/tsumugi-demo-assets: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/canvas.cpp.o
-tools/demo-assets/tsumugi-demo-assets: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/characters.cpp.o
-tools/demo-assets/tsumugi-demo-assets: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/effect_pictures.cpp.o
 tools/demo-assets/tsumugi-demo-assets: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/main.cpp.o
-tools/demo-assets/tsumugi-demo-assets: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/mode_pictures.cpp.o
-tools/demo-assets/tsumugi-demo-assets: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/movie.cpp.o
-tools/demo-assets/tsumugi-demo-assets: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/music.cpp.o
-tools/demo-assets/tsumugi-demo-assets: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/ogg_writer.cpp.o
-tools/demo-assets/tsumugi-demo-assets: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/pictures.cpp.o
-tools/demo-assets/tsumugi-demo-assets: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/scenery.cpp.o
-tools/demo-assets/tsumugi-demo-assets: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/sound_effects.cpp.o
-tools/demo-assets/tsumugi-demo-assets: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/synth.cpp.o
-tools/demo-assets/tsumugi-demo-assets: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/system_pictures.cpp.o
-tools/demo-assets/tsumugi-demo-assets: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/text.cpp.o
-tools/demo-assets/tsumugi-demo-assets: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/title_pictures.cpp.o
-tools/demo-assets/tsumugi-demo-assets: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/voices.cpp.o
 tools/demo-assets/tsumugi-demo-assets: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/build.make
-tools/demo-assets/tsumugi-demo-assets: tools/movie-writer/libtsumugi_movie_writer.a
+tools/demo-assets/tsumugi-demo-assets: tools/demo-assets/libtsumugi_demo_assets_core.a
 tools/demo-assets/tsumugi-demo-assets: /usr/lib/x86_64-linux-gnu/libfreetype.so
-tools/demo-assets/tsumugi-demo-assets: /usr/lib/x86_64-linux-gnu/libvorbisenc.so
-tools/demo-assets/tsumugi-demo-assets: /usr/lib/x86_64-linux-gnu/libvorbis.so
-tools/demo-assets/tsumugi-demo-assets: /usr/lib/x86_64-linux-gnu/libogg.so
+tools/demo-assets/tsumugi-demo-assets: tools/movie-writer/libtsumugi_movie_writer.a
 tools/demo-assets/tsumugi-demo-assets: /usr/lib/x86_64-linux-gnu/libavformat.so
 tools/demo-assets/tsumugi-demo-assets: /usr/lib/x86_64-linux-gnu/libavcodec.so
 tools/demo-assets/tsumugi-demo-assets: /usr/lib/x86_64-linux-gnu/libavutil.so
+tools/demo-assets/tsumugi-demo-assets: tools/demo-assets/libtsumugi_ogg_writer.a
+tools/demo-assets/tsumugi-demo-assets: /usr/lib/x86_64-linux-gnu/libvorbisenc.so
+tools/demo-assets/tsumugi-demo-assets: /usr/lib/x86_64-linux-gnu/libvorbis.so
+tools/demo-assets/tsumugi-demo-assets: /usr/lib/x86_64-linux-gnu/libogg.so
 tools/demo-assets/tsumugi-demo-assets: tools/demo-assets/CMakeFiles/tsumugi-demo-assets.dir/link.txt
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_18) "Linking CXX executable tsumugi-demo-assets"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_2) "Linking CXX executable tsumugi-demo-assets"
 	cd /work/wt/win/tools/demo-assets && $(CMAKE_COMMAND) -E cmake_link_script CMakeFiles/tsumugi-demo-assets.dir/link.txt --verbose=$(VERBOSE)
 
 # Rule to build all files generated by this target.

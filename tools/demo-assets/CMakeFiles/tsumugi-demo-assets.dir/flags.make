@@ -4,7 +4,7 @@
 # compile CXX with /usr/bin/c++
 CXX_DEFINES = 
 
-CXX_INCLUDES = -I/work/wt/win/tools/movie-writer -isystem /usr/include/freetype2 -isystem /usr/include/libpng16
+CXX_INCLUDES = -I/work/wt/win/tools/demo-assets -I/work/wt/win/tools/movie-writer -isystem /usr/include/freetype2 -isystem /usr/include/libpng16
 
 CXX_FLAGS = -O3 -DNDEBUG -Wall -Wextra -ffp-contract=off -std=c++20
 

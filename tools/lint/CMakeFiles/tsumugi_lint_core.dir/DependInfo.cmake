@@ -14,6 +14,11 @@ set(CMAKE_DEPENDS_DEPENDENCY_FILES
   "/work/wt/win/tools/lint/lint_report.cpp" "tools/lint/CMakeFiles/tsumugi_lint_core.dir/lint_report.cpp.o" "gcc" "tools/lint/CMakeFiles/tsumugi_lint_core.dir/lint_report.cpp.o.d"
   "/work/wt/win/tools/lint/lint_script.cpp" "tools/lint/CMakeFiles/tsumugi_lint_core.dir/lint_script.cpp.o" "gcc" "tools/lint/CMakeFiles/tsumugi_lint_core.dir/lint_script.cpp.o.d"
   "/work/wt/win/tools/lint/lint_tables.cpp" "tools/lint/CMakeFiles/tsumugi_lint_core.dir/lint_tables.cpp.o" "gcc" "tools/lint/CMakeFiles/tsumugi_lint_core.dir/lint_tables.cpp.o.d"
+  "/work/wt/win/tools/lint/lsp_docs.cpp" "tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_docs.cpp.o" "gcc" "tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_docs.cpp.o.d"
+  "/work/wt/win/tools/lint/lsp_server.cpp" "tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_server.cpp.o" "gcc" "tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_server.cpp.o.d"
+  "/work/wt/win/tools/lint/lsp_text.cpp" "tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_text.cpp.o" "gcc" "tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_text.cpp.o.d"
+  "/work/wt/win/tools/lint/lsp_transport.cpp" "tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_transport.cpp.o" "gcc" "tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_transport.cpp.o.d"
+  "/work/wt/win/tools/lint/lsp_workspace.cpp" "tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_workspace.cpp.o" "gcc" "tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_workspace.cpp.o.d"
   )
 
 # Targets to which this target links.

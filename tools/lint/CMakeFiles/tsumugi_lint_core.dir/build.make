@@ -153,6 +153,76 @@ tools/lint/CMakeFiles/tsumugi_lint_core.dir/lint_tables.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi_lint_core.dir/lint_tables.cpp.s"
 	cd /work/wt/win/tools/lint && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/tools/lint/lint_tables.cpp -o CMakeFiles/tsumugi_lint_core.dir/lint_tables.cpp.s
 
+tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_docs.cpp.o: tools/lint/CMakeFiles/tsumugi_lint_core.dir/flags.make
+tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_docs.cpp.o: tools/lint/lsp_docs.cpp
+tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_docs.cpp.o: tools/lint/CMakeFiles/tsumugi_lint_core.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_7) "Building CXX object tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_docs.cpp.o"
+	cd /work/wt/win/tools/lint && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_docs.cpp.o -MF CMakeFiles/tsumugi_lint_core.dir/lsp_docs.cpp.o.d -o CMakeFiles/tsumugi_lint_core.dir/lsp_docs.cpp.o -c /work/wt/win/tools/lint/lsp_docs.cpp
+
+tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_docs.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi_lint_core.dir/lsp_docs.cpp.i"
+	cd /work/wt/win/tools/lint && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/tools/lint/lsp_docs.cpp > CMakeFiles/tsumugi_lint_core.dir/lsp_docs.cpp.i
+
+tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_docs.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi_lint_core.dir/lsp_docs.cpp.s"
+	cd /work/wt/win/tools/lint && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/tools/lint/lsp_docs.cpp -o CMakeFiles/tsumugi_lint_core.dir/lsp_docs.cpp.s
+
+tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_server.cpp.o: tools/lint/CMakeFiles/tsumugi_lint_core.dir/flags.make
+tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_server.cpp.o: tools/lint/lsp_server.cpp
+tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_server.cpp.o: tools/lint/CMakeFiles/tsumugi_lint_core.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_8) "Building CXX object tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_server.cpp.o"
+	cd /work/wt/win/tools/lint && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_server.cpp.o -MF CMakeFiles/tsumugi_lint_core.dir/lsp_server.cpp.o.d -o CMakeFiles/tsumugi_lint_core.dir/lsp_server.cpp.o -c /work/wt/win/tools/lint/lsp_server.cpp
+
+tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_server.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi_lint_core.dir/lsp_server.cpp.i"
+	cd /work/wt/win/tools/lint && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/tools/lint/lsp_server.cpp > CMakeFiles/tsumugi_lint_core.dir/lsp_server.cpp.i
+
+tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_server.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi_lint_core.dir/lsp_server.cpp.s"
+	cd /work/wt/win/tools/lint && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/tools/lint/lsp_server.cpp -o CMakeFiles/tsumugi_lint_core.dir/lsp_server.cpp.s
+
+tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_text.cpp.o: tools/lint/CMakeFiles/tsumugi_lint_core.dir/flags.make
+tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_text.cpp.o: tools/lint/lsp_text.cpp
+tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_text.cpp.o: tools/lint/CMakeFiles/tsumugi_lint_core.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_9) "Building CXX object tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_text.cpp.o"
+	cd /work/wt/win/tools/lint && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_text.cpp.o -MF CMakeFiles/tsumugi_lint_core.dir/lsp_text.cpp.o.d -o CMakeFiles/tsumugi_lint_core.dir/lsp_text.cpp.o -c /work/wt/win/tools/lint/lsp_text.cpp
+
+tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_text.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi_lint_core.dir/lsp_text.cpp.i"
+	cd /work/wt/win/tools/lint && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/tools/lint/lsp_text.cpp > CMakeFiles/tsumugi_lint_core.dir/lsp_text.cpp.i
+
+tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_text.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi_lint_core.dir/lsp_text.cpp.s"
+	cd /work/wt/win/tools/lint && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/tools/lint/lsp_text.cpp -o CMakeFiles/tsumugi_lint_core.dir/lsp_text.cpp.s
+
+tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_transport.cpp.o: tools/lint/CMakeFiles/tsumugi_lint_core.dir/flags.make
+tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_transport.cpp.o: tools/lint/lsp_transport.cpp
+tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_transport.cpp.o: tools/lint/CMakeFiles/tsumugi_lint_core.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_10) "Building CXX object tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_transport.cpp.o"
+	cd /work/wt/win/tools/lint && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_transport.cpp.o -MF CMakeFiles/tsumugi_lint_core.dir/lsp_transport.cpp.o.d -o CMakeFiles/tsumugi_lint_core.dir/lsp_transport.cpp.o -c /work/wt/win/tools/lint/lsp_transport.cpp
+
+tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_transport.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi_lint_core.dir/lsp_transport.cpp.i"
+	cd /work/wt/win/tools/lint && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/tools/lint/lsp_transport.cpp > CMakeFiles/tsumugi_lint_core.dir/lsp_transport.cpp.i
+
+tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_transport.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi_lint_core.dir/lsp_transport.cpp.s"
+	cd /work/wt/win/tools/lint && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/tools/lint/lsp_transport.cpp -o CMakeFiles/tsumugi_lint_core.dir/lsp_transport.cpp.s
+
+tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_workspace.cpp.o: tools/lint/CMakeFiles/tsumugi_lint_core.dir/flags.make
+tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_workspace.cpp.o: tools/lint/lsp_workspace.cpp
+tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_workspace.cpp.o: tools/lint/CMakeFiles/tsumugi_lint_core.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_11) "Building CXX object tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_workspace.cpp.o"
+	cd /work/wt/win/tools/lint && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_workspace.cpp.o -MF CMakeFiles/tsumugi_lint_core.dir/lsp_workspace.cpp.o.d -o CMakeFiles/tsumugi_lint_core.dir/lsp_workspace.cpp.o -c /work/wt/win/tools/lint/lsp_workspace.cpp
+
+tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_workspace.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/tsumugi_lint_core.dir/lsp_workspace.cpp.i"
+	cd /work/wt/win/tools/lint && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/win/tools/lint/lsp_workspace.cpp > CMakeFiles/tsumugi_lint_core.dir/lsp_workspace.cpp.i
+
+tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_workspace.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/tsumugi_lint_core.dir/lsp_workspace.cpp.s"
+	cd /work/wt/win/tools/lint && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/win/tools/lint/lsp_workspace.cpp -o CMakeFiles/tsumugi_lint_core.dir/lsp_workspace.cpp.s
+
 # Object files for target tsumugi_lint_core
 tsumugi_lint_core_OBJECTS = \
 "CMakeFiles/tsumugi_lint_core.dir/lint_common.cpp.o" \
@@ -160,7 +230,12 @@ tsumugi_lint_core_OBJECTS = \
 "CMakeFiles/tsumugi_lint_core.dir/lint_loops.cpp.o" \
 "CMakeFiles/tsumugi_lint_core.dir/lint_report.cpp.o" \
 "CMakeFiles/tsumugi_lint_core.dir/lint_script.cpp.o" \
-"CMakeFiles/tsumugi_lint_core.dir/lint_tables.cpp.o"
+"CMakeFiles/tsumugi_lint_core.dir/lint_tables.cpp.o" \
+"CMakeFiles/tsumugi_lint_core.dir/lsp_docs.cpp.o" \
+"CMakeFiles/tsumugi_lint_core.dir/lsp_server.cpp.o" \
+"CMakeFiles/tsumugi_lint_core.dir/lsp_text.cpp.o" \
+"CMakeFiles/tsumugi_lint_core.dir/lsp_transport.cpp.o" \
+"CMakeFiles/tsumugi_lint_core.dir/lsp_workspace.cpp.o"
 
 # External object files for target tsumugi_lint_core
 tsumugi_lint_core_EXTERNAL_OBJECTS =
@@ -171,9 +246,14 @@ tools/lint/libtsumugi_lint_core.a: tools/lint/CMakeFiles/tsumugi_lint_core.dir/l
 tools/lint/libtsumugi_lint_core.a: tools/lint/CMakeFiles/tsumugi_lint_core.dir/lint_report.cpp.o
 tools/lint/libtsumugi_lint_core.a: tools/lint/CMakeFiles/tsumugi_lint_core.dir/lint_script.cpp.o
 tools/lint/libtsumugi_lint_core.a: tools/lint/CMakeFiles/tsumugi_lint_core.dir/lint_tables.cpp.o
+tools/lint/libtsumugi_lint_core.a: tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_docs.cpp.o
+tools/lint/libtsumugi_lint_core.a: tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_server.cpp.o
+tools/lint/libtsumugi_lint_core.a: tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_text.cpp.o
+tools/lint/libtsumugi_lint_core.a: tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_transport.cpp.o
+tools/lint/libtsumugi_lint_core.a: tools/lint/CMakeFiles/tsumugi_lint_core.dir/lsp_workspace.cpp.o
 tools/lint/libtsumugi_lint_core.a: tools/lint/CMakeFiles/tsumugi_lint_core.dir/build.make
 tools/lint/libtsumugi_lint_core.a: tools/lint/CMakeFiles/tsumugi_lint_core.dir/link.txt
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_7) "Linking CXX static library libtsumugi_lint_core.a"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/wt/win/CMakeFiles --progress-num=$(CMAKE_PROGRESS_12) "Linking CXX static library libtsumugi_lint_core.a"
 	cd /work/wt/win/tools/lint && $(CMAKE_COMMAND) -P CMakeFiles/tsumugi_lint_core.dir/cmake_clean_target.cmake
 	cd /work/wt/win/tools/lint && $(CMAKE_COMMAND) -E cmake_link_script CMakeFiles/tsumugi_lint_core.dir/link.txt --verbose=$(VERBOSE)
 

@@ -1,0 +1,2 @@
+# Empty dependencies file for fuzz_picture_convert.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,2 @@
+# Empty compiler generated dependencies file for fuzz_player_settings.
+# This may be replaced when dependencies are built.

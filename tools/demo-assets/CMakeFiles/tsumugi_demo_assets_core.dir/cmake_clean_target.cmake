@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "libtsumugi_demo_assets_core.a"
+)

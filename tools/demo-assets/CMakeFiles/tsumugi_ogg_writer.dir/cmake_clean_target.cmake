@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "libtsumugi_ogg_writer.a"
+)
