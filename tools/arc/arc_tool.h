@@ -13,7 +13,8 @@ struct ArcOptions {
   bool compress = false;
   bool fromUtf8 = false;
   bool toUtf8 = false;
-  std::string engine;  // web: the folder of the engine's web form
+  std::string engine;     // web: the folder of the engine's web form
+  bool allFonts = false;  // web: every IPA face, not the gothic alone
   std::vector<std::string> operands;
 };
 

@@ -16,7 +16,7 @@ const char kUsage[] =
     "       tsumugi-arc list [--key K] ARC\n"
     "       tsumugi-arc verify [--key K] ARC\n"
     "       tsumugi-arc bundle GAMEDIR OUT.tar.gz\n"
-    "       tsumugi-arc web [--engine DIR] GAMEDIR OUTDIR\n"
+    "       tsumugi-arc web [--engine DIR] [--all-fonts] GAMEDIR OUTDIR\n"
     "\n"
     "  pack      files and folders (their files, recursively) become members named by file name\n"
     "  unpack    every member into DIR, names written as UTF-8\n"
@@ -61,6 +61,8 @@ int main(int argc, char** argv) {
       options.fromUtf8 = true;
     } else if (a == "--to-utf8" && command == "unpack") {
       options.toUtf8 = true;
+    } else if (a == "--all-fonts" && command == "web") {
+      options.allFonts = true;
     } else if (a == "--engine" && command == "web") {
       if (i + 1 >= argc) return usage("--engine needs a folder");
       options.engine = argv[++i];
