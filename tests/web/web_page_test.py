@@ -7,7 +7,8 @@
    desktop's byte for byte;
 3. a save made in the page is there after a reload: a later run loads it and shows what the
    desktop engine shows after the same save and load;
-4. the real-time page shows the title.
+4. the real-time page shows the title, the first click starts the sound, a click on the title starts
+   the story.
 
 usage: web_page_test.py --engine BUILD/src/tsumugi --arc BUILD/tools/arc/tsumugi-arc
                         --web BUILD/web/src --demo BUILD/demo --work DIR
@@ -261,13 +262,28 @@ def main():
                 shown = time.time() - start
                 break
             time.sleep(0.05)
-        check(shown is not None, "the real-time page shows the title")
+        check(shown is not None, "the real-time page shows the title, the first click starts the sound, a click on the title starts
+   the story.)
         first = page.evaluate("window.tsumugiFirstPictureMs")
         if shown is not None and first:
             print(f"timing: the title's first picture {first / 1000:.2f} s after opening the page "
                   f"(seen in a screenshot after {shown:.2f} s)")
         title = page.evaluate("document.title")
         check(title is not None and not title.startswith("tsumugi: exit"), f"the real-time page still runs ({title})")
+        # The player's first click takes the "click to start" picture away and starts the sound;
+        # once the title's buttons are there (its last fade-in cannot be skipped), a click on the
+        # first one starts the story.
+        page.click(500, 400)
+        check(page.wait_for("!document.getElementById('click-to-start')", 5) is True, "the first click takes the picture away")
+        check(page.wait_for("Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state === 'running'", 5)
+              is True, "the first click starts the sound")
+        time.sleep(max(0.0, 12 - (time.time() - start)))
+        _, _, before = png_pixels(page.screenshot())
+        page.click(500, 470)
+        time.sleep(3)
+        _, _, after = png_pixels(page.screenshot())
+        changed = sum(1 for a, b in zip(before[::4], after[::4]) for i in range(0, len(a), 12) if a[i:i + 3] != b[i:i + 3])
+        check(changed > len(before[::4]) * (len(before[0]) // 12) // 3, f"a click on the title's first button starts the story ({changed} samples changed)")
         site.close()
     finally:
         browser.close()

@@ -19,7 +19,7 @@ const char kUsage[] =
     "       tsumugi-arc build [--key K] [--keep-wav] [--quality Q] [--no-lint] [--quiet] SRC GAMEDIR\n"
     "       tsumugi-arc bundle GAMEDIR OUT.tar.gz\n"
     "       tsumugi-arc bundle --windows [--engine DIR] GAMEDIR OUT.zip\n"
-    "       tsumugi-arc web [--engine DIR] GAMEDIR OUTDIR\n"
+    "       tsumugi-arc web [--engine DIR] [--all-fonts] GAMEDIR OUTDIR\n"
     "\n"
     "  pack      files and folders (their files, recursively) become members named by file name\n"
     "  unpack    every member into DIR, names written as UTF-8\n"
@@ -77,6 +77,8 @@ int main(int argc, char** argv) {
       options.toUtf8 = true;
     } else if (a == "--windows" && command == "bundle") {
       options.windows = true;
+    } else if (a == "--all-fonts" && command == "web") {
+      options.allFonts = true;
     } else if (a == "--engine" && (command == "web" || command == "bundle")) {
       if (i + 1 >= argc) return usage("--engine needs a folder");
       options.engine = argv[++i];

@@ -20,9 +20,15 @@ namespace {
 // The engine's web files, as the web build leaves them (build/web/src/).
 constexpr const char* kEngineFiles[] = {"index.html", "tsumugi-page.js", "tsumugi.js", "tsumugi.wasm"};
 
-// The fonts the page brings, as Debian's fonts-ipafont-gothic installs them. Only the gothic
-// face the engine draws with by default: the others would double the page's size (docs/web.md).
-constexpr const char* kFonts[] = {"/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf"};
+// The fonts the page brings, as Debian's fonts-ipafont packages install them: the gothic face the
+// engine draws with by default; with --all-fonts also the mincho and the proportional faces,
+// which triple the page's size (docs/web.md).
+constexpr const char* kFonts[] = {
+    "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
+    "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf",
+    "/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf",
+    "/usr/share/fonts/opentype/ipafont-mincho/ipamp.ttf",
+};
 
 // The web build's folder: --engine, $TSUMUGI_WEB_ENGINE, or where this build puts it.
 fs::path engineFolder(const ArcOptions& options) {
@@ -114,16 +120,29 @@ int RunWeb(const ArcOptions& options) {
              "'; build it with ./run --web, or name its folder with --engine DIR)");
     return kExitFailed;
   }
+  // OUTDIR's game/ and fonts/ are written afresh: the game must not live there.
+  const fs::path gameReal = fs::weakly_canonical(game, ec);
+  for (const char* part : {"game", "fonts"}) {
+    const fs::path replaced = fs::weakly_canonical(out / part, ec);
+    const auto rel = gameReal.lexically_relative(replaced);
+    if (!rel.empty() && *rel.begin() != "..") {
+      Complain(game.string() + " lies inside " + (out / part).string() + ", which the web site replaces");
+      return kExitFailed;
+    }
+  }
   std::vector<fs::path> files;
   if (!gameFiles(game, files)) return kExitFailed;
   // A fresh copy of the game: files left from an earlier run would be fetched by nobody.
   fs::remove_all(out / "game", ec);
+  fs::remove_all(out / "fonts", ec);
   fs::create_directories(out / "fonts", ec);
   for (const char* name : kEngineFiles) {
     if (!copyFile(engine / name, out / name)) return kExitFailed;
   }
   std::string fonts;
-  for (const char* font : kFonts) {
+  const size_t fontCount = options.allFonts ? std::size(kFonts) : 1;
+  for (size_t i = 0; i < fontCount; ++i) {
+    const char* font = kFonts[i];
     const fs::path from = font;
     if (!copyFile(from, out / "fonts" / from.filename())) return kExitFailed;
     fonts += (fonts.empty() ? "" : ", ") + jsonString(from.filename().string());
@@ -148,6 +167,6 @@ int RunWeb(const ArcOptions& options) {
     Complain("cannot write " + (out / "manifest.json").string());
     return kExitFailed;
   }
-  std::printf("%s: %zu game files, %zu fonts\n", out.string().c_str(), files.size(), std::size(kFonts));
+  std::printf("%s: %zu game files, %zu fonts\n", out.string().c_str(), files.size(), fontCount);
   return kExitOk;
 }
