@@ -1,2 +1,0 @@
-# Empty dependencies file for blend_benchmark.
-# This may be replaced when dependencies are built.

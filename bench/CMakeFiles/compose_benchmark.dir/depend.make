@@ -1,2 +1,0 @@
-# Empty dependencies file for compose_benchmark.
-# This may be replaced when dependencies are built.

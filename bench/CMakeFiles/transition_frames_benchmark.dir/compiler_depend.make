@@ -1,2 +1,0 @@
-# Empty compiler generated dependencies file for transition_frames_benchmark.
-# This may be replaced when dependencies are built.

@@ -1,2 +1,0 @@
-# Empty dependencies file for fuzz_read_flags.
-# This may be replaced when dependencies are built.

@@ -1,2 +1,0 @@
-# Empty dependencies file for tsumugi-debug.
-# This may be replaced when dependencies are built.

@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "libtsumugi_game_debug.a"
-)

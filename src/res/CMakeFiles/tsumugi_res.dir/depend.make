@@ -1,2 +1,0 @@
-# Empty dependencies file for tsumugi_res.
-# This may be replaced when dependencies are built.

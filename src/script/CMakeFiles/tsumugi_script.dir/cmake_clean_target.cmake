@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "libtsumugi_script.a"
-)

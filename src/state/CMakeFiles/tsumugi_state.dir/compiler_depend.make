@@ -1,2 +1,0 @@
-# Empty compiler generated dependencies file for tsumugi_state.
-# This may be replaced when dependencies are built.

@@ -1,5 +1,0 @@
-if(EXISTS "/work/wt/win/tests/test_audio[1]_tests.cmake")
-  include("/work/wt/win/tests/test_audio[1]_tests.cmake")
-else()
-  add_test(test_audio_NOT_BUILT test_audio_NOT_BUILT)
-endif()

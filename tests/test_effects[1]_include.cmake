@@ -1,5 +1,0 @@
-if(EXISTS "/work/wt/win/tests/test_effects[1]_tests.cmake")
-  include("/work/wt/win/tests/test_effects[1]_tests.cmake")
-else()
-  add_test(test_effects_NOT_BUILT test_effects_NOT_BUILT)
-endif()

@@ -1,5 +1,0 @@
-if(EXISTS "/work/wt/win/tests/test_message[1]_tests.cmake")
-  include("/work/wt/win/tests/test_message[1]_tests.cmake")
-else()
-  add_test(test_message_NOT_BUILT test_message_NOT_BUILT)
-endif()

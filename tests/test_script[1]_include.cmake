@@ -1,5 +1,0 @@
-if(EXISTS "/work/wt/win/tests/test_script[1]_tests.cmake")
-  include("/work/wt/win/tests/test_script[1]_tests.cmake")
-else()
-  add_test(test_script_NOT_BUILT test_script_NOT_BUILT)
-endif()
