@@ -9,6 +9,10 @@ packages=(
   libsdl2-dev libimgui-dev libfreetype-dev libfontconfig-dev fonts-ipafont-gothic fonts-ipafont-mincho
   libvorbis-dev libmpg123-dev libsndfile1-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev libpng-dev
+  # tools (the language server of tsumugi-lint)
+  nlohmann-json3-dev
+  # speech for players who read with help (speech-dispatcher's client, loaded when switched on)
+  libspeechd2
   # tests, fuzzing, benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev zlib1g-dev libclang-rt-14-dev
   libmp3lame-dev
@@ -18,12 +22,16 @@ packages=(
   xvfb xauth xdotool openbox x11-apps x11-utils
   # demo assets
   espeak-ng
+  # the editor grammar's test (node modules below)
+  nodejs
   # install tree, man pages, .deb (dpkg-shlibdeps), the clean-system test of the bundle and the .deb
   python3 dpkg-dev debootstrap
   # the web form: Debian's Emscripten and the browser its test drives (the libraries it links
   # come from Debian's source packages: apt-get source needs dpkg-dev, above)
   emscripten chromium
 )
+# Debian's npm is a package of its own; a node from elsewhere brings its own npm.
+if ! command -v npm >/dev/null; then packages+=(npm); fi
 
 # The web form's libraries are built from Debian's source packages (cmake/third_party.cmake):
 # apt-get source needs a deb-src entry for the suite the machine runs.
@@ -46,10 +54,22 @@ for p in "${packages[@]}"; do
   fi
 done
 
+# The editor grammar's test needs vscode-textmate and vscode-oniguruma from npm
+# (tests/editors/package-lock.json); only what is missing, and a failure only skips that test.
+install_node_modules() {
+  local dir
+  dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/tests/editors"
+  if command -v npm >/dev/null && [ ! -d "$dir/node_modules/vscode-textmate" ]; then
+    echo "install-deps: installing the node modules of tests/editors"
+    (cd "$dir" && npm ci --no-audit --no-fund --silent) || echo "install-deps: npm failed; the grammar test will be skipped"
+  fi
+}
+
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 if [ ${#missing[@]} -eq 0 ]; then
   if [ $need_update = 1 ]; then $SUDO apt-get update -qq; fi
+  install_node_modules
   exit 0
 fi
 
@@ -57,3 +77,4 @@ echo "install-deps: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+install_node_modules
