@@ -56,9 +56,6 @@ for p in "${packages[@]}"; do
   fi
 done
 
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-
 # The editor grammar's test needs vscode-textmate and vscode-oniguruma from npm
 # (tests/editors/package-lock.json); only what is missing, and a failure only skips that test.
 install_node_modules() {
@@ -70,6 +67,8 @@ install_node_modules() {
   fi
 }
 
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 if [ ${#missing[@]} -eq 0 ]; then
   if [ $need_update = 1 ]; then $SUDO apt-get update -qq; fi
   install_node_modules

@@ -262,8 +262,7 @@ def main():
                 shown = time.time() - start
                 break
             time.sleep(0.05)
-        check(shown is not None, "the real-time page shows the title, the first click starts the sound, a click on the title starts
-   the story.)
+        check(shown is not None, "the real-time page shows the title")
         first = page.evaluate("window.tsumugiFirstPictureMs")
         if shown is not None and first:
             print(f"timing: the title's first picture {first / 1000:.2f} s after opening the page "
