@@ -5,6 +5,7 @@
 
 #include "app/handler_list.h"
 #include "app/mouse.h"
+#include "app/nva_window.h"
 #include "effects/transition_cross.h"
 
 namespace {
@@ -105,8 +106,20 @@ uint8_t CCharProfile::EventProc() {
   return 0;
 }
 
-int32_t CCharProfile::WndProc(platform::Window*, uint32_t message, WParam, LParam) {
-  if (m_link.IsBusy() || m_exitStep != 0) return 0;
+int32_t CCharProfile::WndProc(platform::Window*, uint32_t message, WParam wParam, LParam) {
+  const bool ready = !m_link.IsBusy() && m_exitStep == 0;
+  // Without a mouse (the keyboard, a game controller), a key pressed while no fade runs: on the
+  // menu the arrows move the pointer onto the next button that way; Enter is a left click where
+  // the pointer is.
+  if (message == WM_KEYDOWN || message == WM_KEYUP) {
+    const WParam key = m_keys.Released(message, wParam, ready);
+    if (key == VK_RETURN) return WndProc(nullptr, WM_LBUTTONUP, 0, 0);
+    if (key != 0 && m_state == kMenu)
+      StepPointerByArrow(m_services.window ? m_services.window->Handle() : nullptr, key,
+                         {&CCharProfile::HitTest, [](int32_t) { return true; }});
+    return 0;
+  }
+  if (!ready) return 0;
   const int32_t x = static_cast<int32_t>(theMouse().X()), y = static_cast<int32_t>(theMouse().Y());
   switch (message) {
     case WM_MOUSEMOVE: {

@@ -1,5 +1,6 @@
 // CCharProfile: the character profile screen — seven character buttons opening their profile
-// pages "b01.bmp" … "b07.bmp", and the exit back to the title picture.
+// pages "b01.bmp" … "b07.bmp", and the exit back to the title picture; the arrow keys and Enter
+// (a controller's D-pad and A) reach them without a mouse.
 #pragma once
 #include <cstdint>
 
@@ -9,6 +10,7 @@
 #include "app/wait_link.h"
 #include "graphics/surface.h"
 #include "screens/extra_mode.h"
+#include "screens/keyboard_pointer.h"
 
 class CCharProfile : public CTask, public CNamedObject {
  public:
@@ -55,4 +57,5 @@ class CCharProfile : public CTask, public CNamedObject {
   int32_t m_state = kMenu;
   int32_t m_item = kNone;
   int32_t m_exitStep = 0;
+  KeyPresses m_keys;
 };

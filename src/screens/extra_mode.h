@@ -10,6 +10,7 @@
 #include "app/task_list.h"
 #include "app/wait_link.h"
 #include "graphics/surface.h"
+#include "screens/keyboard_pointer.h"
 
 class CArchive;
 class CGameData;
@@ -136,8 +137,6 @@ class CExtraMode : public CTask, public CNamedObject {
   const ExtraModeServices& Services() const { return m_services; }
   CDirectDrawSurface* BackBuffer() { return m_services.backBuffer; }
   void PlayBgm(const char* name);
-  // The pointer onto the nearest other active area in a direction (dx, dy of −1, 0, 1).
-  void StepPointer(int32_t dx, int32_t dy);
 
   CDirectDrawSurface m_background;
   CDirectDrawSurface m_sheet;
@@ -158,6 +157,7 @@ class CExtraMode : public CTask, public CNamedObject {
   int32_t m_hovered = -1;
   int32_t m_page = 0;
   int32_t m_pageCount = 1;
+  KeyPresses m_keys;
 };
 
 // Pages that `entries` fill at `perPage` a page, at least one.

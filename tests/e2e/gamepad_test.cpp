@@ -130,4 +130,61 @@ TEST(Gamepad, TheDpadMovesOntoAnExtraScreensEntryAndAPlaysItBLeaves) {
   }
 }
 
+TEST(Gamepad, TheProfilesButtonsAreReachedByTheDpadAndArrowsAOpensAPageBLeaves) {
+  using namespace extras;
+  TestGame g;
+  Build(g, GameSetup{});
+  const int t = kTitleReady;
+  // The buttons' centres: b02 and b03 in the left column, b06 and b07 in the right one.
+  const Point second{250, 290}, third{250, 380}, sixth{550, 290}, seventh{550, 380};
+  auto at = [](int frame, const std::string& event) { return std::to_string(frame) + " " + event + "\n"; };
+  // A on the title's profile button opens the screen, where the pointer rests below the buttons.
+  std::string in = Line(t, "move", kProfileButton[0], kProfileButton[1]) + at(t + 2, "pad a") +
+                   // During the fade in, the pointer onto b07 and A: taken, they would light it
+                   // and open its page; then the D-pad, which would move onto b07 from below.
+                   Line(t + 5, "move", seventh.x, seventh.y) + at(t + 6, "pad a") +
+                   Line(t + 8, "move", kProfileButton[0], kProfileButton[1]) + at(t + 9, "pad dpup") +
+                   // The pointer from below onto b07, then left, up and right: b03, b02, b06.
+                   at(t + 50, "key up") + at(t + 56, "pad dpleft") + at(t + 62, "pad dpup") +
+                   at(t + 68, "pad dpright") + at(t + 74, "pad a") +
+                   // On the page the arrows have nothing to reach; Enter goes back to the menu.
+                   at(t + 118, "pad dpdown") + at(t + 124, "key enter") +
+                   // Down onto b07, A shows it, B back to the menu and B again to the title.
+                   at(t + 165, "pad dpdown") + at(t + 170, "pad a") + at(t + 208, "pad b") + at(t + 246, "pad b");
+  const std::vector<int> shots = {t + 45, t + 72, t + 115, t + 160, t + 168, t + 205, t + 243, t + 290};
+  Outcome r = extras::Play(g, in, shots, t + 291, false);
+  ASSERT_EQ(r.shots.size(), shots.size()) << r.err;
+  ExpectColours(r, {
+      {0, {400, 20}, kProfileBack, "the menu is up; A in its fade opened nothing"},
+      {0, seventh, kProfileNormal, "neither the pointer nor the D-pad in the fade lit b07"},
+      {1, sixth, kProfileLit, "up, left, up and right end on b06"},
+      {1, second, kProfileNormal, "the button left is no longer lit"},
+      {1, seventh, kProfileNormal, "nor the first one reached"},
+      {2, {400, 20}, ProfilePage(6), "A shows b06.bmp"},
+      {3, {400, 20}, kProfileBack, "Enter on the page: back to the menu"},
+      {3, sixth, kProfileLit, "with b06 still lit"},
+      {3, seventh, kProfileNormal, "the D-pad on the page moved nothing"},
+      {4, seventh, kProfileLit, "down onto b07"},
+      {4, sixth, kProfileNormal, "b06 no longer lit"},
+      {4, third, kProfileNormal, "the left column untouched"},
+      {5, {400, 20}, ProfilePage(7), "A shows b07.bmp"},
+      {6, {400, 20}, kProfileBack, "B on the page: back to the menu"},
+      {7, {400, 20}, kTitle, "B on the menu leaves for the title"},
+  });
+  // The keys alone: up the right column onto b05, right (up the diagonal) onto the exit,
+  // Enter leaves.
+  const Point fifth{550, 200};
+  r = extras::Play(g,
+                   Line(t, "move", kProfileButton[0], kProfileButton[1]) + at(t + 2, "key enter") +
+                       at(t + 50, "key up") + at(t + 53, "key up") + at(t + 56, "key up") +
+                       at(t + 59, "key right") + at(t + 65, "key enter"),
+                   {t + 58, t + 62, t + 105}, t + 106, false);
+  ASSERT_EQ(r.shots.size(), 3u) << r.err;
+  ExpectColours(r, {
+      {0, fifth, kProfileLit, "three steps up: b05"},
+      {1, fifth, kProfileNormal, "b05 left for the exit"},
+      {1, {400, 20}, kProfileBack, "still on the menu"},
+      {2, {400, 20}, kTitle, "Enter on the exit leaves for the title"},
+  });
+}
 }  // namespace
