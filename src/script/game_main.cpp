@@ -27,9 +27,6 @@ CGameMain::CGameMain() : CTask("CGameMain::EventProc"), CNamedObject("CGameMain"
 CGameMain::~CGameMain() {
   // The game data may already be gone: the application deletes its components in its own order.
   if (m_services.tasks && IsLinked()) m_services.tasks->Unlink(this);
-  // The weather may outlive the scene: it lets go of the scene's text guard.
-  for (int kind = 0; kind < 3; ++kind)
-    if (CWeatherEffect* effect = EffectOf(m_services.weather, kind)) effect->SetGuard(nullptr);
 }
 
 void CGameMain::SetServices(GameMainServices services) {
