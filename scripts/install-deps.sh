@@ -29,6 +29,8 @@ packages=(
   # the web form: Debian's Emscripten and the browser its test drives (the libraries it links
   # come from Debian's source packages: apt-get source needs dpkg-dev, above)
   emscripten chromium
+  # the Windows form: Debian's MinGW-w64 and, for its test, Wine
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine64
 )
 # Debian's npm is a package of its own; a node from elsewhere brings its own npm.
 if ! command -v npm >/dev/null; then packages+=(npm); fi

@@ -13,14 +13,15 @@ struct ArcOptions {
   bool compress = false;
   bool fromUtf8 = false;
   bool toUtf8 = false;
+  std::string engine;     // web: the folder of the engine's web form; bundle --windows: of tsumugi.exe
+  bool allFonts = false;  // web: every IPA face, not the gothic alone
+  bool windows = false;  // bundle --windows: a .zip for Windows
   bool toPng = false;     // unpack: the engine's pictures as PNG
   bool keyGiven = false;  // build: --key given (else the source's tsumugi.ini decides)
   bool keepWav = false;   // build
   bool noLint = false;    // build
   bool quiet = false;     // build
   float quality = 0.4f;   // build: Vorbis quality of encoded WAVE files
-  std::string engine;     // web: the folder of the engine's web form
-  bool allFonts = false;  // web: every IPA face, not the gothic alone
   std::vector<std::string> operands;
 };
 

@@ -18,6 +18,7 @@ const char kUsage[] =
     "       tsumugi-arc verify [--key K] ARC\n"
     "       tsumugi-arc build [--key K] [--keep-wav] [--quality Q] [--no-lint] [--quiet] SRC GAMEDIR\n"
     "       tsumugi-arc bundle GAMEDIR OUT.tar.gz\n"
+    "       tsumugi-arc bundle --windows [--engine DIR] GAMEDIR OUT.zip\n"
     "       tsumugi-arc web [--engine DIR] [--all-fonts] GAMEDIR OUTDIR\n"
     "\n"
     "  pack      files and folders (their files, recursively) become members named by file name\n"
@@ -29,7 +30,7 @@ const char kUsage[] =
     "            to Ogg Vorbis, the six archives, tsumugi.ini and Movie/; only what changed is\n"
     "            converted again; then the game is linted and the findings printed\n"
     "  bundle    the game, the engine, its libraries and fonts in one archive players unpack and\n"
-    "            start with ./play\n"
+    "            start with ./play; --windows: a .zip with tsumugi.exe, started by opening it\n"
     "  web       a static web site playing GAMEDIR in a browser (docs/web.md)\n"
     "  --key K       table key (default: the engine's built-in key)\n"
     "  --compress    LZSS-compress every member\n"
@@ -74,6 +75,13 @@ int main(int argc, char** argv) {
       options.fromUtf8 = true;
     } else if (a == "--to-utf8" && command == "unpack") {
       options.toUtf8 = true;
+    } else if (a == "--windows" && command == "bundle") {
+      options.windows = true;
+    } else if (a == "--all-fonts" && command == "web") {
+      options.allFonts = true;
+    } else if (a == "--engine" && (command == "web" || command == "bundle")) {
+      if (i + 1 >= argc) return usage("--engine needs a folder");
+      options.engine = argv[++i];
     } else if (a == "--to-png" && command == "unpack") {
       options.toPng = true;
     } else if (a == "--keep-wav" && command == "build") {
@@ -87,11 +95,6 @@ int main(int argc, char** argv) {
       options.quality = i + 1 < argc ? std::strtof(argv[++i], &end) : 0;
       if (!end || *end || options.quality < -0.1f || options.quality > 1.0f)
         return usage("--quality needs a number from -0.1 to 1");
-    } else if (a == "--all-fonts" && command == "web") {
-      options.allFonts = true;
-    } else if (a == "--engine" && command == "web") {
-      if (i + 1 >= argc) return usage("--engine needs a folder");
-      options.engine = argv[++i];
     } else if (a == "--") {
       for (++i; i < argc; ++i) options.operands.emplace_back(argv[i]);
     } else if (a.size() > 1 && a[0] == '-') {
