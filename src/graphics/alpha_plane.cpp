@@ -1,6 +1,10 @@
 // AlphaPlane: allocation with spare rows, fills, copies and the plane-to-plane blit.
 #include "graphics/alpha_plane.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstring>
 #include <new>
@@ -96,13 +100,23 @@ int AlphaPlane::Blit(int dx, int dy, int w, int h, const AlphaPlane& source, int
       std::memmove(d, s, static_cast<size_t>(w));
       continue;
     }
-    // Four bytes at a time over the first multiple-of-4 span, then byte by byte.
-    int n4 = w & ~3;
+    // A saturating byte add: sixteen bytes a step where SSE2 is there (on WebAssembly through
+    // its SIMD, whose compiler does not find the saturating add in the plain loop), unless the
+    // row overlaps itself; the rest byte by byte.
     int x = 0;
-    for (; x < n4; x += 4) {
-      for (int k = 0; k < 4; ++k) d[x + k] = static_cast<uint8_t>(std::min(255, d[x + k] + s[x + k]));
+#if defined(__SSE2__)
+    if (d == s || s + w <= d || d + w <= s) {
+      for (; x + 16 <= w; x += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_adds_epu8(a, b));
+      }
     }
-    for (; x < w; ++x) d[x] = static_cast<uint8_t>(std::min(255, d[x] + s[x]));
+#endif
+    for (; x < w; ++x) {
+      const unsigned sum = static_cast<unsigned>(d[x]) + s[x];
+      d[x] = static_cast<uint8_t>(sum > 255u ? 255u : sum);
+    }
   }
   return 0;
 }

@@ -202,6 +202,40 @@ TEST(AlphaPlane, BlitClipsCopiesAndSaturates) {
   EXPECT_EQ(2, d.AllocateFromData(2, 3, bottomUp, 5));
 }
 
+// The saturating add sixteen bytes a step (where SSE2 is there) and byte by byte give the same
+// bytes: wide rows whose widths are not multiples of 16, and a plane added onto itself, with
+// the rows overlapping (byte by byte, in order) or not.
+TEST(AlphaPlane, SaturatingBlitOfWideRowsAndOfThePlaneItself) {
+  auto expected = [](const std::vector<uint8_t>& d0, const std::vector<uint8_t>& s0, int w, int dx, int sx) {
+    std::vector<uint8_t> d = d0;
+    const std::vector<uint8_t>& s = &d0 == &s0 ? d : s0;
+    for (int x = 0; x < w; ++x) d[dx + x] = static_cast<uint8_t>(std::min(255, d[dx + x] + s[sx + x]));
+    return d;
+  };
+  for (int w : {15, 16, 17, 33, 800}) {
+    SCOPED_TRACE(w);
+    AlphaPlane a, b;
+    ASSERT_EQ(0, a.Allocate(w + 8, 1));
+    ASSERT_EQ(0, b.Allocate(w + 8, 1));
+    std::vector<uint8_t> da(w + 8), db(w + 8);
+    for (int x = 0; x < w + 8; ++x) {
+      da[x] = static_cast<uint8_t>(x * 37 + 11);
+      db[x] = static_cast<uint8_t>(x * 91 + 200);
+    }
+    std::copy(da.begin(), da.end(), a.RowTable(0));
+    std::copy(db.begin(), db.end(), b.RowTable(0));
+    ASSERT_EQ(0, a.Blit(3, 0, w, 1, b, 5, 0, 1));
+    EXPECT_EQ(std::vector<uint8_t>(a.RowTable(0), a.RowTable(0) + w + 8), expected(da, db, w, 3, 5));
+    // Onto itself, shifted by 3 (the rows overlap) and in place.
+    std::copy(da.begin(), da.end(), a.RowTable(0));
+    ASSERT_EQ(0, a.Blit(3, 0, w, 1, a, 0, 0, 1));
+    EXPECT_EQ(std::vector<uint8_t>(a.RowTable(0), a.RowTable(0) + w + 8), expected(da, da, w, 3, 0));
+    std::copy(da.begin(), da.end(), a.RowTable(0));
+    ASSERT_EQ(0, a.Blit(0, 0, w, 1, a, 0, 0, 1));
+    EXPECT_EQ(std::vector<uint8_t>(a.RowTable(0), a.RowTable(0) + w + 8), expected(da, da, w, 0, 0));
+  }
+}
+
 // A save's thumbnail loads a mask picture smaller than the screen into a surface's plane: the
 // alpha copy draws only where the plane is, never reading past its rows.
 TEST(Blt, AlphaCopyClipsToASmallerPlane) {
