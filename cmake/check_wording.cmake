@@ -12,7 +12,7 @@ list(APPEND files ${SOURCE_DIR}/README.md ${SOURCE_DIR}/CMakeLists.txt ${SOURCE_
 set(pattern "[Tt][Hh][Ee] [Oo][Rr][Ii][Gg][Ii][Nn][Aa][Ll]([^Ss]|$)|[Oo][Rr][Ii][Gg][Ii][Nn][Aa][Ll]'[Ss]")
 set(faults "")
 foreach(file ${files})
-  if(NOT EXISTS ${file} OR IS_DIRECTORY ${file})
+  if(NOT EXISTS ${file} OR IS_DIRECTORY ${file} OR file MATCHES "/node_modules/")
     continue()
   endif()
   file(STRINGS ${file} hits REGEX "${pattern}")
