@@ -73,7 +73,10 @@ int CDraw::Init(platform::Window* window, int width, int height, int fullScreen,
     manager.CreateSurface(m_backBuffer, width, height, memoryType);
   }
   m_backBuffer.SetBackBuffer(1);
-  m_backBuffer.SetPaintHandler([this] { Flip(); });
+  // A repaint between frames shows the picture again; the frame's wait belongs to its own step.
+  m_backBuffer.SetPaintHandler([this] {
+    if (!m_presentSuppressed) Present();
+  });
   Register(window, static_cast<CDisplayMode*>(this));
   Register(window, &m_backBuffer);
   SetFrameRate(30);

@@ -31,6 +31,8 @@ class CDraw : public CTask, public CDisplayMode {
   int32_t WndProc(platform::Window* window, uint32_t message, WParam wParam, LParam lParam) override;
 
   void SetFrameRate(uint32_t fps) { m_timer.SetFrameRate(fps); }
+  // The next frame has work at once (the script goes on): the coming Flip does not wait.
+  void AskNextFrameAtOnce() { m_timer.AskNextFrameAtOnce(); }
   FrameTimer& Timer() { return m_timer; }
   void SetPresentSuppressed(int on) { m_presentSuppressed = on; }
   int PresentSuppressed() const { return m_presentSuppressed; }

@@ -135,6 +135,14 @@ void PumpDeviceEvents() {
   if (state().sdlVideo) PumpSdlEvents();
 }
 
+void WaitDeviceEventFor(uint32_t ms) {
+  if (state().sdlVideo) {
+    WaitSdlEventFor(ms);
+  } else {
+    Sleep(ms);
+  }
+}
+
 void WaitDeviceEvent() {
   if (state().sdlVideo) {
     WaitSdlEvent();

@@ -124,6 +124,8 @@ int32_t CGameMain::StartGame(const char* script) {
     m_services.drawer->killed = 0;
     m_services.tasks->Insert(m_services.drawer, CTaskList::kMessageWindow);
   }
+  // The script starts in the next frame procedure: nothing waits before it.
+  if (m_services.nextFrameAtOnce) m_services.nextFrameAtOnce();
   return 1;
 }
 
