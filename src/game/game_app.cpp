@@ -112,6 +112,7 @@ bool CGameApp::InitDevices(int32_t surfaceMemory, int32_t useDib) {
   m_draw->Init(m_window.Handle(), m_screenWidth, m_screenHeight, 0, surfaceMemory, useDib);
   m_draw->SetFrameSource([this] { return FrameNumber(); });
   for (const auto& shot : commandLine().screenshots) m_draw->AddScreenshot(shot.frame, shot.path);
+  m_transitions->SetDraw(m_draw.get());
   m_movieStream->SetDraw(m_draw.get());
   m_movieMci->SetDraw(m_draw.get());
   return true;

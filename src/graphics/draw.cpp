@@ -80,6 +80,7 @@ int CDraw::Init(platform::Window* window, int width, int height, int fullScreen,
   Register(window, static_cast<CDisplayMode*>(this));
   Register(window, &m_backBuffer);
   SetFrameRate(30);
+  m_timer.waitOut = [this](uint32_t ms, bool atOnce) { return WaitOut(ms, atOnce); };
   if (fullScreen) SetFullScreen(fullScreen);
   m_backup.CreateDib(width, height);
   return 1;
@@ -114,6 +115,33 @@ uint8_t CDraw::Flip() {
   TakeDueScreenshots();
   m_timer.Step();
   return 0;
+}
+
+bool CDraw::WaitOut(uint32_t ms, bool atOnce) {
+  if (!m_inBetween || atOnce || m_presentSuppressed || m_windowPicture || m_backBuffer.PixelFormatCode() == 0 ||
+      platform::display().IsHeadless()) {
+    return platform::WaitOutFrame(ms, atOnce);
+  }
+  // Input taken or queued already ends the wait before anything is drawn.
+  if (platform::WaitOutFrame(0, false)) return true;
+  const uint32_t end = timeGetTime() + ms;
+  bool shown = false;
+  uint32_t last = 0;
+  for (;;) {
+    const uint32_t now = timeGetTime();
+    const int32_t left = static_cast<int32_t>(end - now);
+    if (left <= 0) return false;
+    uint32_t at = 0;
+    if (!m_inBetween || !m_inBetween->NextChange(at)) return platform::WaitOutFrame(static_cast<uint32_t>(left), false);
+    // The first change after the frame's own picture is shown at once, the next ones a refresh apart.
+    if (shown && static_cast<int32_t>(at - (last + kRefreshMs)) < 0) at = last + kRefreshMs;
+    if (static_cast<int32_t>(at - end) >= 0) return platform::WaitOutFrame(static_cast<uint32_t>(left), false);
+    if (static_cast<int32_t>(at - now) > 0 && platform::WaitOutFrame(at - now, false)) return true;
+    m_inBetween->DrawNow();
+    Present();
+    last = timeGetTime();
+    shown = true;
+  }
 }
 
 void CDraw::ShowInWindow(CDirectDrawSurface* picture, bool changed) {

@@ -46,7 +46,7 @@ void FrameTimer::Step() {
     busyRing[counter & 31] = busy;
     lateFlag = 0;
     yielded = true;
-    if (platform::WaitOutFrame(frameMs - busy, atOnce)) {
+    if (waitOut ? waitOut(frameMs - busy, atOnce) : platform::WaitOutFrame(frameMs - busy, atOnce)) {
       deadline = timeGetTime();
       return;
     }

@@ -1,6 +1,7 @@
 // FrameTimer: paces the frames (30 per second by default in the engine) on the platform clock.
 #pragma once
 #include <cstdint>
+#include <functional>
 
 struct FrameTimer {
   // Frames in a row that may begin at once before one waits out its time again: a script that
@@ -22,6 +23,9 @@ struct FrameTimer {
   bool yielded = false;        // a Step waited, or began the next frame at once on purpose
   bool atOnceAsked = false;    // the next Step begins the next frame at once
   uint32_t framesAtOnce = 0;   // Steps in a row that did so
+  // How the rest of a frame is waited out (ms, next frame at once) -> ended early; unset:
+  // platform::WaitOutFrame.
+  std::function<bool(uint32_t ms, bool atOnce)> waitOut;
 
   // Restarts pacing at fps (0: unlimited) from now.
   void SetFrameRate(uint32_t framesPerSecond);

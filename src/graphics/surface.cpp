@@ -158,6 +158,7 @@ int CDirectDrawSurface::GetHeight() const { return m_format != 0 ? m_desc.height
 int CDirectDrawSurface::GetPitch() const { return m_format != 0 ? m_desc.pitch : m_pitch; }
 
 void CDirectDrawSurface::AddDirtyRect(int left, int top, int right, int bottom) {
+  ++m_dirtyGeneration;
   if (!IsDirty()) {
     m_dirty = Rect{left, top, right, bottom};
     return;

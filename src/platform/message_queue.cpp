@@ -14,6 +14,9 @@ std::deque<Message>& queue() {
   return q;
 }
 
+// Prompt input has been taken from the queue since the last frame's wait.
+bool g_promptTaken = false;
+
 }  // namespace
 
 void QueueMessage(const Message& m) { queue().push_back(m); }
@@ -42,6 +45,7 @@ bool GetMessage(Message& out) {
   }
   out = queue().front();
   queue().pop_front();
+  if (IsPromptInput(out)) g_promptTaken = true;
   return out.message != WM_QUIT;
 }
 
@@ -106,7 +110,11 @@ bool WaitOutFrame(uint32_t ms, bool nextAtOnce) {
     Sleep(ms);
     return false;
   }
-  if (nextAtOnce) return true;
+  // A frame that took prompt input reacts to it in its second pass: the next frame shows the
+  // answer at once.
+  const bool taken = g_promptTaken;
+  g_promptTaken = false;
+  if (nextAtOnce || taken) return true;
   const uint32_t start = timeGetTime();
   for (;;) {
     PumpDeviceEvents();

@@ -92,7 +92,9 @@ bool IsPromptInput(const Message& msg);
 // Waits out the rest of a frame, `ms` milliseconds, gathering device events into the queue
 // meanwhile; true when the wait ended early (the next frame then counts its time from now). On
 // a real clock the wait ends as soon as prompt input is queued or arrives, and does not begin
-// at all when `nextAtOnce` says that the next frame has work at once. On the virtual clock a
+// at all when prompt input was taken from the queue since the last wait (the frame's second
+// pass answers it, the next frame shows the answer) or when `nextAtOnce` says that the next
+// frame has work at once. On the virtual clock a
 // frame always lasts its whole time: headless runs count their time in frames (frame F is at
 // F / 30 s), and scripted input belongs to frames, not to moments.
 bool WaitOutFrame(uint32_t ms, bool nextAtOnce);
