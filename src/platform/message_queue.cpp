@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "platform/clock.h"
+#include "platform/display.h"
 #include "platform/message_queue_internal.h"
 #include "platform/window.h"
 
@@ -16,10 +17,20 @@ std::deque<Message>& queue() {
 
 // Prompt input has been taken from the queue since the last frame's wait.
 bool g_promptTaken = false;
+bool g_waited = false;
 
 }  // namespace
 
 void QueueMessage(const Message& m) { queue().push_back(m); }
+
+bool StartUpOver() { return g_waited; }
+
+void NoteWaiting() {
+  if (g_waited) return;
+  g_waited = true;
+  // The first picture with what waited for it (the menu strip).
+  requestDisplayRedraw();
+}
 
 void QueuePointerMove(const Message& m) {
   auto& q = queue();
@@ -115,6 +126,7 @@ bool WaitOutFrame(uint32_t ms, bool nextAtOnce) {
   const bool taken = g_promptTaken;
   g_promptTaken = false;
   if (nextAtOnce || taken) return true;
+  NoteWaiting();
   const uint32_t start = timeGetTime();
   for (;;) {
     PumpDeviceEvents();

@@ -144,6 +144,7 @@ void WaitDeviceEventFor(uint32_t ms) {
 }
 
 void WaitDeviceEvent() {
+  NoteWaiting();
   if (state().sdlVideo) {
     WaitSdlEvent();
   } else {
