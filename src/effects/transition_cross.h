@@ -20,6 +20,7 @@ class CTransitionCross : public CTransition, public CInBetween {
 
   bool NextChange(uint32_t& at) override;
   void DrawNow() override;
+  bool AtStart() const override { return m_drawnStep == 0; }
 
  protected:
   bool DrawStep(int32_t n) override;

@@ -111,7 +111,11 @@ void CDraw::Present() {
 }
 
 uint8_t CDraw::Flip() {
-  if (!m_presentSuppressed) Present();
+  // A frame whose successor begins at once (the script goes on) leaves its picture to that
+  // frame's present on a real display: it would be seen for a moment only. Its changes stay in
+  // the dirty rectangle; screenshots and headless presents are as for any frame.
+  const bool passOn = m_timer.NextFrameAtOnce() && !platform::display().IsHeadless();
+  if (!m_presentSuppressed && !passOn) Present();
   TakeDueScreenshots();
   m_timer.Step();
   return 0;
@@ -126,15 +130,16 @@ bool CDraw::WaitOut(uint32_t ms, bool atOnce) {
   if (platform::WaitOutFrame(0, false)) return true;
   const uint32_t end = timeGetTime() + ms;
   bool shown = false;
-  uint32_t last = 0;
+  uint32_t last = timeGetTime();
   for (;;) {
     const uint32_t now = timeGetTime();
     const int32_t left = static_cast<int32_t>(end - now);
     if (left <= 0) return false;
     uint32_t at = 0;
     if (!m_inBetween || !m_inBetween->NextChange(at)) return platform::WaitOutFrame(static_cast<uint32_t>(left), false);
-    // The first change after the frame's own picture is shown at once, the next ones a refresh apart.
-    if (shown && static_cast<int32_t>(at - (last + kRefreshMs)) < 0) at = last + kRefreshMs;
+    // A refresh period after the last picture shown (the frame's own or one between), but the
+    // first change of a run that has just shown its starting picture at once.
+    if ((shown || !m_inBetween->AtStart()) && static_cast<int32_t>(at - (last + kRefreshMs)) < 0) at = last + kRefreshMs;
     if (static_cast<int32_t>(at - end) >= 0) return platform::WaitOutFrame(static_cast<uint32_t>(left), false);
     if (static_cast<int32_t>(at - now) > 0 && platform::WaitOutFrame(at - now, false)) return true;
     m_inBetween->DrawNow();

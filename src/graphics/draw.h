@@ -17,8 +17,9 @@
 const char* DisplayMessageName(uint32_t message);
 
 // A picture that moves on with time between frames (a running cross-fade). While a frame waits,
-// CDraw shows it again as it is at the moment: as soon as it has changed, then at most once a
-// refresh period, until the next frame. Headless displays show nothing between frames.
+// CDraw shows it again as it is at the moment, a refresh period after the last picture shown
+// (the first change of a run that has just begun at once), until the next frame. Headless
+// displays show nothing between frames.
 class CInBetween {
  public:
   virtual ~CInBetween() = default;
@@ -27,6 +28,8 @@ class CInBetween {
   virtual bool NextChange(uint32_t& at) = 0;
   // Draws the picture of this moment into the back buffer.
   virtual void DrawNow() = 0;
+  // Whether the picture drawn last is the run's first (the screen as it was before the run).
+  virtual bool AtStart() const = 0;
 };
 
 class CDraw : public CTask, public CDisplayMode {

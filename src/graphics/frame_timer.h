@@ -32,6 +32,8 @@ struct FrameTimer {
   // Asks that the next Step does not wait: the frame after it has work at once (the script
   // goes on). Honoured for up to kMaxFramesAtOnce Steps in a row.
   void AskNextFrameAtOnce() { atOnceAsked = true; }
+  // Whether the coming Step will begin the next frame at once.
+  bool NextFrameAtOnce() const { return atOnceAsked && fps != 0 && framesAtOnce < kMaxFramesAtOnce; }
   // After each present: records the time and waits out the rest of the frame
   // (platform::WaitOutFrame: on a real clock prompt input ends the wait, and a frame asked for
   // at once does not wait; the next frame's time then counts from the end of the wait). An
