@@ -53,6 +53,7 @@ class CDraw : public CTask, public CDisplayMode {
   void SetPresentSuppressed(int on) { m_presentSuppressed = on; }
   // The picture shown between frames while it runs (null: none); Drop forgets it if it is `source`.
   void SetInBetween(CInBetween* source) { m_inBetween = source; }
+  CInBetween* InBetweenSource() const { return m_inBetween; }
   void DropInBetween(CInBetween* source) {
     if (m_inBetween == source) m_inBetween = nullptr;
   }
