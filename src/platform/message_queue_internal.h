@@ -14,9 +14,7 @@ void DropMessagesFor(Window* window);
 // Removes the queued mouse and keyboard messages and close requests (a modal dialog takes
 // them) and returns them in order; other messages stay queued.
 std::vector<Message> TakeInputMessages();
-// Whether the engine has waited for time or input yet: until then it is starting up, and what
-// the first pictures do not need (the menu strip) is left for later. Set by the first wait.
-bool StartUpOver();
+// The first wait ends the start-up (StartUpOver, window.h).
 void NoteWaiting();
 // Gathers pending device events (SDL) into the queue; nothing in headless runs.
 void PumpDeviceEvents();

@@ -98,6 +98,9 @@ bool IsPromptInput(const Message& msg);
 // frame always lasts its whole time: headless runs count their time in frames (frame F is at
 // F / 30 s), and scripted input belongs to frames, not to moments.
 bool WaitOutFrame(uint32_t ms, bool nextAtOnce);
+// Whether the engine has waited for time or input yet (a frame's wait or a modal loop's): until
+// then it is starting up, and what the first pictures do not need (the menu strip) waits.
+bool StartUpOver();
 
 // The main window, or null.
 Window* MainWindow();
