@@ -16,11 +16,13 @@ seconds=${1:-60}
 shift || true
 jobs=${FUZZ_JOBS:-$(( $(nproc) < 8 ? $(nproc) : 8 ))}
 
-# The longest input each reader gets: whole archives, pictures, sounds and movies up to 1 MB, text
-# (scripts, tables, settings, input scripts, command lines) up to 256 KB.
+# The longest input each reader gets: pictures up to 2 MB (an 800 x 600 picture in 24 bits is
+# 1,440,054 bytes), whole archives, sounds and movies up to 1 MB, text (scripts, tables, settings,
+# input scripts, command lines) up to 256 KB.
 max_len_of() {
   case $1 in
-    archive|lzss|bmp|sound_image|riff|mp3_header|ogg_vorbis|movie_probe) echo $(( 1 << 20 )) ;;
+    bmp) echo $(( 2 << 20 )) ;;
+    archive|lzss|sound_image|riff|mp3_header|ogg_vorbis|movie_probe) echo $(( 1 << 20 )) ;;
     *) echo $(( 256 << 10 )) ;;
   esac
 }
@@ -34,6 +36,8 @@ fi
 cmake --build build-fuzz -j "$jobs" --target "${targets[@]/#/fuzz_}"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# Leaks inside the libraries that are theirs, not ours (each one named in the file).
+export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1
 
 # Runs one target; its summary goes to build-fuzz/<target>.summary.

@@ -12,10 +12,14 @@ packages=(
   # tests, fuzzing, benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev zlib1g-dev libclang-rt-14-dev
   libmp3lame-dev
+  # the durable-write test reads the engine's system calls
+  strace
   # tests in a real window (with and without a window manager; xwd and xprop read the screen)
   xvfb xauth xdotool openbox x11-apps x11-utils
   # demo assets
   espeak-ng
+  # install tree, man pages, .deb (dpkg-shlibdeps), the clean-system test of the bundle and the .deb
+  python3 dpkg-dev debootstrap
 )
 
 missing=()

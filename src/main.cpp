@@ -3,8 +3,10 @@
 
 #include "app/command_line.h"
 #include "app/error_log.h"
+#include "app/installed_demo.h"
 #include "game/game_app.h"
 #include "platform/platform.h"
+#include "platform/quit_request.h"
 #include "platform/sound_device.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +22,8 @@ int main(int argc, char** argv) {
     case ParseResult::Ok:
       break;
   }
+  // Ctrl+C, a logout or a closed terminal quits as the menu does: the system files are written.
+  platform::InstallQuitSignals();
   SetCommandLine(cl);
   if (cl.log) errorLog().SetMode(1);
   errorLog().SetEcho(cl.verbose);
@@ -40,6 +44,15 @@ int main(int argc, char** argv) {
   po.inputScript = inputScript;
   po.renderer = cl.renderer;
   if (!platform::Init(po)) return 1;
+  // An installed engine started with no game, away from any game: the demo it carries.
+  if (!cl.gameDirGiven) {
+    const std::filesystem::path play = OfferInstalledDemo(std::filesystem::current_path(ec));
+    if (play.empty()) {
+      platform::Shutdown();
+      return 0;
+    }
+    std::filesystem::current_path(play, ec);
+  }
   // Headless runs have no speakers: the sound device follows the virtual clock, and
   // --audio-out records everything it mixes.
   platform::setSoundOutputOptions(
@@ -56,6 +69,8 @@ int main(int argc, char** argv) {
       if (app.StartFailed()) exitCode = 1;
     }
   }
+  // A quit asked by a signal ends with 128 + its number, a lost display with 1.
+  if (platform::QuitRequested()) exitCode = platform::QuitExitCode();
   platform::Shutdown();
   return exitCode;
 }

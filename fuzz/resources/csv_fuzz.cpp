@@ -1,5 +1,6 @@
 // Fuzz target: every CSV table parser and lookup over the same bytes.
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -14,6 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static auto system = std::make_unique<SystemData>();
   static CArchive pict;  // never opened: every picture is unknown
   int32_t count = 0;
+  std::string longName;
+  if (NumCsvOverlongName(data, size, &longName) && longName.size() < 20) std::abort();
   ParseNumCsv(data, size, variables.get(), kNumCapacity, &count);
   ParseIconCsv(data, size, tables->icons);
   ParseHighlightCsv(data, size, tables->highlights);

@@ -190,6 +190,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, CommandLine& out
         return ParseResult::Error;
       }
       out.gameDir = a;
+      out.gameDirGiven = true;
       haveDir = true;
     }
   }

@@ -26,6 +26,7 @@ struct LineScreenshot {
 struct CommandLine {
   std::string raw;  // every argument joined by blanks: the switches are searched in it
   std::filesystem::path gameDir = ".";
+  bool gameDirGiven = false;  // GAMEDIR was on the command line
   bool useDib = false;      // "/USEDIB" or "-USEDIB" anywhere
   bool useSystem = false;   // "/USESYSTEM" or "-USESYSTEM": recognised, changes nothing
   bool headless = false;

@@ -41,6 +41,7 @@
 #include "platform/message_box.h"
 #include "platform/modal_frame.h"
 #include "platform/platform.h"
+#include "platform/quit_request.h"
 #include "platform/text_codec.h"
 #include "platform/window.h"
 #include "res/menu_resources.h"
@@ -458,6 +459,8 @@ int32_t CGameApp::Run() {
   HeadlessModalFrames modalFrames(*this);
   if (platform::IsHeadless()) platform::SetModalFrameHost(&modalFrames);
   for (;;) {
+    // A signal or the lost display ends the game as a confirmed quit would.
+    if (platform::QuitRequested()) break;
     if (!PumpMessage()) break;
     RunFrame();
     UpdateDebugTools();
@@ -474,6 +477,7 @@ int32_t CGameApp::Run() {
 }
 
 void CGameApp::Shutdown() {
+  if (platform::QuitRequested()) Log("Quit without the question (exit code %d)", platform::QuitExitCode());
   Log("Shutdown after %llu frames", static_cast<unsigned long long>(FrameNumber()));
   if (IsFullScreen()) SetScreenMode(false);
   CloseDebugTools();

@@ -1,5 +1,7 @@
 // The menu commands of the main window and the rule that keeps the menu's marks in line with
 // the settings and the display.
+#include <cstring>
+#include <memory>
 #include <string>
 
 #include "game/game_app.h"
@@ -24,7 +26,13 @@ void CGameApp::SyncMenuChecks(const SystemData& s, int32_t mode) { ::SyncMenuChe
 
 void CGameApp::SyncScreenChecks() { ::SyncScreenChecks(m_menu, IsFullScreen()); }
 
-void CGameApp::OpenOptions(int32_t page) { m_options.Open(page); }
+void CGameApp::OpenOptions(int32_t page) {
+  // A change the player applied is kept at once: a crash or a lost session later does not take it.
+  auto before = std::make_unique<SystemData>(Settings());
+  if (m_options.Open(page) && std::memcmp(before.get(), &Settings(), sizeof(SystemData)) != 0) {
+    m_persistence.WriteSystemData();
+  }
+}
 
 void CGameApp::ShowAbout() {
   std::string text = GameTitle() + "\n" + "Tsumugi " + TSUMUGI_VERSION;

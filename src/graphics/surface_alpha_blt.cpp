@@ -1,4 +1,6 @@
 // InnerAlphaBlt: the per-pixel alpha copy in every format, MMX forms and table forms.
+#include <algorithm>
+
 #include "app/error_log.h"
 #include "graphics/blend_rows.h"
 #include "graphics/blend_tables.h"
@@ -12,8 +14,15 @@ int CDirectDrawSurface::InnerAlphaBlt(int dx, int dy, int w, int h, CDirectDrawS
   uint8_t* dst = Lock();
   uint8_t* src = source->Lock();
   if (!dst || !src || source->m_format != m_format) return 1;
-  // Callers pass a rectangle clipped already; clipping again keeps every read in bounds.
-  if (!ClipTwo(dx, dy, w, h, sx, sy, GetWidth(), GetHeight(), source->GetWidth(), source->GetHeight())) return 1;
+  // Callers pass a rectangle clipped already; clipping again keeps every read in bounds. The
+  // source's plane may be smaller than its pixels (a mask picture loaded into it): the part
+  // outside the plane has no opacity and is not drawn.
+  int sw = source->GetWidth(), sh = source->GetHeight();
+  if (source->Alpha().IsAllocated()) {
+    sw = std::min(sw, source->Alpha().Width());
+    sh = std::min(sh, source->Alpha().Height());
+  }
+  if (!ClipTwo(dx, dy, w, h, sx, sy, GetWidth(), GetHeight(), sw, sh)) return 1;
   const int mmx = MmxFlag();
   const BlendRowKernels& k = ActiveBlendKernels();
   const int bpp = BytesPerPixel(m_format);

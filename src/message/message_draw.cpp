@@ -61,7 +61,8 @@ void ScaledAlphaRows(CDirectDrawSurface* dst, CDirectDrawSurface* src, int dx, i
     uint8_t* da = dst->RowTable(dy + y);
     for (int x = std::max(0, -dx); x < w && dx + x < dst->GetWidth(); ++x) {
       const int sxx = std::min(sw - 1, x * 1024 / scale);
-      const int a = sa ? sa[sxx] : 255;
+      // A plane smaller than the picture gives no opacity outside it: those pixels stay.
+      const int a = !src->Alpha().IsAllocated() ? 255 : sa && sxx < src->Alpha().Width() ? sa[sxx] : 0;
       if (a == 0) continue;
       Rgb8 s = UnpackColour(F::kCode, srow + ptrdiff_t(sxx) * F::kBytes);
       uint8_t* dp = drow + ptrdiff_t(dx + x) * F::kBytes;

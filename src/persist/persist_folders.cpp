@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <system_error>
 
 #include "app/error_log.h"
@@ -24,18 +23,18 @@ uint32_t PathHash(const std::string& s) {
   return h;
 }
 
+// Whether save/ or sys/ may be written where it is. A folder that exists and takes a new file
+// stays the folder even when the disk is full: the probe byte that cannot be stored for lack
+// of space says nothing about the folder (moving would hide every save and the settings), and
+// the writes that then fail are reported one by one.
 bool Writable(const fs::path& folder) {
   if (!platform::makeFolders(folder)) return false;
-  fs::path probe = folder / ".tsumugi-write-test";
-  {
-    std::ofstream out(probe, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << 'w';
-    out.flush();
-    if (!out) return false;
-  }
-  std::error_code ec;
-  fs::remove(probe, ec);
+  const platform::WriteFault fault = platform::probeFolder(folder);
+  if (fault == platform::WriteFault::kNone) return true;
+  if (fault != platform::WriteFault::kNoSpace) return false;
+  Log("%s: the disk is full; the folder is kept and writes that fail are reported", folder.string().c_str());
+  std::fprintf(stderr, "%s: the disk is full: saves and settings cannot be written until space is freed\n",
+               folder.string().c_str());
   return true;
 }
 

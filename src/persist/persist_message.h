@@ -2,6 +2,7 @@
 // function the owner can replace (tests answer and record them), platform::MessageBox otherwise.
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -12,3 +13,11 @@ using MessageBoxFunction = std::function<int32_t(const std::string& text, const 
 // message box when it is empty).
 int32_t ShowPersistMessage(const MessageBoxFunction& show, const char* utf8Text, const std::string& utf8Caption,
                            uint32_t flags);
+
+namespace platform {
+enum class WriteFault;
+}
+
+// A file of the game's persistent data that could not be written, in one "ERROR" box: the
+// file, why, and what to do (free space, or the folder's permissions).
+void ReportWriteFailure(const MessageBoxFunction& show, const std::filesystem::path& file, platform::WriteFault fault);

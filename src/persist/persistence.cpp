@@ -1,8 +1,10 @@
 // CPersistence: start-up and shutdown of the persistent files.
 #include "persist/persistence.h"
 
+#include "platform/file_system.h"
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
+#include "persist/damaged_file.h"
 #include "persist/system_file.h"
 #include "script/game_main.h"
 #include "state/game_data.h"
@@ -11,7 +13,11 @@ void CPersistence::Start(Setup setup) {
   m_setup = std::move(setup);
   CGameData& data = *m_setup.data;
   m_folders = ChoosePersistFolders(m_setup.installPath);
-  LoadSystemData(m_folders.sys / "system.dat", data.systemData, data.variables);
+  SystemFileRead read;
+  LoadSystemData(m_folders.sys / "system.dat", data.systemData, data.variables, &read);
+  if (read.damaged) {
+    ReportDamagedFile({}, m_folders.sys / "system.dat", read.keptAs, "読み取れた設定はそのまま使います。");
+  }
 
   m_readFlags.Configure(m_setup.scriptArchive, m_folders.sys / "kidoku.dat", m_setup.readFlagKey, m_setup.looseFiles);
   if (!m_readFlags.LoadReadFlags()) {
@@ -39,7 +45,14 @@ void CPersistence::Start(Setup setup) {
 
 void CPersistence::WriteSystemFiles() {
   if (!m_started) return;
-  CGameData& data = *m_setup.data;
-  SaveSystemData(m_folders.sys / "system.dat", data.systemData, data.variables);
+  WriteSystemData();
   m_readFlags.SaveReadFlags();
+}
+
+void CPersistence::WriteSystemData() {
+  if (!m_started) return;
+  CGameData& data = *m_setup.data;
+  const std::filesystem::path file = m_folders.sys / "system.dat";
+  platform::WriteFault fault = platform::WriteFault::kNone;
+  if (!SaveSystemData(file, data.systemData, data.variables, &fault)) ReportWriteFailure({}, file, fault);
 }

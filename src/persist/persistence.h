@@ -38,6 +38,8 @@ class CPersistence {
   void Start(Setup setup);
   // End of the game scene and shutdown: sys/system.dat and sys/kidoku.dat.
   void WriteSystemFiles();
+  // sys/system.dat alone (after the options changed); a failure is said in a message box.
+  void WriteSystemData();
   // Dialog 114 in save or load mode; 1 when a save was loaded.
   int32_t ShowSaveLoad(SaveDialogMode mode);
 

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "app/error_log.h"
+#include "persist/damaged_file.h"
 #include "persist/scramble.h"
 #include "platform/file_system.h"
 #include "platform/message_box.h"
@@ -142,8 +143,9 @@ int32_t ReadFlagTable::WriteImage() {
   std::vector<uint8_t> out = m_image;
   ScrambleFixed(ScrambleMode::kAdd, m_key, out.data() + 4, kNameSize * m_count);
   platform::makeFolders(m_file.parent_path());
-  if (!platform::writeFile(m_file, out.data(), out.size())) {
-    Log("SaveReadFlags: %s cannot be written", m_file.string().c_str());
+  platform::WriteFault fault = platform::WriteFault::kNone;
+  if (!platform::writeFile(m_file, out.data(), out.size(), &fault)) {
+    ReportWriteFailure(m_show, m_file, fault);
     return 0;
   }
   return 1;
@@ -167,10 +169,14 @@ int32_t ReadFlagTable::LoadReadFlags() {
   std::vector<Member> members = CurrentMembers();
   ReadFlagTable stored;
   stored.m_key = m_key;
-  if (!stored.AdoptImage(std::move(bytes))) {
-    Log("LoadReadFlags: %s is damaged; the read-text flags start again", m_file.string().c_str());
+  if (!stored.AdoptImage(bytes)) {
+    // Damaged: the file is kept aside, and the flags of every member whose record can still be
+    // read whole are taken into a table for the archive as it is.
     m_image = MakeImage(members);
     m_count = static_cast<uint32_t>(members.size());
+    const int32_t kept = SalvageFlags(bytes, members);
+    Log("LoadReadFlags: %s is damaged; the flags of %d scripts kept", m_file.string().c_str(), kept);
+    ReportDamagedFile(m_show, m_file, KeepDamagedFile(m_file), "読み取れた既読情報はそのまま使います。");
     WriteImage();
     return 1;
   }
@@ -204,6 +210,36 @@ int32_t ReadFlagTable::LoadReadFlags() {
       m_file.string().c_str(), kept);
   WriteImage();
   return 1;
+}
+
+int32_t ReadFlagTable::SalvageFlags(const std::vector<uint8_t>& bytes, const std::vector<Member>& members) {
+  if (bytes.size() < 4) return 0;
+  const uint64_t n = ReadU32(bytes.data());
+  const uint64_t fixed = 4 + 36 * n;
+  if (fixed > bytes.size()) return 0;  // the names and indices themselves are cut: nothing is sound
+  const uint64_t available = bytes.size() - fixed;
+  std::vector<uint8_t> names(bytes.begin() + 4, bytes.begin() + static_cast<std::ptrdiff_t>(4 + kNameSize * n));
+  ScrambleFixed(ScrambleMode::kSubtract, m_key, names.data(), names.size());
+  const auto first = [&](uint64_t i) { return uint64_t{ReadU32(bytes.data() + 4 + kNameSize * n + 4 * i)}; };
+  std::map<std::string, uint64_t> stored;
+  for (uint64_t i = 0; i < n; ++i) {
+    const char* p = reinterpret_cast<const char*>(names.data() + kNameSize * i);
+    stored.emplace(std::string(p, strnlen(p, kNameSize)), i);
+  }
+  int32_t kept = 0;
+  for (uint32_t j = 0; j < m_count; ++j) {
+    const uint64_t length = static_cast<uint64_t>(std::max(members[j].markers, 0));
+    auto it = stored.find(members[j].name);
+    if (length == 0 || it == stored.end()) continue;
+    const uint64_t i = it->second, from = first(i);
+    // The member's record reads whole: its flags lie in the file and end where the next
+    // member's begin (the last member: anywhere inside the file).
+    if (from + length > available) continue;
+    if (i + 1 < n && first(i + 1) != from + length) continue;
+    std::memcpy(m_image.data() + 4 + 36 * size_t{m_count} + First(j), bytes.data() + fixed + from, length);
+    ++kept;
+  }
+  return kept;
 }
 
 int32_t ReadFlagTable::SaveReadFlags() {

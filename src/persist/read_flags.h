@@ -27,7 +27,9 @@ class ReadFlagTable : public ReadTextFlags {
 
   // Start-up: reads the file; a missing file is built (1 either way); a file that does not match
   // the archive is rebuilt keeping the flags of the members whose name and marker count still
-  // match. 0 only when the image cannot be had. Loose-file mode: 1 without reading.
+  // match; a damaged file is kept aside ("kidoku.dat.damaged-…", said in a message box) and the
+  // flags of the members whose records still read whole are kept. 0 only when the image cannot
+  // be had. Loose-file mode: 1 without reading.
   int32_t LoadReadFlags();
   // A new table with every flag 0, written to the file. 1 written, 0 on failure.
   int32_t BuildReadFlags();
@@ -73,6 +75,10 @@ class ReadFlagTable : public ReadTextFlags {
   uint32_t First(uint32_t index) const;
   uint32_t End(uint32_t index) const;
   int32_t WriteImage();
+  // Into the fresh image for `members`: the flags of each member whose record in a damaged file
+  // image still reads whole (its name, its index, and flags that end where the next member's
+  // begin). The number of members kept.
+  int32_t SalvageFlags(const std::vector<uint8_t>& bytes, const std::vector<Member>& members);
   // Marker positions of the loaded script, counted once per load.
   void IndexMarkers(const ScriptText& text);
 

@@ -86,6 +86,7 @@ WriteResult CSaveFiles::WriteSave(int32_t slot) {
   CGameData& data = *m_services.data;
   platform::makeFolders(m_services.folder);
   const fs::path path = SavePath(slot);
+  m_lastFault = platform::WriteFault::kNone;
   std::error_code ec;
   if (fs::exists(path, ec)) {
     int32_t answer = ShowPersistMessage(m_services.messageBox, "上書きしてよろしいですか。", "保存",
@@ -101,7 +102,7 @@ WriteResult CSaveFiles::WriteSave(int32_t slot) {
   file->data.image.scriptBuffer = 0;
   data.variables.CopyValues(file->data.values);
   Scramble(ScrambleMode::kAdd, m_services.key, reinterpret_cast<uint8_t*>(&file->data), sizeof(SaveDataBlock));
-  if (!platform::writeFile(path, file.get(), sizeof(SaveFileLayout))) {
+  if (!platform::writeFile(path, file.get(), sizeof(SaveFileLayout), &m_lastFault)) {
     Log("WriteSave: %s cannot be written", path.string().c_str());
     return WriteResult::kFailed;
   }
@@ -173,7 +174,14 @@ LoadResult CSaveFiles::ReadSave(int32_t slot) {
 int32_t CSaveFiles::RewriteSaveHeader(int32_t slot) {
   const fs::path path = SavePath(slot);
   std::vector<uint8_t> bytes;
-  if (!platform::readFile(path, bytes) || bytes.size() < sizeof(SaveHeaderBlock)) return 0;
+  if (!platform::readFile(path, bytes) || bytes.size() < sizeof(SaveHeaderBlock)) {
+    // A file too short to hold its header: the change stays in the list only.
+    Log("RewriteSaveHeader: %s is damaged; the change is not stored", path.string().c_str());
+    ShowPersistMessage(m_services.messageBox,
+                       ("データが壊れているため、変更を書き込めませんでした。\n" + path.string()).c_str(), "警告！",
+                       platform::MB_OK | platform::MB_ICONWARNING);
+    return 0;
+  }
   const SaveHeader& entry = Header(slot);
   SaveHeader header;
   std::memcpy(&header, bytes.data(), sizeof header);
@@ -181,8 +189,9 @@ int32_t CSaveFiles::RewriteSaveHeader(int32_t slot) {
   header.colour = entry.colour;
   header.protect = entry.protect;
   std::memcpy(bytes.data(), &header, sizeof header);
-  if (!platform::writeFile(path, bytes.data(), bytes.size())) {
-    Log("RewriteSaveHeader: %s cannot be written", path.string().c_str());
+  platform::WriteFault fault = platform::WriteFault::kNone;
+  if (!platform::writeFile(path, bytes.data(), bytes.size(), &fault)) {
+    ReportWriteFailure(m_services.messageBox, path, fault);
     return 0;
   }
   return 1;

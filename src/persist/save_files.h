@@ -11,6 +11,7 @@
 
 #include "persist/persist_message.h"
 #include "persist/save_file_layout.h"
+#include "platform/file_system.h"
 
 class CArchive;
 class CGameData;
@@ -60,6 +61,8 @@ class CSaveFiles {
   // "保存", Cancel the default), the picture records, the thumbnail, the scrambled state and
   // variables, then the read flags. The file is written to a temporary file and renamed.
   WriteResult WriteSave(int32_t slot);
+  // Why the last WriteSave failed (kNone when it did not).
+  platform::WriteFault LastWriteFault() const { return m_lastFault; }
   // Loads slot n into the game: the header buffer, the state (the script buffer pointer
   // cleared), the non-global variables clamped, the script reloaded at its program counter, the
   // page marked read, then restoreScene. A file that is not exactly a save's size, or whose
@@ -69,7 +72,8 @@ class CSaveFiles {
   // whether it has another size than a save (the block is then zeroed).
   static int32_t ReadSaveHeader(const std::filesystem::path& path, SaveHeaderBlock& block, bool* damaged = nullptr);
   // The comment, colour and protection of header-table entry n written into the file's head;
-  // the scrambled block stays byte for byte. 0 when the file cannot be read or written.
+  // the scrambled block stays byte for byte. 0 when the file cannot be read or written, which
+  // a message box says (a file too short for its header, or the write's failure).
   int32_t RewriteSaveHeader(int32_t slot);
 
   // The thumbnail of the current state (the composition a save stores).
@@ -83,6 +87,7 @@ class CSaveFiles {
   SaveFileServices m_services;
   std::unique_ptr<SaveHeaderBlock> m_headerBuffer;
   std::array<SaveHeader, kSaveSlots> m_headers{};
+  platform::WriteFault m_lastFault = platform::WriteFault::kNone;
 };
 
 // The date text of a header: "%d/%02d/%02d/%02d:%02d".

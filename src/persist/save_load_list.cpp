@@ -421,7 +421,12 @@ void SaveLoadList::SaveSlot(int32_t rowIndex) {
     files->Header(slot) = headerBefore;
     ++m_revision;
     if (result == WriteResult::kFailed) {
-      ShowPersistMessage(m_services.messageBox, "保存に失敗しました", "ERROR", platform::MB_OK | platform::MB_ICONERROR);
+      // A full disk says so and what to do; the first line is the box's own text.
+      const bool full = files->LastWriteFault() == platform::WriteFault::kNoSpace;
+      ShowPersistMessage(m_services.messageBox,
+                         full ? "保存に失敗しました\nディスクの空き容量が足りません。空きを作ってから、もう一度お試し下さい。"
+                              : "保存に失敗しました",
+                         "ERROR", platform::MB_OK | platform::MB_ICONERROR);
     }
     return;
   }

@@ -5,12 +5,25 @@
 #include <filesystem>
 
 struct SystemData;
+namespace platform {
+enum class WriteFault;
+}
 class VariableTable;
 
-// Reads the file into the record when it is exactly the record's size and gives every global
-// variable its stored value (clamped). A missing file leaves the record as it is (the caller
-// has set the defaults); a file of another size is logged and also leaves the defaults. 1.
-int32_t LoadSystemData(const std::filesystem::path& file, SystemData& record, VariableTable& variables);
+// What LoadSystemData found.
+struct SystemFileRead {
+  bool damaged = false;           // the file was not the record's size
+  std::filesystem::path keptAs;   // where the damaged file was put aside (empty: it could not be)
+};
+
+// Reads the file into the record and gives every global variable its stored value (clamped);
+// every field is brought into its range (ClampSystemData). A missing file leaves the record as
+// it is (the caller has set the defaults). A file of another size is damaged: the whole fields
+// it holds are read over the record, and the file is kept aside (KeepDamagedFile) so that the
+// next write does not replace it; `read` says so. 1.
+int32_t LoadSystemData(const std::filesystem::path& file, SystemData& record, VariableTable& variables,
+                       SystemFileRead* read = nullptr);
 // Stores every global's value at its position, then writes the record (temporary file and
-// rename). 1 written, 0 when the file cannot be made.
-int32_t SaveSystemData(const std::filesystem::path& file, SystemData& record, const VariableTable& variables);
+// rename). 1 written, 0 when the file cannot be made (`fault`, when given, says why).
+int32_t SaveSystemData(const std::filesystem::path& file, SystemData& record, const VariableTable& variables,
+                       platform::WriteFault* fault = nullptr);

@@ -11,6 +11,7 @@
 #include "platform/message_queue_internal.h"
 #include "platform/modal_frame.h"
 #include "platform/platform.h"
+#include "platform/quit_request.h"
 #include "platform/sdl_context.h"
 #include "platform/tool_window_internal.h"
 #include "platform/ui_context.h"
@@ -139,6 +140,12 @@ int32_t RunModalDialog(DialogModel& d, DialogHandler& h, Window*) {
   if (window) sdl::NoteDialogOpen(true);
   bool popped = false;
   while (!d.ended) {
+    // Asked to quit from outside (a signal, the lost display): every open dialog closes as
+    // cancelled, and the run loop ends the game.
+    if (QuitRequested()) {
+      CloseAsCancelled(d, h);
+      break;
+    }
     if (window) {
       FeedSdlEvents(d, h);
       if (d.ended) break;
@@ -169,7 +176,7 @@ int32_t RunModalDialog(DialogModel& d, DialogHandler& h, Window*) {
   ForgetDialogView(d);
   ui::ResetInput();
   Log("dialog: %d closed\n", d.id);
-  if (window) {
+  if (window && !DisplayLost()) {
     sdl::NoteDialogOpen(false);
     // Show the still frame without the dialog (and any dialog below it), and let go of the
     // keys and buttons that are still held, so their releases do not reach the game.

@@ -83,25 +83,6 @@ bool readFile(const fs::path& path, std::vector<uint8_t>& out) {
   return true;
 }
 
-bool writeFile(const fs::path& path, const void* data, size_t size) {
-  fs::path tmp = path;
-  tmp += ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    if (size > 0) out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
-    out.flush();
-    if (!out) return false;
-  }
-  std::error_code ec;
-  fs::rename(tmp, path, ec);
-  if (ec) {
-    fs::remove(tmp, ec);
-    return false;
-  }
-  return true;
-}
-
 bool makeFolders(const fs::path& path) {
   std::error_code ec;
   fs::create_directories(path, ec);

@@ -22,9 +22,23 @@ std::optional<fs::path> findPath(const fs::path& base, std::string_view relative
 
 // Reads a whole file; false when it cannot be opened or read.
 bool readFile(const fs::path& path, std::vector<uint8_t>& out);
-// Writes a whole file (through a temporary file and a rename, so a crash never leaves half a
-// file behind); false on failure.
-bool writeFile(const fs::path& path, const void* data, size_t size);
+// Why a write failed.
+enum class WriteFault {
+  kNone,     // written
+  kNoSpace,  // the disk (or the user's quota) is full
+  kDenied,   // the folder may not be written (permissions, a read-only file system)
+  kOther,    // anything else (an input/output error, a missing folder, ...)
+};
+// Writes a whole file durably: into "<path>.tmp", flushed to the disk, renamed over the file,
+// and the folder flushed, so neither a crash nor a power cut leaves half a file behind. On any
+// failure the temporary file is removed and the old file stays as it was; `fault` (when
+// given) says why. False on failure.
+bool writeFile(const fs::path& path, const void* data, size_t size, WriteFault* fault = nullptr);
+// Whether a new file can be made and written in `folder`: a one-byte probe file is written
+// (not flushed) and removed. kNone when it could.
+WriteFault probeFolder(const fs::path& folder);
+// The fault of a failed system call's error number.
+WriteFault WriteFaultOf(int errorNumber);
 
 // Creates the folder and its parents; true when it exists afterwards.
 bool makeFolders(const fs::path& path);

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <mutex>
 
+#include "platform/program_folder.h"
 #include "platform/text_codec.h"
 
 namespace platform {
@@ -64,6 +66,9 @@ class FaceMap {
     if (m_config) {
       const std::string& xml = document();
       FcConfigParseAndLoadFromMemory(m_config, reinterpret_cast<const FcChar8*>(xml.c_str()), FcTrue);
+      // A bundled engine carries its fonts in fonts/ beside itself (or share/tsumugi/fonts).
+      for (const auto& folder : shippedFontFolders())
+        FcConfigAppFontAddDir(m_config, reinterpret_cast<const FcChar8*>(folder.c_str()));
     }
   }
   ~FaceMap() {
@@ -155,7 +160,25 @@ class FaceMap {
     return file;
   }
 
+  static std::vector<std::string> shippedFontFolders() {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (const auto& folder : ShippedPartFolders("share/tsumugi")) {
+      if (std::filesystem::is_directory(folder / "fonts", ec)) out.push_back((folder / "fonts").string());
+    }
+    return out;
+  }
+
   static FontFile byPath() {
+    for (const std::string& folder : shippedFontFolders()) {
+      for (const char* name : {"ipag.ttf", "ipam.ttf"}) {
+        const std::string path = folder + "/" + name;
+        if (FILE* f = std::fopen(path.c_str(), "rb")) {
+          std::fclose(f);
+          return {path, 0, kGothic};
+        }
+      }
+    }
     for (const char* path : kFallbackFiles) {
       if (FILE* f = std::fopen(path, "rb")) {
         std::fclose(f);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <SDL.h>
+
 #include "platform/dialog.h"
 #include "platform/platform.h"
 #include "platform/sdl_context.h"
@@ -110,6 +112,32 @@ int32_t MessageBox(Window* owner, const std::string& text, const std::string& ca
   DialogModel d = BoxModel(text, caption, flags);
   BoxHandler handler((flags & 0x0F) == MB_OKCANCEL);
   return Report(text, caption, flags, RunModalDialog(d, handler, owner));
+}
+
+int32_t MessageBoxBeforeWindow(const std::string& text, const std::string& caption, uint32_t flags) {
+  int32_t scripted = TakeScriptedAnswer();
+  if (scripted || IsHeadless()) return Logged(text, caption, flags, scripted);
+  const bool okCancel = (flags & 0x0F) == MB_OKCANCEL;
+  const std::string t = cp932ToUtf8(text), c = cp932ToUtf8(caption), cancelText = cp932ToUtf8(sjis("キャンセル"));
+  SDL_MessageBoxButtonData buttons[2] = {};
+  buttons[0].flags = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+  buttons[0].buttonid = IDOK;
+  buttons[0].text = "OK";
+  buttons[1].flags = SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+  buttons[1].buttonid = IDCANCEL;
+  buttons[1].text = cancelText.c_str();
+  SDL_MessageBoxData data = {};
+  data.flags = (flags & 0xF0) == MB_ICONERROR     ? SDL_MESSAGEBOX_ERROR
+               : (flags & 0xF0) == MB_ICONWARNING ? SDL_MESSAGEBOX_WARNING
+                                                  : SDL_MESSAGEBOX_INFORMATION;
+  data.title = c.c_str();
+  data.message = t.c_str();
+  data.numbuttons = okCancel ? 2 : 1;
+  data.buttons = buttons;
+  int pressed = 0;
+  // No display to show it on: the default answer, as without a window.
+  if (SDL_ShowMessageBox(&data, &pressed) != 0) return Logged(text, caption, flags, 0);
+  return Report(text, caption, flags, okCancel && pressed == IDCANCEL ? IDCANCEL : IDOK);
 }
 
 void SetMessageGloss(MessageGlossFn fn) { g_gloss = fn; }

@@ -25,6 +25,10 @@ inline constexpr int32_t IDCANCEL = 2;
 // English.
 int32_t MessageBox(Window* owner, const std::string& text, const std::string& caption, uint32_t flags);
 
+// A box shown before the game's window exists, as the system's own message box (a real run) or
+// logged and answered like any box without a window (headless runs, or no display at all).
+int32_t MessageBoxBeforeWindow(const std::string& text, const std::string& caption, uint32_t flags);
+
 // Where the glosses come from (texts in UTF-8); without one, a general line by the box's kind.
 using MessageGlossFn = std::string (*)(const std::string& textUtf8, const std::string& captionUtf8);
 void SetMessageGloss(MessageGlossFn fn);

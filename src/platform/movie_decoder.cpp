@@ -11,19 +11,20 @@
 #include <vector>
 
 #include "platform/movie_backend.h"
+#include "platform/program_folder.h"
 
 namespace platform {
 namespace {
 
 constexpr const char* kModuleName = "tsumugi-movie.so";
 
-// The module beside the running program, else where the build put it (tests and tools run
-// from other folders of the build). Only these two places: the module runs as our own code.
+// The module beside the running program or under the install prefix's lib/tsumugi/, else where
+// the build put it (tests and tools run from other folders of the build). Only these places: the
+// module runs as our own code.
 const MovieModule* LoadModule() {
   std::vector<std::filesystem::path> places;
   std::error_code ec;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) places.push_back(self.parent_path() / kModuleName);
+  for (const auto& folder : ShippedPartFolders("lib/tsumugi")) places.push_back(folder / kModuleName);
 #ifdef TSUMUGI_MOVIE_MODULE_BUILT_AT
   places.emplace_back(TSUMUGI_MOVIE_MODULE_BUILT_AT);
 #endif

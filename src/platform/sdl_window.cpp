@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <set>
 
+#include "platform/display_loss.h"
 #include "platform/message_queue_internal.h"
+#include "platform/quit_request.h"
 #include "platform/sdl_context.h"
 #include "platform/text_codec.h"
 #include "platform/ui_context.h"
@@ -43,6 +45,12 @@ class SdlWindow final : public Window {
  public:
   explicit SdlWindow(SDL_Window* w) : m_window(w) {}
   ~SdlWindow() override {
+    if (DisplayLost()) {
+      // SDL would wait for ever for the server's answers (the unmap of the window): what lives
+      // on the lost display is left to the end of the process.
+      if (st().owner == this) st() = SdlState{};
+      return;
+    }
     if (st().owner == this) {
       ui::Shutdown();  // its textures live on the renderer
       if (st().renderer) SDL_DestroyRenderer(st().renderer);
@@ -87,6 +95,7 @@ class SdlWindow final : public Window {
   void SetFullScreen(bool full) override {
     if (full == m_full) return;
     m_full = full;
+    if (DisplayLost()) return;
     // Without a window manager nobody grants a full-screen request (SDL would draw for the
     // whole screen into the unchanged window): the window itself is moved over the display.
     if (full && !sdl::WindowManagerRunning(m_window)) {
@@ -182,7 +191,10 @@ bool InitSdlVideo(RendererChoice renderer) {
   return true;
 }
 
-void ShutdownSdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }
+void ShutdownSdlVideo() {
+  // Closing a lost display would wait for its server as well.
+  if (!DisplayLost()) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
 
 Window* CreateSdlWindow(const WindowDesc& desc) {
   SdlState& s = st();
@@ -199,6 +211,7 @@ Window* CreateSdlWindow(const WindowDesc& desc) {
     return nullptr;
   }
   SDL_SetWindowMinimumSize(w, 200, 150);
+  sdl::WatchDisplayLoss(w);
   auto* win = new SdlWindow(w);
   s.window = w;
   s.renderer = r;

@@ -9,6 +9,7 @@
 #include "platform/input_script.h"
 #include "platform/message_queue_internal.h"
 #include "platform/platform.h"
+#include "platform/quit_request.h"
 #include "platform/ui_context.h"
 #include "platform/window_backend.h"
 
@@ -64,7 +65,8 @@ bool Init(const PlatformOptions& options) {
 
 void Shutdown() {
   State& s = state();
-  ui::Shutdown();
+  // The dialogs' textures live on the lost display's renderer: left to the process's end.
+  if (!DisplayLost()) ui::Shutdown();
   if (s.sdlVideo) ShutdownSdlVideo();
   ClearMessages();
   s = State{};

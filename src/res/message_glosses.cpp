@@ -11,7 +11,16 @@ struct Gloss {
 
 // More particular texts before the ones they contain.
 const Gloss kGlosses[] = {
+    // The persistent files: a write that failed, a damaged file kept aside.
+    {"ディスクの空き容量が足りません", "the disk is full: free some space, then try again"},
+    {"フォルダに書き込む権限がありません", "a file could not be written: the folder may not be written"},
+    {"を書き込めませんでした", "a file could not be written"},
+    {"データが壊れているため、変更を書き込めませんでした", "the save file is damaged: the change could not be stored"},
+    {"壊れていたため", "a damaged file was kept aside under the name shown; what could be read of it is used"},
     {"スクリプトのアーカイブがありません", "the script archive is missing"},
+    {"スクリプトサイズが取得できませんでした", "the script named after the colon is not in Script.arc"},
+    {"スクリプト領域確保できませんでした", "the script named after the colon is too large: its archive is damaged"},
+    {"スクリプトファイルが読み込めませんでした", "the script named after the colon could not be read"},
     {"画像のアーカイブがありません", "the picture archive is missing"},
     {"ＢＧＭのアーカイブがありません", "the music archive is missing"},
     {"ＳＥのアーカイブがありません", "the sound-effect archive is missing"},

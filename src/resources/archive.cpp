@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "app/error_log.h"
 #include "platform/file_system.h"
 #include "platform/text_codec.h"
 #include "resources/lzss.h"
+#include "resources/member_limits.h"
 #include "resources/message_sink.h"
 
 namespace {
@@ -44,13 +46,25 @@ void setStatus(ArchiveReadStatus* status, ArchiveReadStatus value) {
   if (status) *status = value;
 }
 
-// LZSS turns at most 2 stored bytes into 18: a compressed member claiming more than that of
-// its stored bytes is damaged, and its size must not be allocated.
-bool plausibleSize(const ArchiveEntry& e, bool compressed) {
-  return !compressed || uint64_t(e.unpackedSize) <= uint64_t(e.storedSize) * 9 + 18;
-}
-
 }  // namespace
+
+bool MembersChain(const std::vector<ArchiveEntry>& entries, uint64_t dataStart) {
+  std::vector<std::pair<uint64_t, uint64_t>> spans;  // offset, end of the members with data
+  for (const ArchiveEntry& e : entries)
+    if (e.storedSize && strnlen(e.name, sizeof e.name) < sizeof e.name)
+      spans.emplace_back(e.offset, uint64_t(e.offset) + e.storedSize);
+  size_t present = 0;
+  for (const ArchiveEntry& e : entries) present += e.storedSize != 0;
+  if (present == 0) return false;
+  std::sort(spans.begin(), spans.end());
+  size_t linked = 0;
+  uint64_t end = dataStart;
+  for (const auto& [offset, stop] : spans) {
+    linked += offset == end;
+    end = std::max(end, stop);
+  }
+  return linked * 2 > present;
+}
 
 int ReadResource(CArchive* archive, std::string_view name, std::vector<uint8_t>& out, const std::string& folder) {
   if (archive) return archive->ReadAll(name, out);
@@ -120,8 +134,8 @@ int CArchive::Open(const std::string& path) {
 
   m_table.reserve(header.count);
   // A member whose data starts inside the header or the table, or at or past the end of the
-  // file, or whose name has no NUL and whose data runs past the end, cannot come from a table
-  // read with its own key; a file cut short moves only its last members past the end.
+  // file, or whose name has no NUL and whose data runs past the end, cannot be read; most of
+  // them so make the archive unusable.
   const uint64_t dataStart = sizeof header + tableBytes;
   uint32_t unterminated = 0, outside = 0, undecodable = 0, present = 0;
   for (uint32_t i = 0; i < header.count; ++i) {
@@ -139,14 +153,16 @@ int CArchive::Open(const std::string& path) {
   }
   if (unterminated) Log("CArchive::Open %s: %u names without NUL (cut at 32 bytes)", path.c_str(), unterminated);
   if (outside) Log("CArchive::Open %s: %u members reach past the end of the file", path.c_str(), outside);
-  // A wrong key turns every byte of the table: names lose their NUL and offsets point anywhere.
-  // An archive damaged that thoroughly would not be usable either.
   if (undecodable * 2 > present) {
-    Log("CArchive::Open %s: the table does not decode with its key (%u of %u members undecodable)", path.c_str(),
-        undecodable, present);
+    // A table read with its own key lays its members end to end after itself; a file cut short
+    // keeps that chain, only its end lies past the file. A wrong key turns every byte of the
+    // table: names lose their NUL and offsets point anywhere.
+    const bool chained = MembersChain(m_entries, dataStart);
+    Log("CArchive::Open %s: %s (%u of %u members cannot be read)", path.c_str(),
+        chained ? "the file is cut short or damaged" : "the table does not decode with its key", undecodable, present);
     m_table.clear();
     m_entries.clear();
-    m_openStatus = ArchiveOpenStatus::kKeyMismatch;
+    m_openStatus = chained ? ArchiveOpenStatus::kDamaged : ArchiveOpenStatus::kKeyMismatch;
     return 0;
   }
 
@@ -194,16 +210,40 @@ int CArchive::Read(std::string_view name, void* destination, size_t capacity, Ar
   return readMember(m->entry, m->key, destination, capacity, status);
 }
 
+ArchiveReadStatus CArchive::checkSize(const ArchiveEntry& e, std::string_view name) const {
+  const std::string archive = std::filesystem::path(m_path).filename().string();
+  if (uint64_t(e.offset) + e.storedSize > m_fileSize) {
+    Log("CArchive::Read %s: %.*s: its %u stored bytes at %u lie past the end of the file (%llu bytes)", archive.c_str(),
+        int(name.size()), name.data(), e.storedSize, e.offset, static_cast<unsigned long long>(m_fileSize));
+    return ArchiveReadStatus::kOutsideFile;
+  }
+  // LZSS turns at most 2 stored bytes into 18; a member stored as is cannot be larger than the
+  // file that holds it.
+  const bool plausible = m_compressed ? uint64_t(e.unpackedSize) <= uint64_t(e.storedSize) * 9 + 18
+                                      : uint64_t(e.unpackedSize) <= m_fileSize;
+  if (!plausible) {
+    Log("CArchive::Read %s: %.*s: an unpacked size of %u bytes cannot come from %u stored bytes", archive.c_str(),
+        int(name.size()), name.data(), e.unpackedSize, e.storedSize);
+    return ArchiveReadStatus::kImplausible;
+  }
+  const MemberLimit limit = MemberLimitOf(name);
+  if (e.unpackedSize > limit.bytes) {
+    Log("CArchive::Read %s: %.*s: %u bytes, more than a %s may have (%u)", archive.c_str(), int(name.size()),
+        name.data(), e.unpackedSize, limit.kind, limit.bytes);
+    return ArchiveReadStatus::kTooLarge;
+  }
+  return ArchiveReadStatus::kOk;
+}
+
 int CArchive::ReadAll(std::string_view name, std::vector<uint8_t>& out, ArchiveReadStatus* status) {
   const ArchiveMember* m = Find(name);
   if (!m) {
     setStatus(status, ArchiveReadStatus::kMissing);
     return 0;
   }
-  if (!plausibleSize(m->entry, m_compressed)) {
-    Log("CArchive::Read %s: unpacked size %u cannot come from %u stored bytes", m->key.c_str(), m->entry.unpackedSize,
-        m->entry.storedSize);
-    setStatus(status, ArchiveReadStatus::kOutsideFile);
+  std::string_view stored(m->entry.name, strnlen(m->entry.name, sizeof m->entry.name));
+  if (ArchiveReadStatus check = checkSize(m->entry, stored); check != ArchiveReadStatus::kOk) {
+    setStatus(status, check);
     return 0;
   }
   out.resize(m->entry.unpackedSize);
@@ -216,13 +256,13 @@ int CArchive::ReadAt(uint32_t position, std::vector<uint8_t>& out, ArchiveReadSt
     return 0;
   }
   const ArchiveEntry& e = m_entries[position];
-  if (!plausibleSize(e, m_compressed)) {
-    setStatus(status, ArchiveReadStatus::kOutsideFile);
+  std::string_view stored(e.name, strnlen(e.name, sizeof e.name));
+  if (ArchiveReadStatus check = checkSize(e, stored); check != ArchiveReadStatus::kOk) {
+    setStatus(status, check);
     return 0;
   }
   out.resize(e.unpackedSize);
-  std::string key = ArchiveKeyOf(std::string_view(e.name, strnlen(e.name, sizeof e.name)));
-  return readMember(e, key, out.data(), out.size(), status);
+  return readMember(e, ArchiveKeyOf(stored), out.data(), out.size(), status);
 }
 
 void CArchive::SetCacheLimit(uint32_t bytes) { m_cache.SetLimit(bytes); }

@@ -26,15 +26,19 @@ enum class ArchiveReadStatus {
   kBufferTooSmall,  // the destination cannot hold the unpacked size
   kOutsideFile,     // the member's bytes lie (partly) past the end of the archive file
   kTruncated,       // compressed bytes ran out before the unpacked size (rest zeroed)
+  kImplausible,     // its unpacked size cannot come from its stored bytes (not allocated)
+  kTooLarge,        // larger than any member of its kind may be (MemberLimitOf; not allocated)
 };
 
 // Why the last Open failed.
 enum class ArchiveOpenStatus {
   kOk,
   kMissing,      // the file could not be opened
-  kDamaged,      // no header, or a table larger than the file
+  kDamaged,      // no header, a table larger than the file, or most members past its end while
+                 // the table decodes (they lie end to end: the file is cut short)
   kKeyMismatch,  // the table does not decode with the key: most members' data starts outside
-                 // the data area, or has a name without NUL and runs past the end of the file
+                 // the data area, or has a name without NUL and runs past the end of the file,
+                 // and the members do not lie end to end
 };
 
 class CArchive {
@@ -62,6 +66,9 @@ class CArchive {
   // the unpacked size, else 0 is returned and nothing is written). 1 on success, 0 otherwise.
   int Read(std::string_view name, void* destination, size_t capacity, ArchiveReadStatus* status = nullptr);
   // GetSize, allocate, Read: the calling pattern of every reader. 1 on success, 0 otherwise.
+  // Nothing is allocated for a member whose stored bytes lie outside the file, whose unpacked
+  // size its stored bytes cannot give, or which is larger than its kind allows (MemberLimitOf);
+  // the log names the archive and the member.
   int ReadAll(std::string_view name, std::vector<uint8_t>& out, ArchiveReadStatus* status = nullptr);
   // Sets the decode cache's limit in bytes (0 turns the cache off).
   void SetCacheLimit(uint32_t bytes);
@@ -73,11 +80,14 @@ class CArchive {
   uint32_t EntryCount() const { return m_entryCount; }
   // Every entry of the file table in file order (also the absent ones with stored size 0).
   const std::vector<ArchiveEntry>& Entries() const { return m_entries; }
-  // Reads the member at a table position (for tools: works for duplicate names too).
+  // Reads the member at a table position (for tools: works for duplicate names too), with the
+  // checks of ReadAll.
   int ReadAt(uint32_t position, std::vector<uint8_t>& out, ArchiveReadStatus* status = nullptr);
   CDecodeCache& Cache() { return m_cache; }
 
  private:
+  // The checks before allocating: kOk, kOutsideFile, kImplausible or kTooLarge (logged).
+  ArchiveReadStatus checkSize(const ArchiveEntry& entry, std::string_view name) const;
   int readMember(const ArchiveEntry& entry, std::string_view key, void* destination, size_t capacity,
                  ArchiveReadStatus* status);
 
@@ -100,6 +110,11 @@ int ReadResource(CArchive* archive, std::string_view name, std::vector<uint8_t>&
 // The name rule of the archives: ASCII "A"–"Z" become small letters, every other byte (also the
 // second byte of a double-byte character) stays.
 std::string ArchiveKeyOf(std::string_view name);
+
+// True when most members of the table (those with data and a terminated name) lie end to end
+// from dataStart on, as a table read with its own key does, whether or not the file still holds
+// them all: what tells a file cut short from a wrong key.
+bool MembersChain(const std::vector<ArchiveEntry>& entries, uint64_t dataStart);
 
 // Unscrambles (adds the key, one running index over the whole table) or scrambles (subtracts) a
 // file table in place. An empty key leaves it unchanged.

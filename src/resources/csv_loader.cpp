@@ -3,6 +3,8 @@
 #include "resources/csv_loader.h"
 
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "platform/file_system.h"
 #include "platform/text_codec.h"
@@ -34,23 +36,39 @@ int ReadCsvData(const CsvSource& source, const std::string& file, const std::str
                 std::vector<uint8_t>& out) {
   out.clear();
   if (!source.fromFiles && source.archive) {
-    if (source.archive->ReadAll(file, out)) return 1;
-    static const std::string missing = platform::sjis("スクリプトがありません");
-    ShowErrorMessage(missing);
+    ArchiveReadStatus status = ArchiveReadStatus::kOk;
+    if (source.archive->ReadAll(file, out, &status)) return 1;
+    const std::string archive = std::filesystem::path(source.archive->Path()).filename().string();
+    if (status == ArchiveReadStatus::kMissing) {
+      // The engine's own words, then which table of which archive.
+      ShowErrorMessage(platform::sjis("スクリプトがありません：" + archive + "に" + file + "がありません (" + file +
+                                      " is missing from " + archive + ")"));
+    } else {
+      ShowErrorMessage(platform::sjis(archive + "の" + file + "が壊れています (" + file + " in " + archive +
+                                      " is damaged: pack the archive again)"));
+    }
     return 0;
   }
   std::string relative = source.fromFiles ? "csv/" + file : file;
   std::filesystem::path base = source.scriptFolder.empty() ? std::filesystem::path(".") : source.scriptFolder;
   auto path = platform::findPath(base, relative);
   if (path && platform::readFile(*path, out)) return 1;
-  if (!message.empty()) ShowErrorMessage(message);
+  if (!message.empty()) ShowErrorMessage(message + platform::sjis("：" + (base / relative).string()));
   return 0;
 }
 
 int LoadNumCsv(const CsvSource& source, ScriptVariable* rows, int capacity, int32_t* count) {
   std::vector<uint8_t> data;
-  if (!ReadCsvData(source, "num.csv", fileMessage(), data)) {
-    *count = 0;
+  *count = 0;
+  if (!ReadCsvData(source, "num.csv", fileMessage(), data)) return 0;
+  std::string name;
+  if (int line = NumCsvOverlongName(data.data(), data.size(), &name)) {
+    // Cut to its 19 bytes such a name could become another variable's: refuse the table.
+    const std::string utf8 = platform::cp932ToUtf8(name);
+    ShowErrorMessage(platform::sjis("num.csvの" + std::to_string(line) + "行目の変数名「") + name +
+                     platform::sjis("」が19バイトを超えています (num.csv line " + std::to_string(line) +
+                                    ": the variable name '" + utf8 + "' is " + std::to_string(name.size()) +
+                                    " bytes; a name holds at most 19: shorten it)"));
     return 0;
   }
   ParseNumCsv(data.data(), data.size(), rows, capacity, count);
@@ -73,10 +91,10 @@ int LoadCgCsv(const CsvSource& s, CgTable& t) { return loadTable(s, "cg.csv", fi
 
 int LoadStartupTables(const CsvSource& source, CsvTables& tables, ScriptVariable* variables, int capacity,
                       int32_t* variableCount) {
-  if (!LoadNumCsv(source, variables, capacity, variableCount)) {
-    ShowErrorMessage(platform::sjis("変数データの読み込みに失敗しました"));
-    return 0;
-  }
+  // Every table is tried, so that one start names each table that is missing or damaged; only
+  // num.csv stops the start.
+  const bool variablesRead = LoadNumCsv(source, variables, capacity, variableCount) != 0;
+  if (!variablesRead) ShowErrorMessage(platform::sjis("変数データの読み込みに失敗しました"));
   LoadIconCsv(source, tables.icons);
   if (!LoadHighlightCsv(source, tables.highlights))
     ShowErrorMessage(platform::sjis("マスクCSVデータの読み込みに失敗しました"));
@@ -85,5 +103,5 @@ int LoadStartupTables(const CsvSource& source, CsvTables& tables, ScriptVariable
   if (!LoadBgmCsv(source, tables.bgm)) ShowErrorMessage(platform::sjis("ＢＧＭモードデータの読み込みに失敗しました"));
   if (!LoadSceneCsv(source, tables.scenes)) ShowErrorMessage(platform::sjis("回想モードデータの読み込みに失敗しました"));
   if (!LoadCgCsv(source, tables.cg)) ShowErrorMessage(platform::sjis("ＣＧモードデータの読み込みに失敗しました"));
-  return 1;
+  return variablesRead ? 1 : 0;
 }

@@ -60,6 +60,20 @@ int ParseNumCsv(const uint8_t* data, size_t size, ScriptVariable* rows, int capa
   });
 }
 
+int NumCsvOverlongName(const uint8_t* data, size_t size, std::string* name) {
+  CsvRows reader(data, size);
+  std::vector<std::string_view> fields;
+  reader.Next(fields);  // the header line
+  for (int line = 2; reader.Next(fields); ++line) {
+    std::string_view field = CsvField(fields, 0);
+    if (field.size() >= sizeof(ScriptVariable::name)) {
+      if (name) *name = std::string(field);
+      return line;
+    }
+  }
+  return 0;
+}
+
 int ParseIconCsv(const uint8_t* data, size_t size, IconTable& t) {
   return parseRows("iconlist.csv", data, size, true, t.rows, t.kCapacity, &t.count, [](IconRow& r, const auto& f) {
     bool a = CsvCopyName(r.name, sizeof r.name, CsvField(f, 1));

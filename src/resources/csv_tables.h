@@ -113,6 +113,10 @@ struct CsvTables {
 // Parsers: fill the rows from the bytes of a table, set the count, and return the number of rows
 // dropped because the table was full (logged). Over-long fields are cut at their size.
 int ParseNumCsv(const uint8_t* data, size_t size, ScriptVariable* rows, int capacity, int32_t* count);
+// The line (from 1, the header being line 1) of num.csv's first variable name longer than the
+// 19 bytes a name holds, and that name; 0 when every name fits. Cut, two such names could become
+// one variable, so the engine refuses the table instead.
+int NumCsvOverlongName(const uint8_t* data, size_t size, std::string* name);
 int ParseIconCsv(const uint8_t* data, size_t size, IconTable& table);
 int ParseHighlightCsv(const uint8_t* data, size_t size, HighlightTable& table);
 int ParseNamePlateCsv(const uint8_t* data, size_t size, NamePlateTable& table);

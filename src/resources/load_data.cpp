@@ -17,6 +17,8 @@ bool openRequired(CArchive* archive, const std::string& key, const std::string& 
   if (archive->Open(path)) return true;
   if (archive->OpenStatus() == ArchiveOpenStatus::kKeyMismatch) {
     ShowErrorMessage(KeyMismatchMessage(path));
+  } else if (archive->OpenStatus() == ArchiveOpenStatus::kDamaged) {
+    ShowErrorMessage(DamagedArchiveMessage(path));
   } else {
     ShowErrorMessage(platform::sjis(message));
   }
@@ -37,6 +39,13 @@ std::string KeyMismatchMessage(const std::string& path) {
   return platform::sjis(name + "のキーが一致しません。tsumugi.iniのArchiveKey=か--archive-keyでゲームのキーを指定して下さい。\n"
                         "(The key of " + name + " does not match: give the game's key with ArchiveKey= in "
                         "tsumugi.ini or with --archive-key.)");
+}
+
+std::string DamagedArchiveMessage(const std::string& path) {
+  std::string name = std::filesystem::path(path).filename().string();
+  return platform::sjis(name + "が壊れています（途中で切れているか、書き換えられています）。ゲームを入れ直して下さい。\n"
+                        "(" + name + " is damaged: it is cut short or overwritten. Install the game again, or "
+                        "pack the archive again.)");
 }
 
 int LoadData(LoadDataContext& c) {
@@ -62,7 +71,11 @@ int LoadData(LoadDataContext& c) {
   source.archive = c.scriptsFromFiles ? nullptr : c.archives[kScriptArchive];
   source.fromFiles = c.scriptsFromFiles;
   source.scriptFolder = c.scriptFolder;
-  if (!LoadStartupTables(source, *c.tables, c.variables, c.variableCapacity, c.variableCount)) return 0;
+  {
+    // Every table that is missing or damaged is named in one box.
+    ResourceMessageBatch messages;
+    if (!LoadStartupTables(source, *c.tables, c.variables, c.variableCapacity, c.variableCount)) return 0;
+  }
 
   if (c.bindSoundChannels) c.bindSoundChannels();
   return 1;

@@ -26,10 +26,16 @@ struct LoadDataContext {
 
 // 1. cache limits 0; 2. Pict archive to the picture loader; 3. Script archive (unless scripts come
 // from files); 4. Pict; 5. BGM and SE (each missing one: its message, then 0); 6. Voice0 and
-// Voice1 when present; 7. the seven tables (num.csv failing gives 0); 8. sound channels. 1 on
-// success. Every message is an "ERROR" box owned by the main window.
+// Voice1 when present; 7. the seven tables (num.csv failing gives 0), every table's problem in
+// one box, a line each (ResourceMessageBatch); 8. sound channels. 1 on success. Every message is
+// an "ERROR" box owned by the main window.
 // When an archive's table does not decode with the key (ArchiveOpenStatus::kKeyMismatch), its
-// message names the archive's file and says how to give the right key; else the message above.
+// message names the archive's file and says how to give the right key; when the archive is
+// damaged (kDamaged: emptied, cut short) the message names it as damaged; else (missing) the
+// message above.
 int LoadData(LoadDataContext& context);
 // That message for the archive at `path` (CP932).
 std::string KeyMismatchMessage(const std::string& path);
+// The message for an archive that exists but is damaged (ArchiveOpenStatus::kDamaged): cut short,
+// emptied or overwritten (CP932).
+std::string DamagedArchiveMessage(const std::string& path);

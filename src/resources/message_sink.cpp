@@ -1,6 +1,10 @@
 // The loaders' message sink: a message box by default, replaceable for tests and tools.
 #include "resources/message_sink.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "app/error_log.h"
 #include "platform/message_box.h"
 
@@ -9,6 +13,12 @@ namespace {
 ResourceMessageSink& sink() {
   static ResourceMessageSink s;
   return s;
+}
+
+// The texts of the open batch, or null when none is open.
+std::vector<std::string>*& batch() {
+  static std::vector<std::string>* b = nullptr;
+  return b;
 }
 
 platform::Window*& mainWindow() {
@@ -34,6 +44,12 @@ void SetResourceMessageSink(ResourceMessageSink s) { sink() = std::move(s); }
 void SetResourceMessageWindow(platform::Window* window) { mainWindow() = window; }
 
 void ShowResourceMessage(const std::string& text, const std::string& caption, bool ownedByMainWindow) {
+  if (std::vector<std::string>* b = batch()) {
+    std::string line = text;
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    if (std::find(b->begin(), b->end(), line) == b->end()) b->push_back(std::move(line));
+    return;
+  }
   ResourceMessage m{text, caption, ownedByMainWindow};
   if (sink())
     sink()(m);
@@ -42,3 +58,20 @@ void ShowResourceMessage(const std::string& text, const std::string& caption, bo
 }
 
 void ShowErrorMessage(const std::string& text) { ShowResourceMessage(text, "ERROR", true); }
+
+ResourceMessageBatch::ResourceMessageBatch() {
+  if (!batch()) batch() = new std::vector<std::string>();
+  else m_nested = true;
+}
+
+ResourceMessageBatch::~ResourceMessageBatch() {
+  if (m_nested) return;
+  std::unique_ptr<std::vector<std::string>> lines(batch());
+  batch() = nullptr;
+  if (lines->empty()) return;
+  std::string text;
+  for (const std::string& line : *lines) text += (text.empty() ? "" : "\n") + line;
+  ShowErrorMessage(text);
+}
+
+bool ResourceMessageBatch::Any() const { return batch() && !batch()->empty(); }

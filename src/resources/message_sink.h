@@ -25,3 +25,20 @@ void SetResourceMessageWindow(platform::Window* window);
 void ShowResourceMessage(const std::string& text, const std::string& caption, bool ownedByMainWindow);
 // The start-up error box: owned by the main window, caption "ERROR".
 void ShowErrorMessage(const std::string& text);
+
+// While one of these lives, the messages shown through ShowResourceMessage and ShowErrorMessage
+// are collected (each text once) instead of shown; when it ends they are shown together in one
+// "ERROR" box owned by the main window, one line each, in the order they came. Start-up uses it
+// so that a game lacking several files says so once.
+class ResourceMessageBatch {
+ public:
+  ResourceMessageBatch();
+  ~ResourceMessageBatch();
+  ResourceMessageBatch(const ResourceMessageBatch&) = delete;
+  ResourceMessageBatch& operator=(const ResourceMessageBatch&) = delete;
+  // True when a message has been collected.
+  bool Any() const;
+
+ private:
+  bool m_nested = false;  // an inner batch adds to the outer one
+};

@@ -233,7 +233,7 @@ void CGameMain::ReleaseScene() {
   m_endRequested = m_redraw = m_waiting = m_clickPending = m_hidePending = 0;
   m_textState = 0;
   m_choiceStep = m_backlogRequested = m_action = m_actionPending = 0;
-  m_timedWait = m_typingInProgress = m_hoveredButton = 0;
+  m_timedWait = m_timedWaitNow = m_typingInProgress = m_hoveredButton = 0;
   m_hoveredChoice = -1;
   m_select.ClearRects();
   m_waitTimer.Stop();

@@ -182,6 +182,8 @@ class CGameMain : public CTask, public CNamedObject {
   void RelayoutChoice();
   void PlaceCursor(Point at);
   void WaitStep();
+  // Starts the wait timer for a pending timed wait (TW), if one is pending, and clears it.
+  void StartTimedWait(uint32_t now);
   void ShowWindowsAgain();
   void HideWindows();
   // Cross-fades the back buffer to `next` in 100 ms and makes `next` the shown screen.
@@ -226,6 +228,8 @@ class CGameMain : public CTask, public CNamedObject {
   int32_t m_skip = 0;
   int32_t m_fastSkip = 0;
   int32_t m_timedWait = 0;
+  // A TW met while skipping: skipping gives it no length, and its wait takes no time.
+  int32_t m_timedWaitNow = 0;
   int32_t m_typingInProgress = 0;
   int32_t m_hoveredButton = 0;
   int32_t m_sceneReplay = 0;

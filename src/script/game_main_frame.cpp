@@ -182,11 +182,17 @@ void CGameMain::WaitStep() {
   } else if (autoOn && !m_waitTimer.active && !choiceShown) {
     m_autoTimer.Start(now, AutoPageDelay(settings, false));
   }
-  if (m_timedWait > 0) {
-    m_waitTimer.Start(now, static_cast<uint32_t>(m_timedWait));
-    m_timedWait = 0;
-  }
+  StartTimedWait(now);
   m_textState = -1;
+}
+
+void CGameMain::StartTimedWait(uint32_t now) {
+  if (m_timedWaitNow) {
+    m_waitTimer.Start(now, 0);
+  } else if (m_timedWait > 0) {
+    m_waitTimer.Start(now, static_cast<uint32_t>(m_timedWait));
+  }
+  m_timedWait = m_timedWaitNow = 0;
 }
 
 void CGameMain::ComposeScreenWithWindows(CDirectDrawSurface& target) {

@@ -91,10 +91,11 @@ void CGameMain::AfterWaitStatement(ParseClass cls) {
       const bool nothingNew = image.windows[window].cellCount <= start;
       if (StartPageTyping(m_messageContext, window, Now()) || data.systemData.textSpeed == 0) m_textState = 0;
       m_autoTimer.Start(Now(), 1000);
-      if (m_timedWait > 0 && nothingNew) {
-        m_waitTimer.Start(Now(), static_cast<uint32_t>(m_timedWait));
-        m_timedWait = 0;
-      }
+      // A timed wait is a wait for time, whatever happens to clicks: while skipping, TW has no
+      // length (its executor gives none) and its wait takes no time. Left to skipping's own
+      // click, the page would never end under SysLock, which drops every click.
+      if (cls == kParseTimeWait && m_skip && data.command.Arg(0)[0] != '\0') m_timedWaitNow = 1;
+      if (nothingNew) StartTimedWait(Now());
       break;
     }
     case kParseWinImage:

@@ -10,6 +10,7 @@
 #include "state/game_data.h"
 #include "script/game_main.h"
 #include "script/interpreter.h"
+#include "script/script_place.h"
 
 namespace {
 
@@ -26,7 +27,12 @@ void MarkSeen(CGameMain& scene, const char* name) {
   CArchive* pict = scene.Services().pictArchive;
   if (!pict || !pict->IsOpen()) return;
   const ArchiveMember* m = pict->Find(name);
-  if (!m || m->position >= static_cast<uint32_t>(kPictureSeenCount)) return;
+  if (!m) return;
+  if (m->position >= static_cast<uint32_t>(kPictureSeenCount)) {
+    LogAtScript(*scene.Services().data, "picture %s is at position %u of Pict.arc: only the first %d can be marked seen",
+                name, m->position, kPictureSeenCount);
+    return;
+  }
   scene.Services().data->systemData.pictureSeen[m->position] = 1;
 }
 
@@ -34,6 +40,9 @@ void SetPicture(CGameMain& scene, int32_t layerIndex, const char* name) {
   CGameData& data = *scene.Services().data;
   Layer& layer = data.saveImage.prepared.layers[layerIndex];
   SetLayerPicture(layer, scene.Pictures(), name, scene.Services().pictArchive);
+  if (name && *name && !scene.Pictures().Surface(layer.slot)) {
+    LogAtScript(data, "picture %s cannot be loaded (not in Pict.arc, or not a picture the engine reads)", name);
+  }
   MarkSeen(scene, name);
 }
 

@@ -35,6 +35,7 @@ void DrawFace(CDirectDrawSurface& body, CDirectDrawSurface& face, int x, int y) 
     for (int col = 0; col < w; ++col) {
       const int bx = x + col;
       if (bx < 0 || bx >= ba.Width()) continue;
+      if (col >= fa.Width()) break;  // the face's plane may be narrower than its pixels
       const uint8_t* p = pixels + static_cast<size_t>(row) * face.GetPitch() + static_cast<size_t>(col) * bpp;
       bool key = false;
       WithFormat(face.PixelFormatCode(), [&](auto traits) { key = decltype(traits)::IsKey(p); });

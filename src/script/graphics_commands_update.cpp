@@ -6,6 +6,7 @@
 #include "script/game_main.h"
 #include "script/graphics_commands.h"
 #include "script/interpreter.h"
+#include "script/script_place.h"
 #include "script/transition_names.h"
 
 namespace {
@@ -71,7 +72,9 @@ void ExecuteUpDate(CGameMain& scene) {
 
   const char* name = data.command.Arg(0);
   const bool scroll = strcasecmp(name, "Scroll") == 0;
-  if (name[0] == '\0' || strcasecmp(name, "Normal") == 0 || !scene.EffectsRun()) {
+  const bool plain = name[0] == '\0' || strcasecmp(name, "Normal") == 0;
+  if (!plain && !IsTransitionName(name)) LogAtScript(data, "unknown transition %s: the new picture appears without one", name);
+  if (plain || !scene.EffectsRun()) {
     ShowAtOnce(scene, scroll);
     return;
   }

@@ -6,6 +6,7 @@
 #include "state/game_data.h"
 #include "script/interpreter.h"
 #include "script/parse_internal.h"
+#include "script/script_place.h"
 
 namespace {
 
@@ -20,7 +21,10 @@ ParseClass parseCommand(CGameData& data, std::string_view statement) {
   using namespace script_parse;
   if (!SplitCommand(statement, data.command)) return kParseError;
   const CommandInfo* info = FindCommand(data.command.name);
-  if (!info) return kParseUnknown;
+  if (!info) {
+    LogAtScript(data, "unknown command <%s> (skipped)", data.command.name);
+    return kParseUnknown;
+  }
   if (!(info->side & kParser)) return info->parseClass;
   switch (info->id) {
     case Command::If:
@@ -73,7 +77,10 @@ ParseClass ParseStatement(CGameData& data) {
 
 int32_t JumpToLabel(CGameData& data, std::string_view name) {
   int32_t index = data.scriptText.FindLabel(name);
-  if (index < 0) return 0;
+  if (index < 0) {
+    LogAtScript(data, "label %.*s does not exist in %s", int(name.size()), name.data(), data.saveImage.scriptName);
+    return 0;
+  }
   data.saveImage.pc = index;
   data.Host().OnPositionChanged(data, index);
   return 1;

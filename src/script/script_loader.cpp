@@ -14,9 +14,9 @@ namespace {
 
 constexpr uint32_t kMaxScriptSize = 64u << 20;  // far beyond any script; the 2 MB benchmark script is large
 
-void fail(CGameData& data, const char* utf8Message) {
-  static_cast<void>(data);
-  data.Host().ShowError(data, platform::sjis(utf8Message).c_str(), false);
+// The box names the script (CP932) after the engine's own words.
+void fail(CGameData& data, const char* utf8Message, const std::string& name) {
+  data.Host().ShowError(data, (platform::sjis(std::string(utf8Message) + "：") + name).c_str(), false);
 }
 
 
@@ -25,17 +25,17 @@ int32_t readScriptFile(CGameData& data, const std::string& name, std::vector<cha
   if (!data.debugSettings.scriptsFromFiles) {
     uint32_t size = 0;
     if (!data.scriptArchive || !data.scriptArchive->GetSize(name, &size)) {
-      fail(data, "スクリプトサイズが取得できませんでした");
+      fail(data, "スクリプトサイズが取得できませんでした", name);
       return 0;
     }
     if (size > kMaxScriptSize) {
       // Only a damaged table gives such a size; refuse it instead of trying to allocate it.
-      fail(data, "スクリプト領域確保できませんでした");
+      fail(data, "スクリプト領域確保できませんでした", name);
       return 0;
     }
     buffer.assign(static_cast<size_t>(size) + 1, 0);
     if (!data.scriptArchive->Read(name, buffer.data(), size)) {
-      fail(data, "スクリプトファイルが読み込めませんでした");
+      fail(data, "スクリプトファイルが読み込めませんでした", name);
       return 0;
     }
     return 1;
@@ -44,17 +44,17 @@ int32_t readScriptFile(CGameData& data, const std::string& name, std::vector<cha
   std::string utf8 = platform::cp932ToUtf8(name);
   if (!platform::IsSafeRelativePath(utf8)) {
     Log("LoadScript: script name leaves the script folder: %s", name.c_str());
-    fail(data, "スクリプトファイルが読み込めませんでした");
+    fail(data, "スクリプトファイルが読み込めませんでした", name);
     return 0;
   }
   auto path = platform::findPath(data.debugSettings.FolderPath(), "script/" + utf8);
   std::vector<uint8_t> bytes;
   if (!path || !platform::readFile(*path, bytes)) {
-    fail(data, "スクリプトファイルが読み込めませんでした");
+    fail(data, "スクリプトファイルが読み込めませんでした", name);
     return 0;
   }
   if (bytes.size() > kMaxScriptSize) {
-    fail(data, "スクリプト領域確保できませんでした");
+    fail(data, "スクリプト領域確保できませんでした", name);
     return 0;
   }
   buffer.assign(bytes.begin(), bytes.end());
@@ -70,7 +70,7 @@ int32_t LoadScript(CGameData& data, const char* name) {
   if (wanted.size() >= sizeof(s.scriptName)) {
     // The name field holds 31 bytes, as do archive member names: such a script cannot exist.
     Log("LoadScript: script name longer than 31 bytes: %s", wanted.c_str());
-    fail(data, "スクリプトサイズが取得できませんでした");
+    fail(data, "スクリプトサイズが取得できませんでした", wanted);
     return 0;
   }
   std::vector<char> buffer;

@@ -102,9 +102,64 @@ TEST(StartupArchives, MissingNumCsvStopsStartUp) {
   TempDir game;
   packGame(game, "TSMG", false);
   auto lines = run(game);
-  ASSERT_GE(lines.size(), 2u);
-  EXPECT_EQ(lines[0], "ERROR: スクリプトがありません");
-  EXPECT_EQ(lines[1], "ERROR: 変数データの読み込みに失敗しました");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].rfind("ERROR: スクリプトがありません：Script.arcにnum.csvがありません (num.csv is missing from Script.arc)\n"
+                          "変数データの読み込みに失敗しました\n",
+                          0),
+            0u)
+      << lines[0];
+}
+
+// A game without its tables: one box names each of them, not a box per table.
+TEST(StartupArchives, MissingTablesAreListedInOneBox) {
+  TempDir game;
+  packGame(game, "TSMG", false);
+  std::string src = game.file("src");
+  for (const char* table : {"highlight.csv", "name_plate.csv", "bgm.csv", "scene.csv", "cg.csv"})
+    fs::remove(src + "/script/" + table);
+  ASSERT_EQ(RunProcess(kArc, {"pack", "--compress", game.file("Script.arc"), src + "/script"}).exitCode, 0);
+  auto lines = run(game);
+  ASSERT_EQ(lines.size(), 1u);
+  for (const char* table : {"num.csv", "iconlist.csv", "highlight.csv", "name_plate.csv", "bgm.csv", "scene.csv", "cg.csv"})
+    EXPECT_NE(lines[0].find(std::string("Script.arcに") + table + "がありません"), std::string::npos) << table;
+}
+
+// A table whose entry claims 4 GB for a few hundred bytes is refused at once, by its name.
+TEST(StartupArchives, AnImpossibleTableSizeIsRefusedByName) {
+  TempDir game;
+  packGame(game, "TSMG");
+  std::string src = game.file("src");
+  ASSERT_EQ(RunProcess(kArc, {"pack", game.file("Script.arc"), src + "/script"}).exitCode, 0);  // stored as is
+  auto list = RunProcess(kArc, {"list", game.file("Script.arc")});
+  ASSERT_EQ(list.exitCode, 0);
+  // Rewrite num.csv's unpacked size in the scrambled table (the key TSMG, one running index).
+  std::fstream f(game.file("Script.arc"), std::ios::in | std::ios::out | std::ios::binary);
+  std::vector<char> table(8 + 44 * 8);
+  f.read(table.data(), table.size());
+  const std::string key = "TSMG";
+  int entry = -1;
+  for (int i = 0; i < 8 && entry < 0; ++i) {
+    std::string name;
+    for (int k = 0; k < 32; ++k) {
+      size_t at = 8 + 44 * i + k;
+      char c = char(table[at] + key[(at - 8) % 4]);
+      if (!c) break;
+      name += c;
+    }
+    if (name == "num.csv") entry = i;
+  }
+  ASSERT_GE(entry, 0) << list.out;
+  const uint32_t huge = 4294967280u;
+  for (int k = 0; k < 4; ++k) {
+    size_t at = 8 + 44 * entry + 32 + k;
+    table[at] = char(uint8_t(huge >> (8 * k)) - uint8_t(key[(at - 8) % 4]));
+  }
+  f.seekp(0);
+  f.write(table.data(), table.size());
+  f.close();
+  auto lines = run(game);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].rfind("ERROR: Script.arcのnum.csvが壊れています", 0), 0u) << lines[0];
 }
 
 TEST(StartupArchives, TheKeyComesFromTsumugiIniOrTheCommandLine) {
@@ -146,7 +201,21 @@ TEST(StartupArchives, ADamagedArchiveStopsTheStartWithStatusOne) {
   packGame(game, "TSMG");
   writeFile(game.file("Pict.arc"), "PK");  // shorter than an archive header
   auto lines = run(game);
-  EXPECT_TRUE(mentions(lines, "画像のアーカイブがありません"));
+  EXPECT_TRUE(mentions(lines, "Pict.arcが壊れています"));
+  EXPECT_FALSE(mentions(lines, "画像のアーカイブがありません"));
+}
+
+// An archive cut short keeps its table: it is damaged, not read with a wrong key.
+TEST(StartupArchives, ACutArchiveIsToldAsDamaged) {
+  TempDir game;
+  packGame(game, "TSMG");
+  for (int i = 0; i < 6; ++i) writeFile(game.file("src/pict/p" + std::to_string(i) + ".bmp"), std::string(5000, char('a' + i)));
+  ASSERT_EQ(RunProcess(kArc, {"pack", game.file("Pict.arc"), game.file("src/pict")}).exitCode, 0);
+  fs::resize_file(game.file("Pict.arc"), fs::file_size(game.file("Pict.arc")) / 3);
+  auto lines = run(game);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].rfind("ERROR: Pict.arcが壊れています", 0), 0u) << lines[0];
+  EXPECT_NE(lines[0].find("Pict.arc is damaged"), std::string::npos);
 }
 
 }  // namespace

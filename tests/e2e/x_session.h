@@ -108,6 +108,10 @@ class Session {
     }
   }
   bool Ok() const { return !m_display.empty(); }
+  // Ends the X server at once (SIGKILL), as a crash or a logout does: its clients lose the display.
+  void StopServer() {
+    if (m_server) m_server->Stop();
+  }
   const std::string& Display() const { return m_display; }
   std::vector<std::string> Env() const { return {"DISPLAY=" + m_display}; }
 

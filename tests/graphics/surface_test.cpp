@@ -202,6 +202,31 @@ TEST(AlphaPlane, BlitClipsCopiesAndSaturates) {
   EXPECT_EQ(2, d.AllocateFromData(2, 3, bottomUp, 5));
 }
 
+// A save's thumbnail loads a mask picture smaller than the screen into a surface's plane: the
+// alpha copy draws only where the plane is, never reading past its rows.
+TEST(Blt, AlphaCopyClipsToASmallerPlane) {
+  for (int format : {555, 565, 888, 8888}) {
+    SCOPED_TRACE(format);
+    CDirectDrawSurface dst, src;
+    ASSERT_EQ(0, dst.CreateSurfaceWithFormat(format, 40, 20));
+    ASSERT_EQ(0, src.CreateSurfaceWithFormat(format, 40, 20));
+    FillRaw(dst, 0);
+    FillRaw(src, 0x1F);
+    src.Alpha().Free();
+    ASSERT_EQ(0, src.Alpha().Allocate(10, 5));
+    src.Alpha().FillAll(255);
+    EXPECT_EQ(0, dst.Blt(0, 0, 40, 20, &src, 0, 0, 2));
+    EXPECT_EQ(0x1Fu, GetRaw(dst, 9, 4));   // inside the plane: the source
+    EXPECT_EQ(0u, GetRaw(dst, 10, 0));     // right of the plane: untouched
+    EXPECT_EQ(0u, GetRaw(dst, 39, 4));
+    EXPECT_EQ(0u, GetRaw(dst, 5, 5));      // below it
+    FillRaw(dst, 0);
+    EXPECT_EQ(0, dst.Blt(5, 3, 40, 20, &src, 8, 0, 2));
+    EXPECT_EQ(0x1Fu, GetRaw(dst, 6, 3));   // source columns 8 and 9
+    EXPECT_EQ(0u, GetRaw(dst, 7, 3));
+  }
+}
+
 TEST(Registry, SurfacesEnterOnceAndLeaveWhenReleased) {
   CDirectDrawManager& m = DirectDrawManager();
   int before = m.Registry().Count();

@@ -205,6 +205,24 @@ TEST_F(MovieTest, DamagedAndForeignFilesAreRefusedOrEndEarly) {
   }
 }
 
+// A movie file that is a playlist naming other files (by path or as a file: URL, under any
+// file name) opens nothing beyond itself: it is refused, as any file that is not a movie.
+TEST_F(MovieTest, APlaylistOpensNoOtherFile) {
+  const std::string hls = "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:3\n#EXTINF:3.0,\n";
+  const std::string lists[] = {hls + m_path + "\n#EXT-X-ENDLIST\n", hls + "file:" + m_path + "\n#EXT-X-ENDLIST\n",
+                               "ffconcat version 1.0\nfile movie.mpg\n"};
+  for (const std::string& list : lists) {
+    for (const char* name : {"list.mpg", "list.m3u8", "list.ffconcat"}) {
+      SCOPED_TRACE(std::string(name) + ": " + list);
+      const std::string playlist = m_dir.file(name);
+      std::ofstream(playlist, std::ios::binary) << list;
+      EXPECT_FALSE(platform::MovieVideo::Open(playlist));
+      EXPECT_FALSE(platform::MovieAudio::Open(playlist));
+      EXPECT_FALSE(platform::MovieVideo::Open(platform::MovieBytes{reinterpret_cast<const uint8_t*>(list.data()), list.size()}));
+    }
+  }
+}
+
 TEST(MovieOpen, MissingFilesAndSoundlessMovies) {
   EXPECT_FALSE(platform::MovieVideo::Open(std::filesystem::path("/nonexistent/movie.mpg")));
   testsupport::TempDir dir;

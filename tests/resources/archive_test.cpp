@@ -7,7 +7,9 @@
 
 #include "resource_fixture.h"
 #include "app/setting_ini.h"
+#include "app/error_log.h"
 #include "resources/archive.h"
+#include "resources/member_limits.h"
 #include "resources/setting_ini_source.h"
 
 namespace {
@@ -294,10 +296,57 @@ TEST(Archive, CompressedMemberClaimingMoreThanItsBytesCanHoldIsRefusedBeforeAllo
   std::vector<uint8_t> out;
   ArchiveReadStatus status = ArchiveReadStatus::kOk;
   EXPECT_EQ(arc.ReadAll("big.bmp", out, &status), 0);
-  EXPECT_EQ(status, ArchiveReadStatus::kOutsideFile);
+  EXPECT_EQ(status, ArchiveReadStatus::kImplausible);
   EXPECT_TRUE(out.empty());
   EXPECT_EQ(arc.ReadAt(0, out, &status), 0);
   EXPECT_TRUE(out.empty());
+}
+
+// A table entry claiming far more than its stored bytes, or more than any member of its kind may
+// have, is refused before anything is allocated; the log names the archive and the member.
+TEST(Archive, ImpossibleAndOversizedMembersAreRefusedBeforeAllocating) {
+  TempFolder dir;
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(BuildArchive({{"num.csv", std::vector<uint8_t>(822, 'n')}}, false, "", bytes));
+  put32(bytes, 8 + 32, 4294967280u);  // stored as is: 822 bytes cannot unpack to 4 GB
+  writeBytes(dir.file("s.arc"), bytes);
+  CArchive arc;
+  ASSERT_EQ(arc.Open(dir.file("s.arc")), 1);
+  std::vector<uint8_t> out;
+  ArchiveReadStatus status = ArchiveReadStatus::kOk;
+  EXPECT_EQ(arc.ReadAll("num.csv", out, &status), 0);
+  EXPECT_EQ(status, ArchiveReadStatus::kImplausible);
+  EXPECT_EQ(out.capacity(), 0u);
+  EXPECT_NE(errorLog().LastMessage().find("s.arc: num.csv"), std::string::npos) << errorLog().LastMessage();
+  EXPECT_EQ(arc.ReadAt(0, out, &status), 0);
+  EXPECT_EQ(status, ArchiveReadStatus::kImplausible);
+  EXPECT_EQ(out.capacity(), 0u);
+
+  // Compressed, its claim within what LZSS can give, but more than a table may hold.
+  std::vector<uint8_t> noise(700000);
+  uint32_t x = 12345;
+  for (auto& b : noise) b = uint8_t((x = x * 1103515245u + 12345u) >> 24);
+  ASSERT_TRUE(BuildArchive({{"cg.csv", noise}, {"big.bmp", noise}}, true, "", bytes));
+  put32(bytes, 8 + 32, 5u << 20);
+  put32(bytes, 8 + 44 + 32, 5u << 20);
+  writeBytes(dir.file("c.arc"), bytes);
+  ASSERT_EQ(arc.Open(dir.file("c.arc")), 1);
+  EXPECT_EQ(arc.ReadAll("cg.csv", out, &status), 0);
+  EXPECT_EQ(status, ArchiveReadStatus::kTooLarge);
+  EXPECT_EQ(out.capacity(), 0u);
+  EXPECT_NE(errorLog().LastMessage().find("c.arc: cg.csv"), std::string::npos) << errorLog().LastMessage();
+  // A picture may be that large: it reads (its stored bytes end early, the rest is zero).
+  EXPECT_EQ(arc.ReadAll("big.bmp", out, &status), 1);
+  EXPECT_EQ(out.size(), 5u << 20);
+}
+
+TEST(Archive, EveryKindOfMemberHasItsLimit) {
+  EXPECT_EQ(MemberLimitOf("a.BMP").bytes, 64u << 20);
+  EXPECT_STREQ(MemberLimitOf("mask.bmp").kind, "picture");
+  EXPECT_EQ(MemberLimitOf("chrparts.csv").bytes, 4u << 20);
+  EXPECT_EQ(MemberLimitOf("main.txt").bytes, 64u << 20);
+  EXPECT_EQ(MemberLimitOf("bgm01.ogg").bytes, 256u << 20);
+  EXPECT_EQ(MemberLimitOf("setting.ini").bytes, 1u << 20);
 }
 
 TEST(Archive, ReadRefusesASmallBuffer) {

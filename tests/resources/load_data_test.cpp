@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "app/system_data.h"
@@ -87,6 +89,25 @@ TEST_F(LoadDataTest, VoiceArchivesAreOpenedWhenPresent) {
   EXPECT_NE(archives[kVoice0Archive]->Find("V0001.OGG"), nullptr);
 }
 
+std::vector<uint8_t> readBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The lines of the one box a start shows (each test expects exactly one).
+std::vector<std::string> boxLines(const MessageRecorder& messages) {
+  std::vector<std::string> lines;
+  if (messages.texts().size() != 1) return {"(" + std::to_string(messages.texts().size()) + " boxes)"};
+  std::string text = messages.texts()[0];
+  for (size_t at = 0;;) {
+    size_t end = text.find('\n', at);
+    lines.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+    if (end == std::string::npos) break;
+    at = end + 1;
+  }
+  return lines;
+}
+
 TEST_F(LoadDataTest, EachMissingArchiveStopsWithItsMessage) {
   const std::pair<const char*, const char*> cases[] = {
       {"Script.arc", "スクリプトのアーカイブがありません"},
@@ -109,28 +130,124 @@ TEST_F(LoadDataTest, EachMissingArchiveStopsWithItsMessage) {
   }
 }
 
+// An archive that is there but unusable is told as damaged (emptied, cut short) or as read with
+// another key, by its name; only an absent one is "missing".
+TEST_F(LoadDataTest, DamagedArchivesAndWrongKeysAreToldApart) {
+  struct Case {
+    const char* name;
+    void (*damage)(std::vector<uint8_t>&);
+    const char* key;
+    const char* starts;
+  };
+  const Case cases[] = {
+      {"emptied", [](std::vector<uint8_t>& b) { b.clear(); }, "TSMG", "Pict.arcが壊れています"},
+      {"header only", [](std::vector<uint8_t>& b) { b.resize(8); }, "TSMG", "Pict.arcが壊れています"},
+      {"cut in its table", [](std::vector<uint8_t>& b) { b.resize(30); }, "TSMG", "Pict.arcが壊れています"},
+      {"cut in its members", [](std::vector<uint8_t>& b) { b.resize(b.size() / 3); }, "TSMG", "Pict.arcが壊れています"},
+      {"another key", [](std::vector<uint8_t>&) {}, "ABCD", "Pict.arcのキーが一致しません"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeGame(scriptMembers(), false);
+    std::vector<ArchiveInput> pictures;
+    for (int i = 0; i < 6; ++i) pictures.push_back({"p" + std::to_string(i) + ".bmp", std::vector<uint8_t>(3000, uint8_t(i))});
+    writeArchive(dir, "Pict.arc", pictures, false, c.key);
+    std::vector<uint8_t> bytes = readBytes(dir.file("Pict.arc"));
+    c.damage(bytes);
+    writeBytes(dir.file("Pict.arc"), bytes);
+    messages.messages.clear();
+    EXPECT_EQ(LoadData(context), 0);
+    ASSERT_EQ(messages.texts().size(), 1u);
+    EXPECT_EQ(messages.texts()[0].rfind(c.starts, 0), 0u) << messages.texts()[0];
+    EXPECT_EQ(messages.texts()[0].find("アーカイブがありません"), std::string::npos);
+  }
+}
+
+TEST_F(LoadDataTest, ACutArchiveIsDamagedNotAWrongKey) {
+  writeGame(scriptMembers(), false);
+  std::vector<uint8_t> bytes = readBytes(dir.file("Script.arc"));
+  bytes.resize(8 + 44 * 8 + 20);  // the table whole, the members cut after 20 bytes
+  writeBytes(dir.file("Script.arc"), bytes);
+  EXPECT_EQ(LoadData(context), 0);
+  EXPECT_EQ(archives[kScriptArchive]->OpenStatus(), ArchiveOpenStatus::kDamaged);
+  auto lines = boxLines(messages);
+  EXPECT_EQ(lines[0].rfind("Script.arcが壊れています", 0), 0u) << lines[0];
+}
+
 TEST_F(LoadDataTest, MissingNumCsvStopsStartUp) {
   auto script = scriptMembers();
   script.erase(script.begin());
   writeGame(script, false);
   EXPECT_EQ(LoadData(context), 0);
-  EXPECT_EQ(messages.texts(), (std::vector<std::string>{"スクリプトがありません", "変数データの読み込みに失敗しました"}));
+  EXPECT_EQ(boxLines(messages),
+            (std::vector<std::string>{"スクリプトがありません：Script.arcにnum.csvがありません (num.csv is missing from Script.arc)",
+                                      "変数データの読み込みに失敗しました"}));
 }
 
-TEST_F(LoadDataTest, OtherMissingTablesAreReportedAndSkipped) {
-  std::vector<ArchiveInput> script = {scriptMembers()[0]};  // num.csv only
+// One box names every table that is missing; num.csv's absence does not hide the others'.
+TEST_F(LoadDataTest, OtherMissingTablesAreReportedTogetherAndSkipped) {
+  for (bool withNum : {true, false}) {
+    SCOPED_TRACE(withNum);
+    messages.messages.clear();
+    bound = 0;
+    std::vector<ArchiveInput> script = {scriptMembers()[0]};  // num.csv only
+    if (!withNum) script = {scriptMembers()[2]};             // highlight.csv only
+    writeGame(script, false);
+    EXPECT_EQ(LoadData(context), withNum ? 1 : 0);
+    std::vector<std::string> expected;
+    auto missing = [](const char* file) {
+      return std::string("スクリプトがありません：Script.arcに") + file + "がありません (" + file +
+             " is missing from Script.arc)";
+    };
+    if (!withNum) expected = {missing("num.csv"), "変数データの読み込みに失敗しました"};
+    expected.push_back(missing("iconlist.csv"));  // no report of its own
+    if (withNum) {
+      expected.push_back(missing("highlight.csv"));
+      expected.push_back("マスクCSVデータの読み込みに失敗しました");
+    }
+    for (auto [file, message] : {std::pair{"name_plate.csv", "名前プレートデータの読み込みに失敗しました"},
+                                 {"bgm.csv", "ＢＧＭモードデータの読み込みに失敗しました"},
+                                 {"scene.csv", "回想モードデータの読み込みに失敗しました"},
+                                 {"cg.csv", "ＣＧモードデータの読み込みに失敗しました"}}) {
+      expected.push_back(missing(file));
+      expected.push_back(message);
+    }
+    EXPECT_EQ(boxLines(messages), expected);
+    EXPECT_EQ(tables->bgm.count, 0);
+    EXPECT_EQ(bound, withNum ? 1 : 0);
+  }
+}
+
+TEST_F(LoadDataTest, ADamagedTableIsNamedWithItsArchive) {
+  auto script = scriptMembers();
   writeGame(script, false);
-  EXPECT_EQ(LoadData(context), 1);
-  const std::vector<std::string> expected = {
-      "スクリプトがありません",  // iconlist.csv: no report of its own
-      "スクリプトがありません", "マスクCSVデータの読み込みに失敗しました",
-      "スクリプトがありません", "名前プレートデータの読み込みに失敗しました",
-      "スクリプトがありません", "ＢＧＭモードデータの読み込みに失敗しました",
-      "スクリプトがありません", "回想モードデータの読み込みに失敗しました",
-      "スクリプトがありません", "ＣＧモードデータの読み込みに失敗しました"};
-  EXPECT_EQ(messages.texts(), expected);
-  EXPECT_EQ(tables->bgm.count, 0);
-  EXPECT_EQ(bound, 1);
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(BuildArchive(script, false, "TSMG", bytes));
+  // num.csv (the first entry) claims 4 GB: refused before anything is allocated.
+  std::vector<uint8_t> plain(bytes.begin() + 8, bytes.begin() + 8 + 44);
+  UnscrambleTable(plain.data(), plain.size(), "TSMG");
+  const uint32_t huge = 4294967280u;
+  std::memcpy(&plain[32], &huge, 4);
+  ScrambleTable(plain.data(), plain.size(), "TSMG");
+  std::copy(plain.begin(), plain.end(), bytes.begin() + 8);
+  writeBytes(dir.file("Script.arc"), bytes);
+  EXPECT_EQ(LoadData(context), 0);
+  auto lines = boxLines(messages);
+  ASSERT_EQ(lines.size(), 2u) << lines[0];
+  EXPECT_EQ(lines[0], "Script.arcのnum.csvが壊れています (num.csv in Script.arc is damaged: pack the archive again)");
+}
+
+TEST_F(LoadDataTest, AVariableNameLongerThan19BytesIsRefusedByItsRow) {
+  auto script = scriptMembers();
+  script[0].data = bytesOf("name,init,min,max\r\nshort,0,0,1\r\nname_longer_than_19x,0,0,1\r\nname_longer_than_19y,0,0,1\r\n");
+  writeGame(script, false);
+  EXPECT_EQ(LoadData(context), 0);
+  auto lines = boxLines(messages);
+  ASSERT_EQ(lines.size(), 2u) << lines[0];
+  EXPECT_EQ(lines[0],
+            "num.csvの3行目の変数名「name_longer_than_19x」が19バイトを超えています (num.csv line 3: the variable name "
+            "'name_longer_than_19x' is 20 bytes; a name holds at most 19: shorten it)");
+  EXPECT_EQ(lines[1], "変数データの読み込みに失敗しました");
 }
 
 TEST_F(LoadDataTest, DevelopmentModeReadsLooseTables) {
@@ -143,10 +260,11 @@ TEST_F(LoadDataTest, DevelopmentModeReadsLooseTables) {
   EXPECT_EQ(LoadData(context), 1);
   EXPECT_EQ(count, 1);
   EXPECT_EQ(variables[0].initial, 7);
-  auto texts = messages.texts();
-  ASSERT_EQ(texts.size(), 11u);
-  EXPECT_EQ(texts[0], "hensu.csvファイルが読み込めませんでした");
-  EXPECT_EQ(texts[5], "bgm.csvファイルが読み込めませんでした");
+  auto lines = boxLines(messages);
+  ASSERT_EQ(lines.size(), 11u);
+  const std::string folder = (dir.path() / "scripts").string();
+  EXPECT_EQ(lines[0], "hensu.csvファイルが読み込めませんでした：" + folder + "/csv/iconlist.csv");
+  EXPECT_EQ(lines[5], "bgm.csvファイルが読み込めませんでした：" + folder + "/csv/bgm.csv");
 }
 
 TEST(CharacterTable, SetDefaultsKeepsOnlyTheNamedFieldsInKeepMode) {

@@ -135,7 +135,7 @@ TEST_F(ArchiveScripts, JumpToAMissingFileFailsAndKeepsTheScript) {
   e.Script("<Jump x, missing.txt><Mov a, 3>");
   EXPECT_EQ(e.Step(), kParseError);
   ASSERT_EQ(e.host.errors.size(), 1u);
-  EXPECT_EQ(e.host.errors[0], cp932("スクリプトサイズが取得できませんでした"));
+  EXPECT_EQ(e.host.errors[0], cp932("スクリプトサイズが取得できませんでした：missing.txt"));  // names the script
   EXPECT_STREQ(e.data->saveImage.scriptName, "test.txt");
   e.Step();
   EXPECT_EQ(e.Var("a"), 3);
@@ -152,7 +152,7 @@ TEST_F(ArchiveScripts, EmptyMemberCountsAsMissing) {
   // An archive entry with nothing stored is absent, so an empty script cannot come from one.
   EXPECT_EQ(LoadScript(*e.data, "empty.txt"), 0);
   ASSERT_EQ(e.host.errors.size(), 1u);
-  EXPECT_EQ(e.host.errors[0], cp932("スクリプトサイズが取得できませんでした"));
+  EXPECT_EQ(e.host.errors[0], cp932("スクリプトサイズが取得できませんでした：empty.txt"));
 }
 
 TEST_F(ArchiveScripts, JumpToALabelInAnotherFile) {
@@ -168,7 +168,7 @@ TEST(LoadScript, WithoutArchiveOrWithALongNameFails) {
   EXPECT_EQ(LoadScript(*e.data, "main.txt"), 0);
   EXPECT_EQ(LoadScript(*e.data, "a_script_name_longer_than_31_bytes.txt"), 0);
   ASSERT_EQ(e.host.errors.size(), 2u);
-  EXPECT_EQ(e.host.errors[0], cp932("スクリプトサイズが取得できませんでした"));
+  EXPECT_EQ(e.host.errors[0], cp932("スクリプトサイズが取得できませんでした：main.txt"));
 }
 
 TEST(LoadScript, FileModeReadsTheDebugFolder) {
@@ -191,7 +191,7 @@ TEST(LoadScript, FileModeReadsTheDebugFolder) {
   EXPECT_EQ(e.Step(), kParseEnd);
   EXPECT_EQ(LoadScript(*e.data, "none.txt"), 0);
   ASSERT_EQ(e.host.errors.size(), 1u);
-  EXPECT_EQ(e.host.errors[0], cp932("スクリプトファイルが読み込めませんでした"));
+  EXPECT_EQ(e.host.errors[0], cp932("スクリプトファイルが読み込めませんでした：none.txt"));
 }
 
 TEST(LoadScript, FileModeNamesStayInsideTheScriptFolder) {
@@ -211,7 +211,7 @@ TEST(LoadScript, FileModeNamesStayInsideTheScriptFolder) {
     EXPECT_EQ(LoadScript(*e.data, outside.c_str()), 0);
   }
   EXPECT_EQ(e.data->scriptText.Count(), 0) << "nothing outside was loaded";
-  for (const std::string& error : e.host.errors) EXPECT_EQ(error, cp932("スクリプトファイルが読み込めませんでした"));
+  for (const std::string& error : e.host.errors) EXPECT_EQ(error.rfind(cp932("スクリプトファイルが読み込めませんでした："), 0), 0u);
   ASSERT_EQ(LoadScript(*e.data, "sub\\inner.txt"), 1) << "a folder below the script folder is inside it";
   e.Run();
   EXPECT_EQ(e.Var("a"), 2);

@@ -20,6 +20,7 @@ int RunPack(const ArcOptions& options);
 int RunUnpack(const ArcOptions& options);
 int RunList(const ArcOptions& options);
 int RunVerify(const ArcOptions& options);
+int RunBundle(const ArcOptions& options);
 
 // Prints "tsumugi-arc: <text>" to standard error.
 void Complain(const std::string& text);

@@ -24,6 +24,8 @@ const char* describe(ArchiveReadStatus s) {
     case ArchiveReadStatus::kBufferTooSmall: return "buffer too small";
     case ArchiveReadStatus::kOutsideFile: return "its data lies past the end of the file";
     case ArchiveReadStatus::kTruncated: return "its stored bytes end before its unpacked size";
+    case ArchiveReadStatus::kImplausible: return "its unpacked size cannot come from its stored bytes";
+    case ArchiveReadStatus::kTooLarge: return "its unpacked size is larger than the engine reads for a member of its kind";
   }
   return "?";
 }

@@ -15,11 +15,14 @@ const char kUsage[] =
     "       tsumugi-arc unpack [--key K] [--to-utf8] ARC DIR\n"
     "       tsumugi-arc list [--key K] ARC\n"
     "       tsumugi-arc verify [--key K] ARC\n"
+    "       tsumugi-arc bundle GAMEDIR OUT.tar.gz\n"
     "\n"
     "  pack      files and folders (their files, recursively) become members named by file name\n"
     "  unpack    every member into DIR, names written as UTF-8\n"
     "  list      position, name, unpacked size, stored size and offset of every entry\n"
     "  verify    reads every member back to its unpacked size\n"
+    "  bundle    the game, the engine, its libraries and fonts in one archive players unpack and\n"
+    "            start with ./play\n"
     "  --key K       table key (default: the engine's built-in key)\n"
     "  --compress    LZSS-compress every member\n"
     "  --from-utf8   convert names and .txt/.csv contents from UTF-8 to CP932\n"
@@ -74,6 +77,7 @@ int main(int argc, char** argv) {
   if (command == "pack") return n >= 2 ? RunPack(options) : usage("pack needs OUT.arc and at least one PATH");
   if (command == "unpack") return n == 2 ? RunUnpack(options) : usage("unpack needs ARC and DIR");
   if (command == "list") return n == 1 ? RunList(options) : usage("list needs one ARC");
+  if (command == "bundle") return n == 2 ? RunBundle(options) : usage("bundle needs GAMEDIR and OUT.tar.gz");
   if (command == "verify") return n == 1 ? RunVerify(options) : usage("verify needs one ARC");
   return usage(("unknown command " + command).c_str());
 }

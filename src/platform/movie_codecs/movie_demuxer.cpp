@@ -7,6 +7,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace platform {
@@ -43,6 +44,36 @@ int64_t SeekMemory(void* opaque, int64_t offset, int whence) {
   return at;
 }
 
+int ReadFile(void* opaque, uint8_t* buf, int size) {
+  auto* f = static_cast<MovieFileReader*>(opaque);
+  const size_t n = std::fread(buf, 1, static_cast<size_t>(size), f->file);
+  return n > 0 ? static_cast<int>(n) : AVERROR_EOF;
+}
+
+int64_t SeekFile(void* opaque, int64_t offset, int whence) {
+  auto* f = static_cast<MovieFileReader*>(opaque);
+  if (whence & AVSEEK_SIZE) return f->size;
+  int64_t at = offset;
+  switch (whence & ~AVSEEK_FORCE) {
+    case SEEK_SET: break;
+    case SEEK_CUR: at = ftello(f->file) + offset; break;
+    case SEEK_END: at = f->size + offset; break;
+    default: return -1;
+  }
+  if (at < 0 || fseeko(f->file, static_cast<off_t>(at), SEEK_SET) != 0) return -1;
+  return at;
+}
+
+// A container asking for another file or URL (a playlist's entries, a reference) gets none.
+int RefuseNestedOpen(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) { return AVERROR(EPERM); }
+
+// The containers and decoders movies may use (docs/movies.md); nothing else is probed or opened.
+constexpr const char* kDemuxers = "mpeg,mpegts,mpegvideo,avi,matroska,webm,mov,mp4,ogg";
+constexpr const char* kDecoders =
+    "mpeg1video,mpeg2video,mpeg4,h264,vp8,vp9,libvpx,libvpx-vp9,theora,"
+    "mp1,mp1float,mp2,mp2float,mp3,mp3float,aac,aac_fixed,vorbis,libvorbis,opus,libopus,flac,"
+    "pcm_s16le,pcm_s16be,pcm_u8,pcm_s24le,pcm_s32le,pcm_f32le,adpcm_ms,adpcm_ima_wav";
+
 int64_t RescaleMs(int64_t value, AVRational base) { return av_rescale_q(value, base, AVRational{1, 1000}); }
 
 }  // namespace
@@ -53,25 +84,46 @@ std::unique_ptr<MovieDemuxer> MovieDemuxer::Open(const std::filesystem::path* pa
   std::unique_ptr<MovieDemuxer> d(new MovieDemuxer());
   d->packet = av_packet_alloc();
   if (!d->packet) return nullptr;
-  if (!path) {
-    if (!bytes.data || bytes.size == 0) return nullptr;
-    d->format = avformat_alloc_context();
-    auto* buffer = static_cast<uint8_t*>(av_malloc(kIoBlock));
-    if (!d->format || !buffer) {
+  d->format = avformat_alloc_context();
+  auto* buffer = static_cast<uint8_t*>(av_malloc(kIoBlock));
+  if (!d->format || !buffer) {
+    av_free(buffer);
+    return nullptr;
+  }
+  if (path) {
+    d->m_file.file = std::fopen(path->c_str(), "rb");
+    if (!d->m_file.file || fseeko(d->m_file.file, 0, SEEK_END) != 0) {
+      av_free(buffer);
+      return nullptr;
+    }
+    d->m_file.size = ftello(d->m_file.file);
+    if (d->m_file.size <= 0 || fseeko(d->m_file.file, 0, SEEK_SET) != 0) {
+      av_free(buffer);
+      return nullptr;
+    }
+    d->m_io = avio_alloc_context(buffer, kIoBlock, 0, &d->m_file, ReadFile, nullptr, SeekFile);
+  } else {
+    if (!bytes.data || bytes.size == 0) {
       av_free(buffer);
       return nullptr;
     }
     d->m_memory.bytes = bytes;
     d->m_io = avio_alloc_context(buffer, kIoBlock, 0, &d->m_memory, ReadMemory, nullptr, SeekMemory);
-    if (!d->m_io) {
-      av_free(buffer);
-      return nullptr;
-    }
-    d->format->pb = d->m_io;
-    d->format->flags |= AVFMT_FLAG_CUSTOM_IO;
   }
-  const std::string name = path ? path->string() : std::string();
-  if (avformat_open_input(&d->format, path ? name.c_str() : nullptr, nullptr, nullptr) < 0) {
+  if (!d->m_io) {
+    av_free(buffer);
+    return nullptr;
+  }
+  d->format->pb = d->m_io;
+  d->format->flags |= AVFMT_FLAG_CUSTOM_IO;
+  d->format->io_open = RefuseNestedOpen;
+  AVDictionary* options = nullptr;
+  av_dict_set(&options, "format_whitelist", kDemuxers, 0);
+  av_dict_set(&options, "codec_whitelist", kDecoders, 0);
+  av_dict_set(&options, "protocol_whitelist", "none", 0);
+  const int opened = avformat_open_input(&d->format, nullptr, nullptr, &options);
+  av_dict_free(&options);
+  if (opened < 0) {
     d->format = nullptr;  // freed by the failed open
     return nullptr;
   }
@@ -83,21 +135,24 @@ std::unique_ptr<MovieDemuxer> MovieDemuxer::Open(const std::filesystem::path* pa
   d->codec = avcodec_alloc_context3(decoder);
   if (!d->codec || avcodec_parameters_to_context(d->codec, d->stream->codecpar) < 0) return nullptr;
   d->codec->thread_count = 1;  // decoding stays on the caller's thread: exact, repeatable runs
-  if (avcodec_open2(d->codec, decoder, nullptr) < 0) return nullptr;
+  AVDictionary* codecOptions = nullptr;
+  av_dict_set(&codecOptions, "codec_whitelist", kDecoders, 0);
+  const int codecOpened = avcodec_open2(d->codec, decoder, &codecOptions);
+  av_dict_free(&codecOptions);
+  if (codecOpened < 0) return nullptr;
   d->m_originUs = d->format->start_time != AV_NOPTS_VALUE ? d->format->start_time : 0;
   return d;
 }
 
 MovieDemuxer::~MovieDemuxer() {
   avcodec_free_context(&codec);
+  // Our own reader: the container does not own it.
+  avformat_close_input(&format);
   if (m_io) {
-    // A custom reader: the container does not own it.
-    avformat_close_input(&format);
     av_freep(&m_io->buffer);
     avio_context_free(&m_io);
-  } else {
-    avformat_close_input(&format);
   }
+  if (m_file.file) std::fclose(m_file.file);
   av_packet_free(&packet);
 }
 

@@ -7,6 +7,7 @@ extern "C" {
 }
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -20,9 +21,17 @@ struct MovieMemoryReader {
   int64_t position = 0;
 };
 
+// The movie file, read through our own reader: the container never opens a file by name.
+struct MovieFileReader {
+  std::FILE* file = nullptr;
+  int64_t size = 0;
+};
+
 struct MovieDemuxer {
   // Opens the container (a file, or bytes in memory) and the decoder of its best stream of
-  // `type`; null on any failure.
+  // `type`; null on any failure. Only that one file is read: the containers and decoders are
+  // those we support, and a container that names other files or URLs (a playlist) cannot open
+  // them.
   static std::unique_ptr<MovieDemuxer> Open(const std::filesystem::path* path, MovieBytes bytes, AVMediaType type);
   ~MovieDemuxer();
 
@@ -49,6 +58,7 @@ struct MovieDemuxer {
   void NotePacketEnd(const AVPacket* p);
 
   MovieMemoryReader m_memory;
+  MovieFileReader m_file;
   AVIOContext* m_io = nullptr;
   int64_t m_originUs = 0;  // the movie's start on the container's clock (AV_TIME_BASE units)
   int64_t m_packetEndMs = 0;
