@@ -60,6 +60,7 @@ int CDirectDrawSurface::CreateSurfaceWithFormat(int code, int width, int height,
   m_persistentAddress = m_buffer->Bits();
   m_desc = SurfaceDesc{width, height, m_buffer->Pitch(), m_persistentAddress, code};
   m_dirty = Rect{};
+  m_untouched = true;  // a fresh buffer reads as zero
   DirectDrawManager().Registry().Add(this);
   return 0;
 }
@@ -149,6 +150,7 @@ int CDirectDrawSurface::WrapSurface(std::unique_ptr<PixelBuffer> buffer) {
 }
 
 uint8_t* CDirectDrawSurface::Lock() {
+  m_untouched = false;  // whoever holds the pixels may write them
   if (m_format == 0) return m_created ? m_bits : nullptr;
   return m_buffer ? m_persistentAddress : nullptr;
 }

@@ -126,5 +126,8 @@ class CDirectDrawSurface : public CDIB {
   int m_format = 0;
   Rect m_dirty;
   uint32_t m_dirtyGeneration = 0;
+  // The pixels were never handed out since the buffer was made (all zero): a black fill then
+  // has nothing to write, nor to read.
+  bool m_untouched = false;
   std::function<void()> m_paintHandler;
 };
