@@ -24,7 +24,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/dist/linux/tsumugi.svg DESTINATION share/ico
 find_package(Python3 COMPONENTS Interpreter REQUIRED)
 set(man_pages)
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/man)
-foreach(page tsumugi.6 tsumugi-arc.1 tsumugi-lint.1)
+foreach(page tsumugi.6 tsumugi-arc.1 tsumugi-lint.1 tsumugi-new.1)
   set(out ${PROJECT_BINARY_DIR}/man/${page})
   add_custom_command(OUTPUT ${out}
     COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/md2man.py

@@ -21,7 +21,7 @@ jobs=${FUZZ_JOBS:-$(( $(nproc) < 8 ? $(nproc) : 8 ))}
 # input scripts, command lines) up to 256 KB.
 max_len_of() {
   case $1 in
-    bmp) echo $(( 2 << 20 )) ;;
+    bmp|picture_convert) echo $(( 2 << 20 )) ;;
     archive|lzss|sound_image|riff|mp3_header|ogg_vorbis|movie_probe) echo $(( 1 << 20 )) ;;
     *) echo $(( 256 << 10 )) ;;
   esac
@@ -38,16 +38,26 @@ cmake --build build-fuzz -j "$jobs" --target "${targets[@]/#/fuzz_}"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 # Leaks inside the libraries that are theirs, not ours (each one named in the file).
 export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0
+
+# The targets that decode Ogg Vorbis: libvorbisfile has no frame pointers, so their allocation
+# stacks are taken by the slow unwinder, which reaches the frame the suppression names.
+asan_options_of() {
+  case $1 in
+    ogg_vorbis|sound_image) echo "$ASAN_OPTIONS:fast_unwind_on_malloc=0" ;;
+    *) echo "$ASAN_OPTIONS" ;;
+  esac
+}
 export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1
 
 # Runs one target; its summary goes to build-fuzz/<target>.summary.
 fuzz_one() {
-  local name=$1 work=build-fuzz/corpus/$1 findings=fuzz/findings/$1 log=build-fuzz/$1.log
+  # Absolute paths: the targets that run the whole engine make the game folder the working one.
+  local name=$1 work=$PWD/build-fuzz/corpus/$1 findings=$PWD/fuzz/findings/$1 log=$PWD/build-fuzz/$1.log
   if [ "${FUZZ_KEEP_CORPUS:-0}" != 1 ]; then rm -rf "$work"; fi
   mkdir -p "$work" "$findings"
   if [ -d "fuzz/corpus/$name" ]; then cp -n fuzz/corpus/"$name"/* "$work"/ 2>/dev/null || true; fi
   local result=ok
-  if ! build-fuzz/fuzz/fuzz_"$name" "$work" -max_total_time="$seconds" -timeout=10 -max_len="$(max_len_of "$name")" \
+  if ! ASAN_OPTIONS=$(asan_options_of "$name") build-fuzz/fuzz/fuzz_"$name" "$work" -max_total_time="$seconds" -timeout=10 -max_len="$(max_len_of "$name")" \
        -artifact_prefix="$findings/" -print_final_stats=1 -rss_limit_mb=4096 > "$log" 2>&1; then
     result=FOUND
   fi

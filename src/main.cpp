@@ -5,6 +5,8 @@
 #include "app/error_log.h"
 #include "app/installed_demo.h"
 #include "game/game_app.h"
+#include "persist/persist_folders.h"
+#include "game/watch_mode.h"
 #include "platform/platform.h"
 #include "platform/quit_request.h"
 #include "platform/sound_device.h"
@@ -22,6 +24,8 @@ int main(int argc, char** argv) {
     case ParseResult::Ok:
       break;
   }
+  // --watch (tsumugi-debug): the run plays a game folder made from the source folder.
+  if (int watchExit = PrepareWatchedGame(cl)) return watchExit;
   // Ctrl+C, a logout or a closed terminal quits as the menu does: the system files are written.
   platform::InstallQuitSignals();
   SetCommandLine(cl);
@@ -38,6 +42,8 @@ int main(int argc, char** argv) {
   }
   // Working-directory mode: the game folder is the working directory.
   std::filesystem::current_path(cl.gameDir, ec);
+  // The debug log goes beside the archives, or to the per-user folder when the game folder is read-only.
+  if (cl.log) errorLog().SetFileName(ChooseLogFile(std::filesystem::current_path(ec)).string());
 
   platform::PlatformOptions po;
   po.headless = cl.headless;

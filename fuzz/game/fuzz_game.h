@@ -87,9 +87,6 @@ class Game {
     Pack("Se.arc", {{"none.txt", Text("-")}});
     fs::create_directories(m_folder / "sys");
     fs::create_directories(m_folder / "save");
-    // The engine runs in its game folder, as main() puts it there.
-    std::error_code ec;
-    fs::current_path(m_folder, ec);
     platform::setSoundOutputOptions({platform::SoundOutputKind::Clocked, {}});
   }
 
@@ -109,6 +106,11 @@ class Game {
       po.inputScript = (m_folder / "input.txt").string();
     }
     platform::Init(po);
+    // The engine runs in its game folder, as main() puts it there; the fuzzer's own paths are
+    // relative to where it was started.
+    std::error_code ec;
+    const std::filesystem::path started = std::filesystem::current_path(ec);
+    std::filesystem::current_path(m_folder, ec);
     CommandLine cl;
     cl.headless = true;
     cl.frames = frames;
@@ -122,8 +124,8 @@ class Game {
       app.Init(800, 600, 2048, 0);
     }
     platform::Shutdown();
+    std::filesystem::current_path(started, ec);
     // Damaged files kept aside would pile up over a fuzzing run.
-    std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator(m_folder / "sys", ec)) {
       if (e.path().filename().string().find(".damaged-") != std::string::npos) std::filesystem::remove(e.path(), ec);
     }

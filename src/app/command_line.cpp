@@ -51,6 +51,8 @@ std::string UsageText() {
          "  --archive-key KEY        key of the six archives (default: the built-in key or\n"
          "                           ArchiveKey= in GAMEDIR/tsumugi.ini)\n"
          "  --start SCRIPT[:LABEL]   start a new game at SCRIPT (and LABEL), skipping the title\n"
+         "  --watch SRC              tsumugi-debug: play the source folder SRC, reloading what changes\n"
+         "                           (Shift+R reloads by hand; docs/authoring.md)\n"
          "  --headless               no window and no sound device; virtual clock\n"
          "  --frames N               quit after N frames\n"
          "  --input FILE             scripted input (lines 'FRAME click X Y', 'FRAME key NAME', ...)\n"
@@ -157,6 +159,10 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, CommandLine& out
       std::string v;
       if (!need(v)) return ParseResult::Error;
       out.archiveKey = v;
+    } else if (a == "--watch") {
+      std::string v;
+      if (!need(v)) return ParseResult::Error;
+      out.watchSource = v;
     } else if (a == "--start") {
       if (!need(out.start)) return ParseResult::Error;
       if (out.start.empty() || out.start[0] == ':') {

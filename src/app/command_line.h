@@ -40,6 +40,7 @@ struct CommandLine {
   platform::RendererChoice renderer = platform::RendererChoice::kAuto;  // --renderer
   std::optional<std::string> archiveKey;
   std::string start;        // "SCRIPT[:LABEL]": start a new game there, skipping the title
+  std::filesystem::path watchSource;  // --watch: the source folder played and reloaded (tsumugi-debug)
   bool autoplay = false;
   std::optional<uint32_t> autoplaySeed;
   bool singleInstance = false;  // headless runs take the single-instance lock only when asked

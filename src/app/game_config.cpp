@@ -23,7 +23,7 @@ std::vector<uint8_t> withCrLineEnds(const std::vector<uint8_t>& bytes) {
 }
 
 bool isKnownKey(std::string_view key) {
-  for (std::string_view known : {kArchiveKeyName, kSaveKeyName, kReadFlagKeyName})
+  for (std::string_view known : {kArchiveKeyName, kSaveKeyName, kReadFlagKeyName, kTitleName})
     if (key == known) return true;
   return false;
 }

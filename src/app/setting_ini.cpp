@@ -62,8 +62,9 @@ int CSettingIni::Save(const std::filesystem::path& path) const {
   return platform::writeFile(path, text.data(), text.size()) ? 1 : 0;
 }
 
-int32_t LoadSettingsFile(const std::filesystem::path& installPath) {
-  std::filesystem::path folder = installPath / "sys";
+int32_t LoadSettingsFile(const std::filesystem::path& installPath) { return LoadSettingsFileIn(installPath / "sys"); }
+
+int32_t LoadSettingsFileIn(const std::filesystem::path& folder) {
   platform::makeFolders(folder);
   std::filesystem::path path = folder / "setting.ini";
   static const std::string key = platform::sjis("ムービーの読み飛ばし");

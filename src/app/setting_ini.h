@@ -36,3 +36,6 @@ class CSettingIni {
 // flag: 1 when "ムービーの読み飛ばし" begins with "ON". When the file cannot be opened the flag is
 // 0 and the file is written with that key set to "OFF".
 int32_t LoadSettingsFile(const std::filesystem::path& installPath);
+// The same for the setting.ini of a sys/ folder wherever it is (the per-user folder when the
+// game folder cannot be written).
+int32_t LoadSettingsFileIn(const std::filesystem::path& sysFolder);

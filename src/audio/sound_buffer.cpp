@@ -99,6 +99,13 @@ uint32_t CSoundBuffer::GetPlayTime() {
   return timeGetTime() - m_startTime;
 }
 
+uint32_t CSoundBuffer::GetLengthMs() {
+  std::lock_guard lock(m_lock);
+  const platform::WaveFormat* f = m_kind == kStream ? m_ogg.GetFormat() : nullptr;
+  if (!f || f->avgBytesPerSec == 0) return 0;
+  return static_cast<uint32_t>(uint64_t{m_ogg.GetTotalBytes()} * 1000 / f->avgBytesPerSec);
+}
+
 int32_t CSoundBuffer::RestoreLost() {
   std::lock_guard lock(m_lock);
   if (!m_lpDSB) return 1;

@@ -52,6 +52,9 @@ class CSoundBuffer : public CMultimediaTimer {
   int32_t GetSilenceCount() const { return m_silence; }
   // ms played: 0 if never started; a pause does not count.
   uint32_t GetPlayTime();
+  // The length of a streamed Ogg Vorbis sound in ms (0 when not known: other sounds). A stream
+  // plays on in silence for up to a second and a half after its data before it stops itself.
+  uint32_t GetLengthMs();
   // 0; 1 no buffer; 2 status unavailable.
   int32_t RestoreLost();
 

@@ -44,8 +44,8 @@ uint8_t CFallingObject::Draw() {
   const float scale = static_cast<float>(static_cast<int64_t>(b) * 1024 / frameWidth);
   CDirectDrawSurface& dst = *m_world->destination;
   const int32_t fx = currentFrame * frameWidth;
-  if (Masked()) {
-    RotateZoomMasked(dst, sx, sy, *m_picture, fx, 0, frameWidth, frameHeight, angle, scale, *m_world->mask, kMaskSet);
+  if (const AlphaPlane* spared = Spared()) {
+    RotateZoomMasked(dst, sx, sy, *m_picture, fx, 0, frameWidth, frameHeight, angle, scale, *spared, kMaskSet);
   } else {
     RotateZoom(dst, sx, sy, *m_picture, fx, 0, frameWidth, frameHeight, angle, scale);
   }

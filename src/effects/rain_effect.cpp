@@ -35,8 +35,8 @@ uint8_t CRainDrop::Update() {
 uint8_t CRainDrop::Draw() {
   if (!visible || !m_world->destination) return 0;
   CDirectDrawSurface& dst = *m_world->destination;
-  if (Masked()) {
-    DrawLineAlsoMasked(dst, sx, sy, x2, y2, kLightening, *m_world->mask);
+  if (const AlphaPlane* spared = Spared()) {
+    DrawLineAlsoMasked(dst, sx, sy, x2, y2, kLightening, *spared);
   } else {
     DrawLine(dst, sx, sy, x2, y2, kLightening);
   }

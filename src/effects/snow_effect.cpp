@@ -58,8 +58,8 @@ uint8_t CSnowFlake::Update() {
 uint8_t CSnowFlake::Draw() {
   if (!visible || !m_world->destination || !m_picture) return 0;
   const int32_t b = std::max(size / 12, 2);
-  if (Masked()) {
-    AddStretchMasked(*m_world->destination, sx, sy, b, b, *m_picture, *m_world->mask, kMaskSet);
+  if (const AlphaPlane* spared = Spared()) {
+    AddStretchMasked(*m_world->destination, sx, sy, b, b, *m_picture, *spared, kMaskSet);
   } else {
     AddStretch(*m_world->destination, sx, sy, b, b, *m_picture);
   }

@@ -94,6 +94,20 @@ void CWeatherEffect::RemoveHiddenParticles() {
   }
 }
 
+void CWeatherEffect::UpdateGuards() {
+  const AlphaPlane* mask = m_world.mask && m_world.mask->IsAllocated() ? m_world.mask : nullptr;
+  m_world.guard = m_guard && m_guard->IsAllocated() ? m_guard : nullptr;
+  m_world.farGuard = mask ? mask : m_world.guard;
+  if (!mask || !m_world.guard) return;
+  if (m_farGuard.Width() != mask->Width() || m_farGuard.Height() != mask->Height()) {
+    m_farGuard.Free();
+    if (m_farGuard.Allocate(mask->Width(), mask->Height()) != 0) return;
+  }
+  m_farGuard.Blit(0, 0, mask->Width(), mask->Height(), *mask, 0, 0, 0);
+  m_farGuard.Blit(0, 0, m_world.guard->Width(), m_world.guard->Height(), *m_world.guard, 0, 0, 1);
+  m_world.farGuard = &m_farGuard;
+}
+
 uint8_t CWeatherEffect::EventProc() {
   if (!enabled || !running) return 0;
   m_world.view = ViewMatrix(cameraPosition, cameraDirection);
@@ -103,6 +117,7 @@ uint8_t CWeatherEffect::EventProc() {
   CDirectDrawSurface* dst = m_world.destination;
   if (!dst) return 0;
   if (background && background != dst) dst->Blt(0, 0, dst->GetWidth(), dst->GetHeight(), background, 0, 0, 0);
+  UpdateGuards();
   const uint32_t now = timeGetTime();
   m_particles.BeginFrame();
   if (static_cast<int32_t>(now - (lastUpdateTime + static_cast<uint32_t>(updatePeriod))) < 0) {

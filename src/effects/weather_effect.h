@@ -7,8 +7,8 @@
 #include "app/task.h"
 #include "app/task_list.h"
 #include "effects/weather_math.h"
+#include "graphics/alpha_plane.h"
 
-class AlphaPlane;
 class CArchive;
 class CDirectDrawSurface;
 
@@ -30,6 +30,10 @@ struct WeatherWorld {
   CDirectDrawSurface* destination = nullptr;
   const AlphaPlane* mask = nullptr;
   float threshold = 0;
+  // Where the message text lies: no particle is drawn there (null: nowhere). `farGuard` is
+  // what spares the particles behind the threshold: the mask and the guard together.
+  const AlphaPlane* guard = nullptr;
+  const AlphaPlane* farGuard = nullptr;
 
   float Floor() const { return -size.y / 2; }
 };
@@ -57,6 +61,12 @@ class CWeatherParticle : public CTask {
   Vector3 ViewPoint(const Vector3& q) const;
   // Whether this particle lies behind the depth threshold and a mask hides it.
   bool Masked() const { return m_world->mask && position.z >= m_world->threshold; }
+  // The plane whose set bytes this particle spares: the mask (with the text) behind the
+  // threshold, the text in front of it; null when nothing is spared.
+  const AlphaPlane* Spared() const {
+    if (!Masked()) return m_world->guard;
+    return m_world->farGuard ? m_world->farGuard : m_world->mask;
+  }
 
   const WeatherWorld* m_world;
 };
@@ -80,6 +90,8 @@ class CWeatherEffect : public CTask {
   void SetCameraPosition(float x, float y, float z) { cameraPosition = {x, y, z}; }
   // Radians.
   void SetCameraDirection(float x, float y, float z) { cameraDirection = {x, y, z}; }
+  // The plane of the message text the particles keep off (lent; null: none).
+  void SetGuard(const AlphaPlane* guard) { m_guard = guard; }
 
   // The frame (slot 0): the view matrix, then the particles' draw pass, preceded by their update
   // pass once per update period. Nothing while disabled, stopped or while a transition runs.
@@ -114,7 +126,11 @@ class CWeatherEffect : public CTask {
   void RemoveHiddenParticles();
   bool InApplicationList() const;
 
+  void UpdateGuards();
+
   WeatherContext m_context;
   WeatherWorld m_world;
+  const AlphaPlane* m_guard = nullptr;
+  AlphaPlane m_farGuard;  // the mask and the guard together
   CTaskList m_particles;
 };

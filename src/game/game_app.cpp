@@ -16,6 +16,7 @@
 #include "game/autoplay.h"
 #include "game/extra_screens.h"
 #include "game/line_screenshots.h"
+#include "game/watch_mode.h"
 #include "effects/leaf_effect.h"
 #include "effects/rain_effect.h"
 #include "effects/snow_effect.h"
@@ -25,6 +26,7 @@
 #include "message/mes_win_draw.h"
 #include "resources/archive.h"
 #include "resources/character_table.h"
+#include "resources/engine_pictures.h"
 #include "resources/load_data.h"
 #include "resources/message_sink.h"
 #include "state/debug_settings.h"
@@ -123,7 +125,15 @@ bool CGameApp::LoadGameComponents() {
   static InstallValues install;
   SetUpPathsIn(install, m_installPath.string());
   CGameData& data = *m_gameData;
+  // --watch: the source folder built into the game folder first (its tsumugi.ini's key).
+  if (kDevelopmentMode && !commandLine().watchSource.empty()) {
+    m_watch = std::make_unique<CWatchMode>(commandLine().watchSource, m_installPath);
+    GameConfig source;
+    source.Load(commandLine().watchSource);
+    m_watch->Build(commandLine().archiveKey.value_or(source.ArchiveKey()));
+  }
   gameConfig().Load(m_installPath);  // tsumugi.ini beside the archives: ArchiveKey= and friends
+  AdoptGameTitle(gameConfig().Title());
   SetResourceMessageWindow(m_window.Handle());
   // Development builds read debugdata/debug.ini; otherwise the debug settings stay cleared.
   LoadDebugSettings(m_installPath, kDevelopmentMode, data.debugSettings);
@@ -138,17 +148,19 @@ bool CGameApp::LoadGameComponents() {
   int32_t count = 0;
   lc.variableCount = &count;
   lc.givePictArchive = [](CArchive* a) { DirectDrawManager().SetArchive(a); };
-  if (!LoadData(lc)) return false;
-  // The settings start as the defaults with the game's speaker names and colours (name.csv).
   CsvSource names;
   names.archive = m_archives[kScriptArchive].get();
   names.fromFiles = lc.scriptsFromFiles;
   names.scriptFolder = lc.scriptFolder;
-  SetDefaults(data.systemData, 0, names);
-  m_movieSkip = LoadSettingsFile(m_installPath);
+  // The settings start as the defaults with the game's speaker names and colours (name.csv),
+  // read with the tables so that a missing name.csv is listed in their box.
+  lc.readMoreTables = [&] { SetDefaults(data.systemData, 0, names); };
+  if (!LoadData(lc)) return false;
   data.variables.Adopt(count);
   data.scriptArchive = m_archives[kScriptArchive].get();
   if (!StartPersistence(lc.scriptsFromFiles)) return false;
+  // sys/setting.ini lives where system.dat does (the per-user folder for a read-only game).
+  m_movieSkip = LoadSettingsFileIn(m_persistence.Folders().sys);
   m_scriptChannels.SetArchives(m_archives[kBgmArchive].get(), m_archives[kSeArchive].get(),
                                m_archives[kVoice0Archive].get(), m_archives[kVoice1Archive].get());
   m_appSound.SetArchives(m_archives[kBgmArchive].get(), m_archives[kSeArchive].get());
@@ -202,6 +214,23 @@ bool CGameApp::LoadGameComponents() {
   gs.writeSystemFiles = [this] { m_persistence.WriteSystemFiles(); };
   gs.openSave = [this] { m_persistence.ShowSaveLoad(SaveDialogMode::kSave); };
   gs.openLoad = [this] { m_persistence.ShowSaveLoad(SaveDialogMode::kLoad); };
+  PlayerComforts::Services cs;
+  cs.persistence = &m_persistence;
+  cs.draw = m_draw.get();
+  cs.renderer = m_textRenderer.get();
+  cs.scene = m_gameMain.get();
+  cs.gameTitle = GameTitle();
+  m_comforts.SetServices(std::move(cs));
+  m_comforts.Load(m_persistence.Folders().sys);
+  gs.quickSave = [this] { m_comforts.QuickSave(); };
+  gs.quickLoad = [this] { m_comforts.QuickLoad(); };
+  gs.autoSave = [this] { m_comforts.AutoSave(); };
+  gs.autoSaveMinutes = [this] { return m_comforts.Settings().autoSaveMinutes; };
+  gs.pageShown = [this](const WindowText& page) { m_comforts.PageShown(page); };
+  gs.choiceHovered = [this](const char* text) { m_comforts.ChoiceHovered(text); };
+  gs.restoreState = [this](const std::vector<uint8_t>& state) {
+    return m_persistence.RestoreStateBlock(state.data(), state.size());
+  };
   m_gameMain->SetServices(std::move(gs));
 
   GameTitleServices ts;
@@ -357,7 +386,20 @@ int32_t CGameApp::CheckSingleInstance(const std::filesystem::path& gameFolder) {
                          GameTitle(), platform::MB_OK | platform::MB_ICONERROR);
     return 0;
   }
-  if (!m_appMutex.Acquire(res::kAppMutex, gameFolder)) return 0;
+  switch (m_appMutex.Acquire(res::kAppMutex, gameFolder)) {
+    case platform::InstanceLock::Result::kTaken:
+      return 1;
+    case platform::InstanceLock::Result::kHeldElsewhere:
+      return 0;  // another copy runs: this one ends without a word
+    case platform::InstanceLock::Result::kUnavailable:
+      break;
+  }
+  // Nowhere to keep the lock: better a game that may run twice than one that never starts.
+  std::string places;
+  for (const auto& path : platform::InstanceLock::Candidates(res::kAppMutex, gameFolder))
+    places += (places.empty() ? "" : ", ") + path.parent_path().string();
+  std::fprintf(stderr, "tsumugi: no single-instance lock file could be made (tried %s); the game starts without one\n",
+               places.empty() ? "no folder: none is set" : places.c_str());
   return 1;
 }
 
@@ -366,7 +408,15 @@ int32_t CGameApp::ConfirmQuit() {
   int32_t answer = platform::MessageBox(m_window.Handle(), text, GameTitle(),
                                         platform::MB_OKCANCEL | platform::MB_ICONINFORMATION);
   if (answer != platform::IDOK) return 0;
+  // The automatic save keeps the play-through the player leaves (not a scene replay's).
+  if (m_gameMain && m_gameMain->Running() && m_gameMain->SceneMode() == 0 && !m_gameData->saveImage.sysLock) {
+    m_comforts.AutoSave();
+  }
   if (m_movieStream->IsPlaying()) m_movieStream->Stop();
+  if (!IsFullScreen()) RememberWindowPlacement();
+  // The system files are written while the window is still there, so that a write that fails
+  // (a full disk) is said in a message box the player sees; shutdown writes them once more.
+  m_persistence.WriteSystemFiles();
   m_window.Destroy();
   platform::PostQuitMessage(0);
   return 1;
@@ -401,6 +451,11 @@ int32_t CGameApp::WndProc(platform::Window*, uint32_t message, WParam wParam, LP
       return 0;
     case WM_KEYUP:
       if (wParam == 'O' && !m_gameMain->Running()) OpenOptions(1);
+      if (wParam == VK_F1 + 11) m_comforts.Screenshot();  // F12
+      if (wParam == 'V') {
+        m_comforts.ToggleSpeech();
+        SyncPlayerChecks();
+      }
       return 0;
     case WM_SYSKEYUP:
       if (wParam == VK_RETURN) {
@@ -436,20 +491,30 @@ int32_t CGameApp::Run() {
     return 0;
   }
   m_menu = res::LoadMenuResource(kDevelopmentMode ? res::kMenuDevelopment : res::kMenuGame);
+  m_menu.bar.push_back(res::PlayerMenu());
   platform::SetWindowMenu(m_window.Handle(), &m_menu);
   m_window.SetMenu(platform::kMenuStripHeight, m_screenWidth, m_screenHeight);
   SyncMenuChecks(Settings(), 0);
+  SyncPlayerChecks();
+  RestoreWindowPlacement();
   SetScreenMode(Settings().fullScreen == 1);
   m_tasks.Sweep();
   if (m_draw) m_tasks.Insert(m_draw.get(), CTaskList::kDraw);
   CreateDebugTools();
+  if (m_watch) {
+    m_window.Handlers().Add(m_watch.get());  // before the scenes, so Shift+R reaches it
+    m_watch->Start();
+  }
   if (commandLine().autoplay) {
     m_autoPlay = std::make_unique<CAutoPlay>(*m_gameMain, *m_titleScene, *m_gameData, commandLine().autoplaySeed);
     m_autoPlay->SetMovieWaits([this] { return m_movieMci->IsPlaying() && m_movieMci->Playback().Ended(); });
     m_tasks.Insert(m_autoPlay.get(), CAutoPlay::kPriority);
   }
-  // The title opens the game, unless the command line starts the story directly.
+  // The title opens the game, unless the command line starts the story directly. A game
+  // without the pictures the engine draws would show a blank screen: say which ones are missing.
   if (commandLine().start.empty()) {
+    const std::vector<std::string> missing = MissingEnginePictures(*m_archives[kPictArchive]);
+    if (!missing.empty()) ShowErrorMessage(MissingEnginePicturesMessage(missing));
     m_titleScene->Start();
   } else {
     StartFromCommandLine();
@@ -479,12 +544,22 @@ int32_t CGameApp::Run() {
 void CGameApp::Shutdown() {
   if (platform::QuitRequested()) Log("Quit without the question (exit code %d)", platform::QuitExitCode());
   Log("Shutdown after %llu frames", static_cast<unsigned long long>(FrameNumber()));
-  if (IsFullScreen()) SetScreenMode(false);
+  // The window's size and place are remembered as a window has them (not from full screen,
+  // whose end the window may not have seen yet).
+  const bool wasFullScreen = IsFullScreen();
+  if (wasFullScreen) SetScreenMode(false);
+  if (!wasFullScreen) RememberWindowPlacement();
   CloseDebugTools();
   DumpVariables();
   if (m_movieStream->IsPlaying()) m_movieStream->Stop();
   m_movieMci->Close();
   m_persistence.WriteSystemFiles();
+  m_comforts.Save();
+  if (m_gameMain) {
+    const PageSnapshots& pages = m_gameMain->Snapshots();
+    Log("Backlog states: %zu pages, %zu bytes coded (%zu a page) over one state of %zu bytes", pages.Count(),
+        pages.CodedBytes(), pages.Count() ? pages.CodedBytes() / pages.Count() : size_t{0}, pages.StateSize());
+  }
   m_scriptChannels.StopAll();
   m_scriptChannels.ReleaseAll();
   m_appSound.Release();

@@ -11,6 +11,7 @@
 #include "audio/script_channels.h"
 #include "script/sound_commands.h"
 #include "game/nva_app.h"
+#include "game/player_comforts.h"
 #include "persist/persistence.h"
 #include "platform/instance_lock.h"
 #include "platform/menu.h"
@@ -28,6 +29,7 @@ class CTimedWait;
 class CMesWinDraw;
 class CTextRenderer;
 class CTransitionSet;
+class CWatchMode;
 class CRainEffect;
 class CSnowEffect;
 class CLeafEffect;
@@ -84,11 +86,23 @@ class CGameApp : public CNVAApp {
   void SyncMenuChecks(const SystemData& settings, int32_t mode);
   void SyncScreenChecks();
   void SetCheck(int32_t id, int32_t flag);
+  // The marks of the engine's own menu from the player's settings.
+  void SyncPlayerChecks();
+  // The player's window: the picture at a size of the menu (percent of 800 × 600; full screen
+  // ends), the scaling chosen, and the size and place remembered from the last run (or, the
+  // first time, a size that does not look tiny on the desktop).
+  void SetWindowScale(int32_t percent);
+  void ApplyScaling();
+  void RestoreWindowPlacement();
+  void RememberWindowPlacement();
   platform::Menu& Menu() { return m_menu; }
   // The option dialog on page 1 font, 2 message, 3 window, 4 sound.
   void OpenOptions(int32_t page);
   // The version box: the game title and the engine's version.
   void ShowAbout();
+  // The title tsumugi.ini gives (UTF-8 or CP932; nothing when empty): the game's title and the
+  // window's caption from then on.
+  void AdoptGameTitle(const std::string& written);
 
   // The game main scene and the drawing front end (null before Init).
   CGameMain* GameMain() { return m_gameMain.get(); }
@@ -103,6 +117,8 @@ class CGameApp : public CNVAApp {
   CGameData* GameData() { return m_gameData.get(); }
   // Saves, the save/load dialog, system data and read-text flags.
   CPersistence& Persistence() { return m_persistence; }
+  // Quick and automatic saves, screenshots, notes and the player's own settings.
+  PlayerComforts& Comforts() { return m_comforts; }
 
   // The debug tools (game_debug_tools.cpp): commands 40019 and 40021 of menu 101. Both do
   // nothing in the release engine.
@@ -128,6 +144,9 @@ class CGameApp : public CNVAApp {
   void CreateDebugTools();
   void UpdateDebugTools();
   void CloseDebugTools();
+  // --watch: the changed source files built again, the archives opened again, the story back
+  // where it was (at the start of its page when a script changed or `byHand`, Shift+R).
+  void ReloadWatched(bool byHand);
 
   int32_t m_movieSkip = 0;
   std::string m_mediaType;
@@ -160,7 +179,9 @@ class CGameApp : public CNVAApp {
   std::unique_ptr<CArchive> m_archives[6];
   std::unique_ptr<CTaskViewer> m_taskViewer;
   std::unique_ptr<CDebugWindow> m_debugWindow;
+  std::unique_ptr<CWatchMode> m_watch;  // --watch only
   CPersistence m_persistence;
+  PlayerComforts m_comforts;
   platform::Menu m_menu;
   COptionDialog m_options;
 };

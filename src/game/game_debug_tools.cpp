@@ -1,11 +1,15 @@
 // The authors' debug tools of the development build: the debug window (command 40019) and the
 // task viewer with its surface window (command 40021), created at start-up and brought up to
 // date once per frame. The release engine creates the task viewer hidden and opens nothing.
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "game/development_mode.h"
 #include "game/game_app.h"
+#include "game/watch_mode.h"
+#include "platform/platform.h"
 #include "platform/tool_window.h"
 #include "screens/debug_window.h"
 #include "screens/task_viewer.h"
@@ -67,6 +71,12 @@ void CGameApp::ShowTaskViewer() {
 
 void CGameApp::UpdateDebugTools() {
   if (!kDevelopmentMode) return;
+  if (m_watch) {
+    const CWatchMode::Due due = m_watch->ReloadDue();
+    if (due != CWatchMode::Due::kNothing) ReloadWatched(due == CWatchMode::Due::kByHand);
+    // A headless watch run keeps real time: it is there to wait for the author's edits.
+    if (platform::IsHeadless()) std::this_thread::sleep_for(std::chrono::milliseconds(33));
+  }
   if (m_debugWindow) m_debugWindow->Update();
   platform::DrawToolWindows();
 }

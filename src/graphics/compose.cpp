@@ -91,6 +91,20 @@ int DrawWindowLayers(CDirectDrawSurface& target, const WindowLayers& windows, Pi
   return 1;
 }
 
+void GuardWindowLayers(AlphaPlane& guard, const WindowLayers& windows, PictureTable& table,
+                       std::initializer_list<int> indexes) {
+  guard.FillAll(0);
+  if (!windows.layers) return;
+  for (int index : indexes) {
+    if (index < 0 || index >= WindowLayers::kCount) continue;
+    const Layer& layer = windows.layers[index];
+    if (!WindowLayerDrawn(windows, index, layer)) continue;
+    CDirectDrawSurface* picture = table.Surface(layer.slot);
+    if (!picture || !picture->Alpha().IsAllocated()) continue;
+    guard.Blit(layer.x, layer.y, layer.width, layer.height, picture->Alpha(), 0, 0, 1);
+  }
+}
+
 int RedrawWindowLayers(CDirectDrawSurface& target, const WindowLayers& windows, PictureTable& table,
                        CDirectDrawSurface& composedScene) {
   if (!windows.layers || !windows.order) return 0;

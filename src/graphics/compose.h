@@ -1,5 +1,6 @@
 // Compose: drawing a LayerSet into a scene surface; the window layers over it; the UpDate step of a scene change.
 #pragma once
+#include <initializer_list>
 #include <cstdint>
 #include <functional>
 
@@ -35,6 +36,11 @@ int DrawWindowLayers(CDirectDrawSurface& target, const WindowLayers& windows, Pi
 // the target at the same place, then draws as DrawWindowLayers does.
 int RedrawWindowLayers(CDirectDrawSurface& target, const WindowLayers& windows, PictureTable& table,
                        CDirectDrawSurface& composedScene);
+
+// The alpha of the drawn window layers among `indexes` (their pictures' planes, added at their
+// places) into `guard`, cleared first: where the windows' text lies.
+void GuardWindowLayers(AlphaPlane& guard, const WindowLayers& windows, PictureTable& table,
+                       std::initializer_list<int> indexes);
 
 // The scene surfaces of the game scene that a scene change uses (all 800 × 600).
 struct SceneSurfaces {

@@ -116,8 +116,12 @@ uint8_t CDraw::Flip() {
   // display: it would be seen for a moment only. Its changes stay in the dirty rectangle;
   // screenshots and headless presents are as for any frame.
   const bool passOn = m_timer.NextFrameAtOnce() && platform::StartUpOver() && !platform::display().IsHeadless();
-  if (!m_presentSuppressed && !passOn) Present();
+  if (!m_presentSuppressed && !passOn) {
+    DrawNote();
+    Present();
+  }
   TakeDueScreenshots();
+  RemoveNote();
   m_timer.Step();
   return 0;
 }
@@ -148,6 +152,49 @@ bool CDraw::WaitOut(uint32_t ms, bool atOnce) {
     last = timeGetTime();
     shown = true;
   }
+}
+
+void CDraw::ShowNote(CDirectDrawSurface* picture, int x, int y, uint32_t until) {
+  if (m_note) m_backBuffer.AddDirtyRect(m_noteRect);
+  m_note = picture && picture->HasPixels() ? picture : nullptr;
+  m_noteUntil = until;
+  if (!m_note) return;
+  const int w = m_note->GetWidth(), h = m_note->GetHeight();
+  m_noteRect = Rect{x, y, x + w, y + h};
+  m_underNote.ReleaseSurface();
+  m_underNote.CreateSurfaceWithFormat(m_backBuffer.PixelFormatCode(), w, h);
+}
+
+void CDraw::DrawNote() {
+  if (!m_note) return;
+  if (static_cast<int32_t>(timeGetTime() - m_noteUntil) >= 0) {
+    // Over: the pixels under it are shown again.
+    m_note = nullptr;
+    m_backBuffer.AddDirtyRect(m_noteRect);
+    return;
+  }
+  if (m_windowPicture) return;
+  const int w = m_noteRect.right - m_noteRect.left, h = m_noteRect.bottom - m_noteRect.top;
+  m_underNote.Blt(0, 0, w, h, &m_backBuffer, m_noteRect.left, m_noteRect.top, 0);
+  m_backBuffer.Blt(m_noteRect.left, m_noteRect.top, w, h, m_note, 0, 0, 0);
+  m_backBuffer.AddDirtyRect(m_noteRect);
+  m_noteDrawn = true;
+}
+
+void CDraw::RemoveNote() {
+  if (!m_noteDrawn) return;
+  m_noteDrawn = false;
+  const int w = m_noteRect.right - m_noteRect.left, h = m_noteRect.bottom - m_noteRect.top;
+  // The back buffer as the scenes drew it; the next present shows the note again over it.
+  const Rect dirty = m_backBuffer.GetDirtyRect();
+  m_backBuffer.Blt(m_noteRect.left, m_noteRect.top, w, h, &m_underNote, 0, 0, 0);
+  m_backBuffer.ClearDirtyRect();
+  if (dirty.right > dirty.left) m_backBuffer.AddDirtyRect(dirty);
+}
+
+bool CDraw::WriteShownPicture(const std::filesystem::path& path) {
+  CDirectDrawSurface& shown = m_windowPicture ? *m_windowPicture : m_backBuffer;
+  return WriteSurfacePng(shown, path);
 }
 
 void CDraw::ShowInWindow(CDirectDrawSurface* picture, bool changed) {

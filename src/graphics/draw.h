@@ -2,6 +2,7 @@
 // the frames; its window side ("CDraw") handles full screen, focus loss and display changes.
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -81,6 +82,15 @@ class CDraw : public CTask, public CDisplayMode {
   void SetFrameSource(std::function<uint64_t()> source) { m_frameSource = std::move(source); }
   // Writes the screenshots whose frame has come (with any open dialog drawn over them).
   void TakeDueScreenshots();
+  // What the window shows now (the back buffer, or the movie picture) as a 24-bit PNG, without
+  // dialogs or the note; true when written.
+  bool WriteShownPicture(const std::filesystem::path& path);
+
+  // A short note over the picture (a quick save's, a screenshot's) until the clock reaches
+  // `until`: drawn into each frame the task presents at (x, y) and taken out again after that
+  // frame's screenshots, so that the back buffer (and what is captured from it) never keeps it.
+  // Null takes it away at the next frame.
+  void ShowNote(CDirectDrawSurface* picture, int x, int y, uint32_t until);
 
  private:
 
@@ -101,5 +111,13 @@ class CDraw : public CTask, public CDisplayMode {
   };
   std::vector<PendingShot> m_shots;
   CDirectDrawSurface* m_windowPicture = nullptr;  // what the window shows instead of the back buffer
+  // The note, the back buffer's pixels it covers while drawn, and where.
+  void DrawNote();
+  void RemoveNote();
+  CDirectDrawSurface* m_note = nullptr;
+  CDirectDrawSurface m_underNote;
+  Rect m_noteRect;
+  uint32_t m_noteUntil = 0;
+  bool m_noteDrawn = false;
   std::function<uint64_t()> m_frameSource;
 };

@@ -15,9 +15,17 @@ Backlog::Backlog() : m_entries(platform::MakeZeroed<BacklogEntry>(kEntries)) {}
 
 void Backlog::Clear() {
   // Since the last clear the ring was written from slot 0 on: only those slots hold pages.
-  if (m_entries) std::memset(m_entries.get(), 0, sizeof(BacklogEntry) * static_cast<size_t>(m_count));
+  if (m_entries) std::memset(m_entries.get(), 0, sizeof(BacklogEntry) * static_cast<size_t>(m_touched));
   m_write = 0;
   m_count = 0;
+  m_touched = 0;
+}
+
+void Backlog::KeepOldest(int32_t count) {
+  count = std::max(count, 0);
+  if (count >= m_count) return;
+  m_write = ((m_write - (m_count - count)) % kEntries + kEntries) % kEntries;
+  m_count = count;
 }
 
 void Backlog::Add(const WindowText& text, const FontRecord& font, int32_t window) {
@@ -53,6 +61,7 @@ void Backlog::Add(const WindowText& text, const FontRecord& font, int32_t window
 
   m_write = (m_write + 1) % kEntries;
   m_count = std::min(m_count + 1, kEntries);
+  m_touched = std::max(m_touched, m_write == 0 ? kEntries : m_write);
 }
 
 const BacklogEntry& Backlog::At(int32_t position) const {
@@ -68,4 +77,15 @@ std::string PageVoice(const WindowText& page) {
     if (length > 0) return std::string(page.voices[ch], length);
   }
   return {};
+}
+
+std::string PageText(const WindowText& page) {
+  std::string text;
+  const int32_t count = std::clamp(page.cellCount, 0, WindowText::kCells);
+  for (int32_t i = 0; i < count; ++i) {
+    const CharCell& cell = page.cells[i];
+    if (cell.icon) continue;
+    text.append(cell.ch, strnlen(cell.ch, sizeof cell.ch));
+  }
+  return text;
 }

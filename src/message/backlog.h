@@ -33,6 +33,9 @@ class Backlog {
   // width and advances the ring; after 100 pages the oldest is overwritten.
   void Add(const WindowText& text, const FontRecord& font, int32_t window);
 
+  // Keeps the oldest `count` pages and drops the newer ones (going back to an earlier page).
+  void KeepOldest(int32_t count);
+
   int32_t Count() const { return m_count; }
   int32_t WriteIndex() const { return m_write; }
   // The page at a position from 0 (the oldest stored) to Count() − 1 (the newest); positions
@@ -43,7 +46,11 @@ class Backlog {
   platform::ZeroedBlock<BacklogEntry> m_entries;
   int32_t m_write = 0;
   int32_t m_count = 0;
+  int32_t m_touched = 0;  // slots written since the last clear, from slot 0
 };
 
 // The first voice file name of a stored page (channels 5–7), empty when it has none.
 std::string PageVoice(const WindowText& page);
+// A stored page's text as it reads (CP932): its cells in order, a line break as "\n", icons
+// left out; the ruby is not in the cells.
+std::string PageText(const WindowText& page);

@@ -44,13 +44,16 @@ bool CHistory::Open(const Backlog& backlog) {
     m_services.drawer->enabled = 0;
   }
   SetWeatherDrawing(m_services.weather, false);
-  // 2. The screen as it is, and the picture the pages are drawn into.
+  // 2. The screen as it is (put back at the close), the scene without the windows' frames and
+  // text (the pages are drawn over it), and the picture the pages are drawn into.
   const int code = back->PixelFormatCode();
-  for (CDirectDrawSurface* s : {&m_captured, &m_tint}) {
+  for (CDirectDrawSurface* s : {&m_captured, &m_backdrop, &m_tint}) {
     s->ReleaseSurface();
     s->CreateSurfaceWithFormat(code, 800, 600);
   }
   m_captured.Blt(0, 0, 800, 600, back, 0, 0, 0);
+  CDirectDrawSurface* scene = m_services.sceneUnderWindows;
+  m_backdrop.Blt(0, 0, 800, 600, scene && scene->HasPixels() ? scene : back, 0, 0, 0);
   m_text.ReleaseSurface();
   m_text.CreateSurfaceWithFormat(code, kTextWidth, kTextHeight);
   m_text.Alpha().Allocate(kTextWidth, kTextHeight);
@@ -105,6 +108,7 @@ uint8_t CHistory::EventProc() {
     const int32_t x = m_pressPoint.x, y = m_pressPoint.y;
     m_pressed = HitTest(x, y);
     m_dragging = m_pressed == kThumb;
+    m_returnPage = m_pressed == kReturnButton ? ReturnPageUnder(x, y) : -1;
     if (m_pressed == kVoiceButton) {
       const int32_t page = PageUnder(x, y);
       for (const PlacedPage& p : m_placed) {
@@ -119,6 +123,13 @@ uint8_t CHistory::EventProc() {
   if (m_mouseUp) {
     m_mouseUp = 0;
     if (m_pressed == kNone) m_closing = 1;
+    // A "return here" button released where it was pressed: the game goes back to that page.
+    const int32_t x = static_cast<int16_t>(theMouse().X()), y = static_cast<int16_t>(theMouse().Y());
+    if (m_pressed == kReturnButton && m_returnPage >= 0 && ReturnPageUnder(x, y) == m_returnPage &&
+        m_services.returnToPage(m_returnPage)) {
+      m_closing = 1;
+    }
+    m_returnPage = -1;
     m_pressed = kNone;
     m_dragging = false;
     m_dirty = 1;
@@ -198,6 +209,11 @@ int32_t CHistory::WndProc(platform::Window*, uint32_t message, WParam wParam, LP
       if (wParam == VK_RETURN) m_closing = 1;
       if (wParam == VK_PRIOR) ScrollBy(-1);
       if (wParam == VK_NEXT) StepNewer();
+      // Up and Down (a controller's D-pad) scroll as Page Up and Page Down do.
+      if (wParam == VK_UP) ScrollBy(-1);
+      if (wParam == VK_DOWN) StepNewer();
+      // R (a controller's Y): back to the page at the top, as its "return here" button.
+      if (wParam == 'R' && ReturnShown() && m_count > 0 && m_services.returnToPage(m_position)) m_closing = 1;
       return 0;
     case WM_RBUTTONUP:
       m_closing = 1;

@@ -24,6 +24,7 @@ struct HistoryServices {
   CTaskList* tasks = nullptr;
   CHandlerList* handlers = nullptr;        // the main window's
   CDirectDrawSurface* backBuffer = nullptr;
+  CDirectDrawSurface* sceneUnderWindows = nullptr;  // the shown scene without its windows (else the screen)
   CDirectDrawSurface* systemPicture = nullptr;  // "system.bmp": the bar and the voice buttons
   MessageWindowContext* message = nullptr;     // settings, renderer and name plates for the pages
   CArchive* voiceArchives[2] = {nullptr, nullptr};
@@ -33,6 +34,11 @@ struct HistoryServices {
   WeatherObjects weather;
   // The game scene's pending action, performed while the scene itself is paused.
   std::function<void()> performActions;
+  // Going back to a stored page (by its position): whether the "return here" buttons are shown
+  // now, and the request for one (it asks the player; true when the game goes back, and the
+  // viewer then closes). Unset: no such buttons.
+  std::function<bool()> returnAllowed;
+  std::function<bool(int32_t page)> returnToPage;
 };
 
 class CHistory : public CTask, public CNamedObject {
@@ -59,6 +65,7 @@ class CHistory : public CTask, public CNamedObject {
     kTrackAbove = 6,
     kTrackBelow = 7,
     kVoiceButton = 8,
+    kReturnButton = 9,  // a page's "return here" button, beside the voice button
     kCancelled = -1,
   };
 
@@ -118,6 +125,9 @@ class CHistory : public CTask, public CNamedObject {
   // One page towards the newest; past the newest the viewer closes.
   void StepNewer();
   int32_t PageUnder(int32_t x, int32_t y) const;
+  // The page whose "return here" button is under the point, −1 none.
+  int32_t ReturnPageUnder(int32_t x, int32_t y) const;
+  bool ReturnShown() const { return m_services.returnAllowed && m_services.returnToPage && m_services.returnAllowed(); }
 
   HistoryServices m_services;
   const Backlog* m_backlog = nullptr;
@@ -138,9 +148,11 @@ class CHistory : public CTask, public CNamedObject {
   int32_t m_playingPage = -1;
   std::string m_voiceFile;
   int32_t m_voiceRequest = 0;  // 0 none, 1 requested, 2 start
+  int32_t m_returnPage = -1;   // the page whose "return here" button is pressed
 
   std::vector<PlacedPage> m_placed;
   CDirectDrawSurface m_captured;  // the screen when the viewer opened
+  CDirectDrawSurface m_backdrop;  // the same without the message windows, under the pages
   CDirectDrawSurface m_text;      // the pages' text, 784 × 600 with alpha
   CDirectDrawSurface m_tint;      // the window colour over the frozen screen
   CSoundChannel m_voice;

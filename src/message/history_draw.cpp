@@ -18,6 +18,21 @@ constexpr int32_t kSpeakerTextTop = 40;
 // The voice button of a page: drawn at (page x + 130, page y + 4), hit inside it.
 constexpr int32_t kButtonX = 130, kButtonY = 4, kButtonSize = 20;
 constexpr int32_t kButtonSourceX = 40, kButtonSourceY = 65, kButtonPlayingSourceY = 85;
+// The "return here" button: beside the voice button, drawn by the engine (no picture of the
+// game holds it): a framed square with an arrow turning back.
+constexpr int32_t kReturnX = kButtonX + kButtonSize + 4;
+
+void DrawReturnButton(CDirectDrawSurface& back, int32_t x, int32_t y, bool pressed) {
+  const int shade = pressed ? 90 : 230;
+  back.FillRect(x, y, kButtonSize, kButtonSize, 40, 40, 40);
+  back.FillRect(x + 1, y + 1, kButtonSize - 2, kButtonSize - 2, shade, shade, shade);
+  // The arrow: a stem along the top that turns down at the right, its head pointing left.
+  const int ink = pressed ? 255 : 30;
+  back.FillRect(x + 6, y + 6, 9, 2, ink, ink, ink);
+  back.FillRect(x + 13, y + 6, 2, 8, ink, ink, ink);
+  back.FillRect(x + 8, y + 12, 7, 2, ink, ink, ink);
+  for (int d = 0; d < 4; ++d) back.FillRect(x + 4 + d, y + 7 - d, 1, 2 + 2 * d, ink, ink, ink);
+}
 
 // The bar: the hit column, the four arrows (place, source row, area) and the thumb's pieces.
 constexpr int32_t kBarHitLeft = 781, kBarHitRight = 799;
@@ -51,7 +66,19 @@ int32_t CHistory::HitTest(int32_t x, int32_t y) const {
     if (Inside(y, kTrackHitTop, kTrackHitBottom)) return y < top ? kTrackAbove : kTrackBelow;
     return kNone;
   }
+  if (ReturnPageUnder(x, y) >= 0) return kReturnButton;
   return PageUnder(x, y) >= 0 ? kVoiceButton : kNone;
+}
+
+int32_t CHistory::ReturnPageUnder(int32_t x, int32_t y) const {
+  if (!ReturnShown()) return -1;
+  for (const PlacedPage& p : m_placed) {
+    if (Inside(x, p.x + kReturnX + 1, p.x + kReturnX + kButtonSize - 1) &&
+        Inside(y, p.y + kButtonY + 1, p.y + kButtonY + kButtonSize - 1)) {
+      return p.page;
+    }
+  }
+  return -1;
 }
 
 int32_t CHistory::PageUnder(int32_t x, int32_t y) const {
@@ -104,7 +131,7 @@ void CHistory::Layout() {
 void CHistory::Draw() {
   CDirectDrawSurface* back = m_services.backBuffer;
   if (!back) return;
-  // 1. The frozen screen under the window colour at the window transparency.
+  // 1. The frozen scene under the window colour at the window transparency.
   int alpha = 0;
   if (m_services.message && m_services.message->data) {
     const SystemData& s = m_services.message->data->systemData;
@@ -112,9 +139,9 @@ void CHistory::Draw() {
     alpha = std::clamp(s.windowAlpha, 0, 255);
   }
   if (alpha > 0) {
-    back->CrossFade(0, 0, 800, 600, &m_captured, &m_tint, 0, 0, alpha);
+    back->CrossFade(0, 0, 800, 600, &m_backdrop, &m_tint, 0, 0, alpha);
   } else {
-    back->Blt(0, 0, 800, 600, &m_captured, 0, 0, 0);
+    back->Blt(0, 0, 800, 600, &m_backdrop, 0, 0, 0);
   }
   back->AddDirtyRect(0, 0, 800, 600);
   // 2. The pages: the voice button under the text, then the text with its alpha.
@@ -125,6 +152,8 @@ void CHistory::Draw() {
       back->Blt(p.x + kButtonX, p.y + kButtonY, kButtonSize, kButtonSize, sheet, kButtonSourceX, sy, 2);
     }
     back->Blt(p.x, p.y, p.width, std::min(p.height, kTextHeight - p.y), &m_text, p.x, p.y, 2);
+    // Over the text, so that it stays visible on any page.
+    if (ReturnShown()) DrawReturnButton(*back, p.x + kReturnX, p.y + kButtonY, m_pressed == kReturnButton && m_returnPage == p.page);
   }
   // 3. The scroll bar.
   if (sheet && m_position < m_count) DrawScrollBar(*back);

@@ -28,6 +28,9 @@ int32_t CMesWinDraw::EventProc() {
   if (!enabled || !backBuffer || !syswin) return 0;
   if (buttonsShown) {
     for (const WindowButton& b : kWindowButtons) {
+      // Each frame over the screen as it is under the button (as the wait icon is), so that its
+      // soft edge is blended once, not once more every frame until it turns solid.
+      if (screen) backBuffer->Blt(b.drawX, b.drawY, b.size, b.size, screen, b.drawX, b.drawY, 0);
       int32_t sx = hoveredButton == b.action ? b.hoveredX : b.normalX;
       backBuffer->Blt(b.drawX, b.drawY, b.size, b.size, syswin, sx, b.sourceY, 2);
     }

@@ -1,12 +1,14 @@
 // The save and system folders and their per-user fallback.
 #include "persist/persist_folders.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
 
 #include "app/error_log.h"
+#include "persist/user_folder_copy.h"
 #include "platform/file_system.h"
 
 namespace fs = std::filesystem;
@@ -65,7 +67,9 @@ fs::path UserDataFolder(const fs::path& installPath, const std::string& dataHome
 }
 
 PersistFolders ChoosePersistFolders(const fs::path& installPath, const std::string& dataHome) {
-  PersistFolders folders{installPath / "save", installPath / "sys"};
+  PersistFolders folders;
+  folders.save = installPath / "save";
+  folders.sys = installPath / "sys";
   // Existing folders are matched without regard to case, as the archives are.
   if (auto found = platform::findPath(installPath, "save")) folders.save = *found;
   if (auto found = platform::findPath(installPath, "sys")) folders.sys = *found;
@@ -73,11 +77,29 @@ PersistFolders ChoosePersistFolders(const fs::path& installPath, const std::stri
   const bool sysOk = Writable(folders.sys);
   if (saveOk && sysOk) return folders;
   fs::path user = UserDataFolder(installPath, dataHome);
-  if (!saveOk) folders.save = user / "save";
-  if (!sysOk) folders.sys = user / "sys";
+  folders.user = user;
+  // Its first use copies what the game folder holds: the saves and settings made before stay
+  // within the player's reach (the originals stay where they are).
+  if (!saveOk) {
+    folders.copiedFiles += std::max(0, CopyIntoNewFolder(folders.save, user / "save"));
+    folders.save = user / "save";
+  }
+  if (!sysOk) {
+    folders.copiedFiles += std::max(0, CopyIntoNewFolder(folders.sys, user / "sys"));
+    folders.sys = user / "sys";
+  }
   platform::makeFolders(folders.save);
   platform::makeFolders(folders.sys);
   Log("The game folder cannot be written: %s%s kept in %s", saveOk ? "" : "save/ ", sysOk ? "" : "sys/",
       user.string().c_str());
   return folders;
+}
+
+fs::path ChooseLogFile(const fs::path& installPath, const std::string& dataHome) {
+  if (Writable(installPath)) return installPath / "errorlog.txt";
+  const fs::path user = UserDataFolder(installPath, dataHome);
+  platform::makeFolders(user);
+  if (CopyFileOnce(installPath / "errorlog.txt", user / "errorlog.txt"))
+    std::fprintf(stderr, "tsumugi: the game folder cannot be written: errorlog.txt was copied to %s\n", user.string().c_str());
+  return user / "errorlog.txt";
 }

@@ -1,6 +1,10 @@
 // CPersistence: start-up and shutdown of the persistent files.
 #include "persist/persistence.h"
 
+#include <cstring>
+#include <ctime>
+#include <system_error>
+
 #include "platform/file_system.h"
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
@@ -13,6 +17,13 @@ void CPersistence::Start(Setup setup) {
   m_setup = std::move(setup);
   CGameData& data = *m_setup.data;
   m_folders = ChoosePersistFolders(m_setup.installPath);
+  if (m_folders.copiedFiles > 0) {
+    // Said once: later starts find the per-user folder made and copy nothing.
+    const std::string text = platform::sjis("ゲームのフォルダに書き込めないため、セーブデータとシステムデータを次のフォルダにコピーしました。"
+                                            "元のファイルはそのまま残っています。\n") +
+                             platform::sjis(m_folders.user.string());
+    platform::MessageBox(m_setup.owner, text, platform::sjis("お知らせ"), platform::MB_OK | platform::MB_ICONINFORMATION);
+  }
   SystemFileRead read;
   LoadSystemData(m_folders.sys / "system.dat", data.systemData, data.variables, &read);
   if (read.damaged) {
@@ -55,4 +66,34 @@ void CPersistence::WriteSystemData() {
   const std::filesystem::path file = m_folders.sys / "system.dat";
   platform::WriteFault fault = platform::WriteFault::kNone;
   if (!SaveSystemData(file, data.systemData, data.variables, &fault)) ReportWriteFailure({}, file, fault);
+}
+
+std::filesystem::path CPersistence::ExtraPath(int which) const {
+  return which == static_cast<int>(ExtraSave::kQuick) ? m_saveFiles.QuickSavePath() : m_saveFiles.AutoSavePath();
+}
+
+bool CPersistence::WriteExtraSave(ExtraSave which) {
+  if (!m_started) return false;
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  m_saveFiles.FillHeaderForSave(local);
+  return m_saveFiles.WriteSaveTo(ExtraPath(static_cast<int>(which))) == WriteResult::kWritten;
+}
+
+LoadResult CPersistence::LoadExtraSave(ExtraSave which) {
+  if (!m_started) return LoadResult::kNotOpened;
+  return m_saveFiles.ReadSaveFrom(ExtraPath(static_cast<int>(which)));
+}
+
+bool CPersistence::HasExtraSave(ExtraSave which) const {
+  std::error_code ec;
+  return m_started && std::filesystem::is_regular_file(ExtraPath(static_cast<int>(which)), ec);
+}
+
+bool CPersistence::RestoreStateBlock(const void* block, size_t size) {
+  if (!m_started || size != sizeof(SaveDataBlock)) return false;
+  auto state = std::make_unique<SaveDataBlock>();
+  std::memcpy(state.get(), block, sizeof(SaveDataBlock));
+  return m_saveFiles.RestoreState(*state) == LoadResult::kLoaded;
 }

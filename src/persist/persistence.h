@@ -19,6 +19,8 @@ class Window;
 }
 
 class CPersistence {
+  std::filesystem::path ExtraPath(int which) const;
+
  public:
   struct Setup {
     CGameData* data = nullptr;
@@ -42,6 +44,19 @@ class CPersistence {
   void WriteSystemData();
   // Dialog 114 in save or load mode; 1 when a save was loaded.
   int32_t ShowSaveLoad(SaveDialogMode mode);
+
+  // The quick save (F5, F9) and the automatic save: files of their own beside the numbered
+  // ones, in their layout.
+  enum class ExtraSave { kQuick, kAuto };
+  // The state written with a header of the local time and the default comment, asking
+  // nothing; true when written.
+  bool WriteExtraSave(ExtraSave which);
+  // Loads it as a numbered save loads (no question here).
+  LoadResult LoadExtraSave(ExtraSave which);
+  bool HasExtraSave(ExtraSave which) const;
+  // A state block of `size` bytes (the state and the 2,000 values, as a save stores them
+  // unscrambled) put into the game as a loaded save's is; true when it was.
+  bool RestoreStateBlock(const void* block, size_t size);
 
   bool Started() const { return m_started; }
   const PersistFolders& Folders() const { return m_folders; }

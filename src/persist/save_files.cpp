@@ -16,6 +16,7 @@
 #include "platform/text_codec.h"
 #include "script/interpreter.h"
 #include "state/game_data.h"
+#include "state/save_image_limits.h"
 
 namespace fs = std::filesystem;
 
@@ -83,8 +84,6 @@ void CSaveFiles::FillHeaderForSave(const std::tm& when) {
 
 WriteResult CSaveFiles::WriteSave(int32_t slot) {
   if (!m_services.data) return WriteResult::kFailed;
-  CGameData& data = *m_services.data;
-  platform::makeFolders(m_services.folder);
   const fs::path path = SavePath(slot);
   m_lastFault = platform::WriteFault::kNone;
   std::error_code ec;
@@ -93,6 +92,14 @@ WriteResult CSaveFiles::WriteSave(int32_t slot) {
                                         platform::MB_OKCANCEL | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2);
     if (answer != platform::IDOK) return WriteResult::kCancelled;
   }
+  return WriteSaveTo(path);
+}
+
+WriteResult CSaveFiles::WriteSaveTo(const fs::path& path) {
+  if (!m_services.data) return WriteResult::kFailed;
+  CGameData& data = *m_services.data;
+  m_lastFault = platform::WriteFault::kNone;
+  platform::makeFolders(m_services.folder);
   if (m_services.pictures) m_services.pictures->CopyRecords(data.saveImage.pictures);
   MakeThumbnail(m_headerBuffer->thumbnail);
 
@@ -126,44 +133,56 @@ int32_t CSaveFiles::ReadSaveHeader(const fs::path& path, SaveHeaderBlock& block,
     std::memset(&block, 0, sizeof block);
     if (damaged) *damaged = true;
   }
-  // Texts from the file end inside their fields whatever the file holds.
+  // Texts from the file end inside their fields whatever the file holds; the colour is a
+  // 24-bit COLORREF and the protection a flag.
+  block.header.colour &= 0xFFFFFF;
+  block.header.protect = block.header.protect != 0 ? 1 : 0;
   block.header.dateText[sizeof block.header.dateText - 1] = 0;
   block.header.title[sizeof block.header.title - 1] = 0;
   block.header.comment[sizeof block.header.comment - 1] = 0;
   return 1;
 }
 
-LoadResult CSaveFiles::ReadSave(int32_t slot) {
+LoadResult CSaveFiles::ReadSave(int32_t slot) { return ReadSaveFrom(SavePath(slot)); }
+
+LoadResult CSaveFiles::ReadSaveFrom(const fs::path& path) {
   if (!m_services.data) return LoadResult::kNotOpened;
-  CGameData& data = *m_services.data;
   std::vector<uint8_t> bytes;
-  if (!platform::readFile(SavePath(slot), bytes)) return LoadResult::kNotOpened;
+  if (!platform::readFile(path, bytes)) return LoadResult::kNotOpened;
+  const std::string name = path.filename().string();
   if (bytes.size() != sizeof(SaveFileLayout)) {
-    Log("ReadSave: File%d.sav has %zu bytes instead of %zu; not loaded", slot, bytes.size(), sizeof(SaveFileLayout));
+    Log("ReadSave: %s has %zu bytes instead of %zu; not loaded", name.c_str(), bytes.size(), sizeof(SaveFileLayout));
     return LoadResult::kDamaged;
   }
   auto file = std::make_unique<SaveFileLayout>();
   std::memcpy(file.get(), bytes.data(), sizeof(SaveFileLayout));
   Scramble(ScrambleMode::kSubtract, m_services.key, reinterpret_cast<uint8_t*>(&file->data), sizeof(SaveDataBlock));
+  const LoadResult result = RestoreState(file->data, &file->head);
+  if (result == LoadResult::kScriptMissing) Log("ReadSave: the script of %s cannot be loaded; not loaded", name.c_str());
+  return result;
+}
 
-  // The state as it was, put back if the save's script cannot be loaded: the game goes on
+LoadResult CSaveFiles::RestoreState(const SaveDataBlock& block, const SaveHeaderBlock* head) {
+  if (!m_services.data) return LoadResult::kNotOpened;
+  CGameData& data = *m_services.data;
+  // The state as it was, put back if the block's script cannot be loaded: the game goes on
   // where it was instead of running the old script on the new state (the variables are only
   // set once the script has loaded).
   auto before = std::make_unique<SaveImage>(data.saveImage);
 
-  std::memcpy(&data.saveImage, &file->data.image, sizeof(SaveImage));
+  std::memcpy(&data.saveImage, &block.image, sizeof(SaveImage));
   data.saveImage.scriptBuffer = 0;
-  data.saveImage.scriptName[sizeof data.saveImage.scriptName - 1] = 0;
+  ClampSaveImage(data.saveImage);
   const int32_t pc = data.saveImage.pc;
   char script[sizeof data.saveImage.scriptName];
   std::memcpy(script, data.saveImage.scriptName, sizeof script);
   if (!LoadScript(data, script)) {
     std::memcpy(&data.saveImage, before.get(), sizeof(SaveImage));
-    Log("ReadSave: the script %s of File%d.sav cannot be loaded; not loaded", script, slot);
+    Log("RestoreState: the script %s cannot be loaded", script);
     return LoadResult::kScriptMissing;
   }
-  std::memcpy(m_headerBuffer.get(), &file->head, sizeof(SaveHeaderBlock));
-  data.variables.LoadGameValues(file->data.values);
+  if (head) std::memcpy(m_headerBuffer.get(), head, sizeof(SaveHeaderBlock));
+  data.variables.LoadGameValues(block.values);
   data.saveImage.pc = pc;
   if (m_services.readFlags) m_services.readFlags->OnScriptLoaded(data, script);
   data.pageRead = 1;

@@ -47,6 +47,10 @@ class CSaveFiles {
 
   // save/File<n>.sav.
   std::filesystem::path SavePath(int32_t slot) const;
+  // The quick and the automatic save beside the numbered ones, in their layout:
+  // save/QuickSave.sav and save/AutoSave.sav (their names carry no slot, so the list skips them).
+  std::filesystem::path QuickSavePath() const { return m_services.folder / "QuickSave.sav"; }
+  std::filesystem::path AutoSavePath() const { return m_services.folder / "AutoSave.sav"; }
 
   // The header buffer (header and thumbnail): filled before a save, by a load.
   SaveHeaderBlock& HeaderBuffer() { return *m_headerBuffer; }
@@ -68,6 +72,15 @@ class CSaveFiles {
   // page marked read, then restoreScene. A file that is not exactly a save's size, or whose
   // script cannot be loaded, changes nothing.
   LoadResult ReadSave(int32_t slot);
+  // The same for any file of the layout: writing asks nothing (the header buffer is written as
+  // it is), reading loads as ReadSave does.
+  WriteResult WriteSaveTo(const std::filesystem::path& path);
+  LoadResult ReadSaveFrom(const std::filesystem::path& path);
+  // A state block (the state and the 2,000 values) put into the game as a loaded save's is: the
+  // script reloaded at the program counter, the non-global variables clamped, the page marked
+  // read, then restoreScene. A block whose script cannot be loaded changes nothing. `head`, when
+  // given, goes to the header buffer once the block is in.
+  LoadResult RestoreState(const SaveDataBlock& block, const SaveHeaderBlock* head = nullptr);
   // The head of a file (header and thumbnail): 1 when it opened. *damaged (when given) says
   // whether it has another size than a save (the block is then zeroed).
   static int32_t ReadSaveHeader(const std::filesystem::path& path, SaveHeaderBlock& block, bool* damaged = nullptr);

@@ -17,7 +17,9 @@ using platform::MakeControl;
 
 namespace {
 
-// The controls of dialog 114, in a 750 × 380 client area.
+// The controls of dialog 114, in a 750 × 380 client area: the list and under it the comment
+// box, wide enough for the lines of a page; the thumbnail, the comment button and the sort
+// buttons on the right.
 DialogModel SaveLoadModel(const SaveLoadList& list) {
   using platform::sjis;
   DialogModel d;
@@ -27,21 +29,22 @@ DialogModel SaveLoadModel(const SaveLoadList& list) {
   d.width = 750;
   d.height = 380;
   d.defaultButton = platform::kDialogOk;
+  d.initialFocus = kList;  // the keyboard on the list, at the last-used slot's row
   d.Add(MakeControl(kPrompt, ControlKind::Static, Rect::fromSize(10, 8, 580, 18), list.Prompt()));
-  DialogControl& rows = d.Add(MakeControl(kList, ControlKind::ListView, Rect::fromSize(10, 30, 586, 300)));
+  DialogControl& rows = d.Add(MakeControl(kList, ControlKind::ListView, Rect::fromSize(10, 30, 586, 226)));
   rows.columns = {{"NO", 50}, {sjis("ｾｰﾌﾞ日付"), 115}, {sjis("ｼﾅﾘｵ名"), 400}};
   rows.rowCheckBoxes = true;
   rows.multiSelect = true;
   d.Add(MakeControl(kThumbnail, ControlKind::Picture, Rect::fromSize(608, 30, 128, 96)));
-  d.Add(MakeControl(kComment, ControlKind::Edit, Rect::fromSize(608, 134, 132, 60)));
-  d.Add(MakeControl(kSetComment, ControlKind::Button, Rect::fromSize(608, 198, 132, 24), sjis("コメントを設定")));
-  d.Add(MakeControl(-1, ControlKind::Group, Rect::fromSize(608, 230, 132, 100), sjis("ソート")));
+  d.Add(MakeControl(kComment, ControlKind::Edit, Rect::fromSize(10, 262, 586, 68))).multiLine = true;
+  d.Add(MakeControl(kSetComment, ControlKind::Button, Rect::fromSize(608, 262, 132, 24), sjis("コメントを設定")));
+  d.Add(MakeControl(-1, ControlKind::Group, Rect::fromSize(608, 138, 132, 100), sjis("ソート")));
   const struct {
     int32_t id;
     const char* text;
     int x, y;
-  } radios[] = {{kSortImportance, "重要度", 616, 248}, {kSortNumber, "番号", 616, 268},
-                {kSortColour, "色", 616, 288}, {kSortDate, "ｼｽﾃﾑ時間", 616, 308}};
+  } radios[] = {{kSortImportance, "重要度", 616, 156}, {kSortNumber, "番号", 616, 176},
+                {kSortColour, "色", 616, 196}, {kSortDate, "ｼｽﾃﾑ時間", 616, 216}};
   for (const auto& r : radios) {
     DialogControl& c = d.Add(MakeControl(r.id, ControlKind::Radio, Rect::fromSize(r.x, r.y, 116, 20), sjis(r.text)));
     c.group = 1;
@@ -56,6 +59,9 @@ DialogModel SaveLoadModel(const SaveLoadList& list) {
                   b.id == kSave ? list.ButtonText() : sjis(b.text)));
     x += 118;
   }
+  // The quick and automatic saves (load mode only), under the sort group.
+  d.Add(MakeControl(kLoadQuick, ControlKind::Button, Rect::fromSize(608, 342, 64, 28), sjis("クイック")));
+  d.Add(MakeControl(kLoadAuto, ControlKind::Button, Rect::fromSize(676, 342, 64, 28), sjis("オート")));
   for (DialogControl& c : d.controls) c.tooltip = list.Tooltip(c.id);
   return d;
 }
@@ -110,7 +116,7 @@ class SaveLoadHandler final : public platform::DialogHandler {
     Show(d);
   }
   void OnListKey(DialogModel& d, int32_t id, uint32_t key) override {
-    if (id == kList && key == VK_DELETE) m_list.Command(kDelete);
+    if (id == kList && key == VK_DELETE) m_list.DeleteKey();
     Show(d);
   }
 
@@ -131,10 +137,11 @@ class SaveLoadHandler final : public platform::DialogHandler {
         rows->rows.push_back(std::move(row));
       }
     }
-    for (int32_t id : {kSave, kApply, kDelete, kColour, kComment, kSetComment}) {
+    for (int32_t id : {kSave, kApply, kDelete, kColour, kComment, kSetComment, kLoadQuick, kLoadAuto}) {
       d.Find(id)->enabled = m_list.Enabled(id);
       d.Find(id)->visible = m_list.Visible(id);
     }
+    for (int32_t id : {kLoadQuick, kLoadAuto}) d.Find(id)->tooltip = m_list.Tooltip(id);
     DialogControl* comment = d.Find(kComment);
     if (m_shownSlot != m_list.ShownSlot() || !m_list.Enabled(kSetComment)) comment->text = m_list.CommentText();
     if (m_shownSlot != m_list.ShownSlot() || m_thumbnailFresh != m_list.Revision()) {

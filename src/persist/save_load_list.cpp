@@ -93,6 +93,8 @@ std::string SaveLoadList::Tooltip(int32_t control) const {
     case kDelete: return Text("選択中のデータを削除");
     case kColour: return Text("データの色を設定");
     case kBack: return Text("戻る");
+    case kLoadQuick: return Text("クイックセーブを読込 ") + ExtraDate(control);
+    case kLoadAuto: return Text("オートセーブを読込 ") + ExtraDate(control);
     default: return {};
   }
 }
@@ -105,8 +107,23 @@ bool SaveLoadList::Enabled(int32_t control) const {
     case kColour: return m_colourEnabled;
     case kComment: return m_commentEnabled;
     case kSetComment: return m_setCommentEnabled;
+    case kLoadQuick:
+    case kLoadAuto: return m_mode == SaveDialogMode::kLoad && !ExtraDate(control).empty();
     default: return true;
   }
+}
+
+bool SaveLoadList::Visible(int32_t control) const {
+  if (control == kApply || control == kLoadQuick || control == kLoadAuto) {
+    return (control == kApply) == (m_mode == SaveDialogMode::kSave);
+  }
+  return true;
+}
+
+std::string SaveLoadList::ExtraDate(int32_t button) const {
+  if (button == kLoadQuick) return m_quickDate;
+  if (button == kLoadAuto) return m_autoDate;
+  return {};
 }
 
 void SaveLoadList::Open() {
@@ -168,6 +185,18 @@ void SaveLoadList::Fill() {
       files->Header(slot) = block->header;
     }
     m_pageCount = std::max(m_pageCount, (slot - 1) / kRowsPerPage + 1);
+  }
+  // The quick and automatic saves are offered by buttons of their own.
+  m_quickDate.clear();
+  m_autoDate.clear();
+  if (files) {
+    for (auto [path, date] : {std::pair{files->QuickSavePath(), &m_quickDate}, std::pair{files->AutoSavePath(), &m_autoDate}}) {
+      bool damaged = false;
+      if (CSaveFiles::ReadSaveHeader(path, *block, &damaged) && !damaged) {
+        *date = FieldText(block->header.dateText, sizeof block->header.dateText);
+        if (date->empty()) *date = "-";
+      }
+    }
   }
   if (m_fileCount >= m_pageCount * kRowsPerPage) ++m_pageCount;
   m_pageCount = std::min(m_pageCount, kMaxPages);
@@ -344,6 +373,10 @@ void SaveLoadList::Command(int32_t id) {
     case kColour:
       if (m_colourEnabled) ColourSelected();
       break;
+    case kLoadQuick:
+    case kLoadAuto:
+      if (Enabled(id)) LoadExtra(id);
+      break;
     default:
       break;
   }
@@ -371,6 +404,20 @@ void SaveLoadList::LoadSlot(int32_t row) {
   if (!files) return;
   files->HeaderBuffer().header = files->Header(slot);
   const LoadResult result = files->ReadSave(slot);
+  if (result == LoadResult::kLoaded) {
+    m_resultMarker = 0;
+    Close();
+  } else if (result == LoadResult::kDamaged) {
+    Warn("データが壊れています", "警告！");
+  } else if (result == LoadResult::kNotOpened) {
+    Warn("データが選択されていません", "警告！");
+  }
+}
+
+void SaveLoadList::LoadExtra(int32_t button) {
+  CSaveFiles* files = m_services.files;
+  if (!files || Ask("ロードしてもよろしいですか", "ロード") != platform::IDOK) return;
+  const LoadResult result = files->ReadSaveFrom(button == kLoadQuick ? files->QuickSavePath() : files->AutoSavePath());
   if (result == LoadResult::kLoaded) {
     m_resultMarker = 0;
     Close();
@@ -448,6 +495,12 @@ void SaveLoadList::SaveSlot(int32_t rowIndex) {
   m_deleteEnabled = m_colourEnabled = m_commentEnabled = m_setCommentEnabled = false;
   ++m_revision;
   if (m_closeAfterSaving) Close();
+}
+
+void SaveLoadList::DeleteKey() {
+  bool anyProtected = false;
+  for (int32_t r : SelectedRows()) anyProtected = anyProtected || m_rows[static_cast<size_t>(r)].checked;
+  if (m_deleteEnabled || anyProtected) DeleteSelected();
 }
 
 void SaveLoadList::DeleteSelected() {

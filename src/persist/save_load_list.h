@@ -32,6 +32,9 @@ inline constexpr int32_t kColour = 1070;
 inline constexpr int32_t kBack = 1071;
 inline constexpr int32_t kSetComment = 1081;
 inline constexpr int32_t kPrompt = 1000;  // the dialog's instruction text
+// Load mode only: the quick save (F5) and the automatic save, beside the numbered slots.
+inline constexpr int32_t kLoadQuick = 1090;
+inline constexpr int32_t kLoadAuto = 1091;
 }  // namespace save_dialog
 
 enum class SaveDialogMode : uint8_t { kSave = 0, kLoad = 1 };
@@ -81,6 +84,9 @@ class SaveLoadList {
 
   // The player's actions, by control id: buttons, Enter (kOk), Escape/close (kCancel).
   void Command(int32_t id);
+  // The list's Delete key: as "削除", and a selection holding a protected row is told why
+  // nothing is deleted (the button itself is disabled then).
+  void DeleteKey();
   void SelectRows(const std::vector<int32_t>& rows);
   // A row's check box changed (the protection of its slot).
   void ToggleCheck(int32_t row);
@@ -99,7 +105,7 @@ class SaveLoadList {
   const uint8_t* Thumbnail() const { return &m_thumbnail[0][0]; }
   int32_t ShownSlot() const { return m_shownSlot; }
   bool Enabled(int32_t control) const;
-  bool Visible(int32_t control) const { return !(control == save_dialog::kApply && m_mode == SaveDialogMode::kLoad); }
+  bool Visible(int32_t control) const;
   std::string Prompt() const;       // CP932
   std::string ButtonText() const;   // 1067: "セーブ" / "ロード"
   std::string Tooltip(int32_t control) const;
@@ -119,6 +125,10 @@ class SaveLoadList {
   void SaveOrLoad(int32_t button);
   void SaveSlot(int32_t row);
   void LoadSlot(int32_t row);
+  // The quick or automatic save (kLoadQuick, kLoadAuto), after the load question.
+  void LoadExtra(int32_t button);
+  // The date text of the quick or automatic save, empty when there is none.
+  std::string ExtraDate(int32_t button) const;
   void DeleteSelected();
   void ColourSelected();
   void SetComment();
@@ -147,5 +157,7 @@ class SaveLoadList {
   bool m_colourEnabled = false;
   bool m_commentEnabled = false;
   bool m_setCommentEnabled = false;
+  // The quick and automatic saves found when filling (their header's date text).
+  std::string m_quickDate, m_autoDate;
   uint32_t m_revision = 0;
 };

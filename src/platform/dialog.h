@@ -71,6 +71,8 @@ struct DialogControl {
   std::vector<std::string> items;  // list box, combo box, tab (CP932)
   std::vector<ListColumn> columns; // list view
   std::vector<ListRow> rows;       // list view, in the order shown
+  bool multiLine = false;          // edit box: the text's lines (CR LF) one under the other;
+                                   // Enter still goes to the dialog, Ctrl+Enter starts a line
   bool rowCheckBoxes = false;      // list view
   bool multiSelect = false;        // list view
   DialogImage image;               // picture
@@ -83,6 +85,7 @@ struct DialogModel {
   int32_t width = 300;         // client area in dialog pixels (fits inside 800 × 600)
   int32_t height = 120;
   int32_t defaultButton = kDialogOk;  // the button Enter presses and that is drawn as default
+  int32_t initialFocus = 0;    // the control with the keyboard when the dialog opens (0: the default button)
   std::vector<DialogControl> controls;
 
   bool ended = false;

@@ -69,6 +69,7 @@ void FeedSdlEvents(DialogModel& d, DialogHandler& h) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     float x = 0, y = 0;
+    if (sdl::TranslatePadEvent(e, true)) continue;
     switch (e.type) {
       case SDL_QUIT: h.OnCommand(d, kDialogCancel); break;
       case SDL_WINDOWEVENT:
@@ -202,6 +203,8 @@ void SetModalFrameHost(ModalFrameHost* host) { g_host = host; }
 void DrawOpenDialogsOver(uint8_t* rgb, int32_t width, int32_t height, size_t stride) {
   if (!stack().empty()) ui::DrawOver(rgb, width, height, stride);
 }
+
+bool ModalDialogOpen() { return !stack().empty(); }
 
 void DeliverDialogEvent(const ScriptedEvent& e) {
   const char* name = DialogEventName(e.kind);

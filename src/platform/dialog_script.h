@@ -12,4 +12,7 @@ void DeliverDialogEvent(const ScriptedEvent& event);
 // another kind.
 bool ApplyDialogEvent(DialogModel& dialog, DialogHandler& handler, const ScriptedEvent& event);
 
+// Whether a modal dialog is open (a controller's buttons then work its controls).
+bool ModalDialogOpen();
+
 }  // namespace platform

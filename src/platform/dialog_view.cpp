@@ -13,6 +13,8 @@
 #include "platform/text_codec.h"
 #include "platform/ui_context.h"
 #include "platform/ui_style.h"
+#include "platform/menu.h"
+#include "platform/speech.h"
 
 namespace platform {
 namespace {
@@ -23,7 +25,32 @@ struct ViewState {
   int32_t moveFocusTo = 0;             // the control Tab gives the keyboard in the next frame
   std::map<int32_t, int32_t> shownTab; // tab control id → tab the tab bar shows
   std::map<int32_t, std::string> editShown;  // edit box id → the text ImGui's field holds (UTF-8)
+  int32_t spokenFocus = 0;             // the focused control last said (speech on)
+  int32_t listWithKeys = 0;            // the list view that had the keyboard in the last frame
+  bool spokeOpening = false;           // the caption and texts said when it opened
 };
+
+// With speech on, a dialog says its caption and its texts when it opens (a message box its
+// message), and then each control that takes the keyboard: its text, else its tooltip.
+void SayFocused(DialogModel& d, ViewState& view) {
+  if (!DialogSpeech()) return;
+  std::string said;
+  if (!view.spokeOpening) {
+    view.spokeOpening = true;
+    said = ShownText(d.caption);
+    for (const DialogControl& c : d.controls) {
+      if (c.visible && c.kind == ControlKind::Static && !c.text.empty()) said += "\n" + ShownText(c.text);
+    }
+  }
+  if (view.focused != 0 && view.focused != view.spokenFocus) {
+    view.spokenFocus = view.focused;
+    if (const DialogControl* c = d.Find(view.focused)) {
+      const std::string text = ShownText(c->text).empty() ? c->tooltip : ShownText(c->text);
+      if (!text.empty()) said += (said.empty() ? "" : "\n") + text;
+    }
+  }
+  if (!said.empty()) Speak(cp932ToUtf8(said));
+}
 
 std::map<const DialogModel*, ViewState>& views() {
   static std::map<const DialogModel*, ViewState> v;
@@ -60,6 +87,23 @@ DialogAction KeyAction(int32_t id, uint32_t key) {
 }
 
 std::string U(const std::string& cp932) { return cp932ToUtf8(cp932); }
+
+// A multi-line field holds its lines apart with LF; the model's text with CR LF, as the
+// engine writes line breaks.
+std::string WithoutCr(const std::string& text) {
+  std::string out;
+  for (char ch : text)
+    if (ch != '\r') out += ch;
+  return out;
+}
+std::string WithCrLf(const std::string& text) {
+  std::string out;
+  for (char ch : text) {
+    if (ch == '\n') out += '\r';
+    out += ch;
+  }
+  return out;
+}
 
 struct ReplaceText {
   const std::string* text;
@@ -155,6 +199,12 @@ void DrawListView(DialogControl& c, ImVec2 size, bool active, ViewState& view, s
         else
           actions.push_back(SelectAction(c.id, rows));
       }
+      // The list's keys move the selection: the selected row wears the keyboard's frame.
+      if (row.selected && view.listWithKeys == c.id)
+        ImGui::GetWindowDrawList()->AddRect(ImGui::GetItemRectMin(),
+                                            ImVec2(ImGui::GetItemRectMax().x, ImGui::GetItemRectMax().y - 1),
+                                            ImGui::GetColorU32(ImGuiCol_NavHighlight));
+      if (row.selected && !view.opened) ImGui::SetScrollHereY();  // the selected row in sight at the opening
       for (int k = 1; k < columns && k < static_cast<int>(row.cells.size()); ++k) {
         ImGui::TableSetColumnIndex(k);
         ImGui::TextUnformatted(U(row.cells[k]).c_str());
@@ -164,7 +214,10 @@ void DrawListView(DialogControl& c, ImVec2 size, bool active, ViewState& view, s
     }
     // Arrow keys move the selection while the list has the keyboard; other keys go to the handler.
     if (active && view.moveFocusTo == c.id) ImGui::SetWindowFocus();
-    if (active && ImGui::IsWindowFocused()) {
+    const bool keys = active && ImGui::IsWindowFocused();
+    if (keys) ImGui::GetCurrentContext()->NavDisableHighlight = true;  // ImGui's own cursor is not ours
+    view.listWithKeys = keys ? c.id : (view.listWithKeys == c.id ? 0 : view.listWithKeys);
+    if (keys) {
       view.focused = c.id;
       int first = -1;
       for (size_t k = 0; k < c.rows.size(); ++k)
@@ -252,16 +305,23 @@ void DrawControl(DialogModel& d, DialogControl& c, ViewState& view, ImVec2 origi
     case ControlKind::Edit: {
       // A field being typed in keeps its own copy of the text: when the handler changed the
       // text since (a value put back into range, say), the field is given the new text.
+      if (c.multiLine) text = WithoutCr(text);
       char buffer[1024];
       std::snprintf(buffer, sizeof buffer, "%s", text.c_str());
       auto shown = view.editShown.find(c.id);
       ReplaceText replace{&text, shown != view.editShown.end() && shown->second != text};
       ImGui::SetNextItemWidth(size.x);
       if (active && view.moveFocusTo == c.id) ImGui::SetKeyboardFocusHere();
-      bool changed = ImGui::InputText("##edit", buffer, sizeof buffer, ImGuiInputTextFlags_CallbackAlways,
-                                      &ReplaceText::Callback, &replace);
+      bool changed =
+          c.multiLine
+              ? ImGui::InputTextMultiline("##edit", buffer, sizeof buffer, size,
+                                          ImGuiInputTextFlags_CallbackAlways | ImGuiInputTextFlags_CtrlEnterForNewLine,
+                                          &ReplaceText::Callback, &replace)
+              : ImGui::InputText("##edit", buffer, sizeof buffer, ImGuiInputTextFlags_CallbackAlways,
+                                 &ReplaceText::Callback, &replace);
       // Escape leaves the dialog; it does not take back what was typed (the field's own undo).
-      if (changed && !ImGui::IsKeyPressed(27, false)) actions.push_back(SetAction(c.id, buffer));
+      if (changed && !ImGui::IsKeyPressed(27, false))
+        actions.push_back(SetAction(c.id, c.multiLine ? WithCrLf(buffer) : std::string(buffer)));
       view.editShown[c.id] = buffer;
       break;
     }
@@ -397,9 +457,9 @@ void DrawDialog(DialogModel& d, bool active, int depth, std::vector<DialogAction
   bool visible = ImGui::Begin(name.c_str(), active ? &open : nullptr, flags);
   ImGui::PopStyleVar();
   view.focused = 0;
-  // Each opening starts with the keyboard on the default button, whatever an earlier dialog
-  // drawn in the same place had.
-  if (active && !view.opened) view.moveFocusTo = d.defaultButton;
+  // Each opening starts with the keyboard on the control the dialog names (else its default
+  // button), whatever an earlier dialog drawn in the same place had.
+  if (active && !view.opened) view.moveFocusTo = d.initialFocus ? d.initialFocus : d.defaultButton;
   if (visible) {
     ImGui::BeginDisabled(!active);
     ImGui::PushItemFlag(ImGuiItemFlags_NoTabStop, true);  // Tab is ours: it visits every control
@@ -408,6 +468,7 @@ void DrawDialog(DialogModel& d, bool active, int depth, std::vector<DialogAction
       if (d.controls[i].visible) DrawControl(d, d.controls[i], view, origin, active, actions);
     ImGui::PopItemFlag();
     ImGui::EndDisabled();
+    if (active) SayFocused(d, view);
     view.moveFocusTo = 0;
     if (active && ImGui::IsKeyPressed(9)) {
       view.moveFocusTo = NextFocus(d, view.focused, ImGui::GetIO().KeyShift);

@@ -57,6 +57,10 @@ class SdlDisplay final : public Display {
       m_reset = false;
       whole = true;
     }
+    if (whole || m_smooth != sdl::SmoothScaling()) {
+      m_smooth = sdl::SmoothScaling();
+      SDL_SetTextureScaleMode(m_texture, m_smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    }
     Rect r = whole ? Rect{0, 0, f.width, f.height} : dirty.intersect(Rect{0, 0, f.width, f.height});
     bool redraw = takeDisplayRedraw();
     if (r.empty() && !redraw) return 0;
@@ -147,6 +151,7 @@ class SdlDisplay final : public Display {
 
   SDL_Renderer* m_renderer;
   bool m_software = false;    // SDL's software renderer, drawing into the window surface
+  bool m_smooth = true;       // the texture's filter as last set
   Rect m_fullViewport{};      // where the last whole present put the picture
   int m_fullWindowW = 0, m_fullWindowH = 0;
   SDL_Texture* m_texture = nullptr;

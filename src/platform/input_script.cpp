@@ -1,6 +1,8 @@
 // The headless input script reader.
 #include "platform/input_script.h"
 
+#include "platform/gamepad.h"
+
 #include <cctype>
 #include <sstream>
 
@@ -96,6 +98,14 @@ bool ParseInputScript(const std::string& text, std::vector<ScriptedEvent>& out, 
       if (!(in >> n) || n < -273 || n > 273) return fail("wheel needs a step count from -273 to 273");
       WParam w = (static_cast<WParam>(static_cast<uint16_t>(static_cast<int16_t>(n * 120))) << 16);
       push(WM_MOUSEWHEEL, w, 0);
+    } else if (verb == "pad") {
+      std::string name;
+      if (!(in >> name) || PadButtonByName(name) < 0) {
+        return fail("pad needs a button: a b x y back start leftshoulder rightshoulder dpup dpdown dpleft dpright");
+      }
+      e.kind = ScriptedEvent::Kind::Pad;
+      e.id = PadButtonByName(name);
+      out.push_back(e);
     } else if (verb == "answer") {
       std::string a;
       if (!(in >> a) || (a != "ok" && a != "cancel")) return fail("answer needs ok or cancel");

@@ -4,8 +4,9 @@
 // dialogs "FRAME command ID" (WM_COMMAND to the main window), "FRAME control ID" (press a button
 // or toggle a check box of the open dialog), "FRAME select ROW [ROW...]" (rows of its list),
 // "FRAME set ID VALUE" (trackbar position, edit text in UTF-8, list, combo or tab index, or a
-// colour RRGGBB), "FRAME check ROW" (a list row's check box). Blank lines and lines starting
-// with '#' are ignored.
+// colour RRGGBB), "FRAME check ROW" (a list row's check box); "FRAME pad BUTTON" (a game
+// controller's button by SDL's name, pressed and let go, delivered as the controller's are).
+// Blank lines and lines starting with '#' are ignored.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -17,12 +18,12 @@ namespace platform {
 
 struct ScriptedEvent {
   uint64_t frame = 0;
-  enum class Kind { Message, Answer, DialogControl, DialogSelect, DialogSet, DialogCheck } kind = Kind::Message;
+  enum class Kind { Message, Answer, DialogControl, DialogSelect, DialogSet, DialogCheck, Pad } kind = Kind::Message;
   uint32_t message = 0;
   WParam wParam = 0;
   LParam lParam = 0;
   int32_t answer = 0;         // 1 ok, 2 cancel
-  int32_t id = 0;             // control id (control, set) or row (check)
+  int32_t id = 0;             // control id (control, set), row (check) or PadButton (pad)
   std::vector<int32_t> rows;  // select
   std::string value;          // set: the rest of the line
 };

@@ -216,11 +216,15 @@ void DrawStrip() {
     NeedMenuGlyphs(s.menu->bar);
     s.glyphsStale = false;
   }
+  const bool wasOpen = s.anyOpen;
   ui::OverlayFrame(DrawBar);
-  if (s.anyOpen || s.armed) s.stillStale = true;
-  KeepStill();
+  // The frame that closes a pop-up still shows its bar title lit: the strip is drawn once more
+  // at rest, and that drawing, not this one, is kept for the dialog a command may open.
+  const bool closing = wasOpen && !s.anyOpen;
+  if (s.anyOpen || s.armed || closing) s.stillStale = true;
+  if (!closing || !s.still) KeepStill();
   // Keep drawing while a pop-up is open or the pointer is on the strip, so hovering shows.
-  if (s.anyOpen || s.hovered || s.armed) requestDisplayRedraw();
+  if (s.anyOpen || s.hovered || s.armed || closing) requestDisplayRedraw();
 }
 
 bool StripKey(const SDL_Event& e);

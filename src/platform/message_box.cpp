@@ -10,6 +10,7 @@
 #include "platform/dialog.h"
 #include "platform/platform.h"
 #include "platform/sdl_context.h"
+#include "platform/speech.h"
 #include "platform/text_codec.h"
 #include "platform/ui_context.h"
 
@@ -108,7 +109,11 @@ DialogModel BoxModel(const std::string& text, const std::string& caption, uint32
 int32_t MessageBox(Window* owner, const std::string& text, const std::string& caption, uint32_t flags) {
   // A scripted answer whose frame has come answers at once, in a window too (tests).
   int32_t scripted = TakeScriptedAnswer();
-  if (scripted || IsHeadless() || !sdl::MainRenderer() || !ui::Ensure()) return Logged(text, caption, flags, scripted);
+  if (scripted || IsHeadless() || !sdl::MainRenderer() || !ui::Ensure()) {
+    // Answered without being drawn: said as the drawn box says itself when it opens.
+    if (DialogSpeech()) Speak(cp932ToUtf8(caption) + "\n" + cp932ToUtf8(text));
+    return Logged(text, caption, flags, scripted);
+  }
   DialogModel d = BoxModel(text, caption, flags);
   BoxHandler handler((flags & 0x0F) == MB_OKCANCEL);
   return Report(text, caption, flags, RunModalDialog(d, handler, owner));

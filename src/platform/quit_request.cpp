@@ -31,7 +31,12 @@ void InstallQuitSignals() {
   sigemptyset(&action.sa_mask);
   // Interrupted reads and writes go on: only the loops' own checks end the game.
   action.sa_flags = SA_RESTART;
-  for (int number : {SIGINT, SIGTERM, SIGHUP}) sigaction(number, &action, nullptr);
+  for (int number : {SIGINT, SIGTERM, SIGHUP}) {
+    // A signal the starter chose to ignore (nohup, a background job's SIGINT) stays ignored.
+    struct sigaction before {};
+    if (sigaction(number, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+    sigaction(number, &action, nullptr);
+  }
 }
 
 bool QuitRequested() { return g_signal.load() != 0 || g_displayLost.load(); }

@@ -6,8 +6,9 @@
 
 namespace platform {
 
-// Catches SIGINT, SIGTERM and SIGHUP from now on. The handler only notes the signal; a second
-// signal of a kind already noted ends the process at once, as it would have without this.
+// Catches SIGINT, SIGTERM and SIGHUP from now on, except those the starting process left
+// ignored (nohup). The handler only notes the signal; the same signal a second time ends the
+// process at once, as it would have without this.
 void InstallQuitSignals();
 
 // True once a caught signal or the loss of the display asked the game to quit.

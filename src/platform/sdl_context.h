@@ -16,6 +16,8 @@ SDL_Window* MainSdlWindow();
 void SyncTextInput();
 void NoteDialogOpen(bool open);
 SDL_Renderer* MainRenderer();
+// Whether a scaled picture is filtered smoothly (else nearest pixels, whole multiples).
+bool SmoothScaling();
 
 // Where the 800×600 picture goes in the renderer's output: below the menu strip in a window,
 // scaled to fit and centred (letterboxed) in the rest.
@@ -52,5 +54,12 @@ void SetEventFilter(EventFilterFn fn);
 // Turns an SDL event into engine messages on the queue (mouse positions mapped into the
 // picture). Returns false for events that are not the main window's.
 bool TranslateEvent(const SDL_Event& event);
+
+// Game controllers (gamepad_sdl.cpp): the subsystem opened with the video and closed with
+// it; a controller event (plugged in, out, a button, the left stick) is taken, a button's press
+// pushed back as the key or mouse button it stands for (the dialogs' mapping while one is open).
+void InitGamepads();
+void ShutdownGamepads();
+bool TranslatePadEvent(const SDL_Event& event, bool dialogOpen);
 
 }  // namespace platform::sdl

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <set>
 
+#include "platform/display.h"
 #include "platform/display_loss.h"
 #include "platform/message_queue_internal.h"
 #include "platform/quit_request.h"
@@ -34,6 +35,8 @@ struct SdlState {
   sdl::EventFilterFn filter = nullptr; // the menu strip
   sdl::DrawLastFrameFn stillOverlay = nullptr;
   int32_t dialogsOpen = 0;  // modal dialogs running: they take typed text
+  bool smooth = true;       // scaling of a picture larger than its size
+  int32_t scale = 100;      // the player's window: the picture's size in percent
 };
 
 SdlState& st() {
@@ -65,7 +68,54 @@ class SdlWindow final : public Window {
   void SetClientSize(int32_t width, int32_t height) override {
     st().pictureW = width;
     st().pictureH = height;
-    if (!m_full) SDL_SetWindowSize(m_window, width, height + m_menu);
+    if (!m_full) SetScaledSize();
+  }
+  void SetPictureScale(int32_t percent) override {
+    st().scale = std::clamp(percent, 50, 800);
+    if (!m_full) SetScaledSize();
+  }
+  void SetSmoothScaling(bool smooth) override {
+    st().smooth = smooth;
+    requestDisplayRedraw();
+  }
+  bool GetPlacement(Rect& r) const override {
+    if (m_full) return false;
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(m_window, &x, &y);
+    SDL_GetWindowSize(m_window, &w, &h);
+    r = Rect{x, y, x + w, y + h};
+    return true;
+  }
+  void SetPlacement(const Rect& r) override {
+    if (m_full || r.width() < 200 || r.height() < 150) return;
+    SDL_SetWindowSize(m_window, r.width(), r.height());
+    // Only onto a display that is still there: a monitor unplugged since leaves the window where it is.
+    for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+      SDL_Rect b;
+      if (SDL_GetDisplayUsableBounds(d, &b) != 0) continue;
+      if (r.left >= b.x && r.top >= b.y && r.left + 100 <= b.x + b.w && r.top + 50 <= b.y + b.h) {
+        SDL_SetWindowPosition(m_window, r.left, r.top);
+        return;
+      }
+    }
+  }
+  int32_t ComfortableScale() const override {
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(m_window));
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return 100;
+    float ddpi = 0;
+    double density = 1.0;
+    if (SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) density = ddpi / 96.0;
+    // A very large desktop is taken as a dense one too (the window would look a stamp on it).
+    density = std::max(density, usable.h / 1080.0);
+    // Half steps, a dot or two short of one counted as reached (displays report 191.8 for 192).
+    int32_t percent = std::max(100, static_cast<int32_t>(density * 2 + 0.05) * 50);
+    // The whole window fits the usable part of the display, frame and strip included.
+    while (percent > 100 && (st().pictureW * percent / 100 > usable.w * 9 / 10 ||
+                             st().pictureH * percent / 100 + m_menu > usable.h * 9 / 10)) {
+      percent -= 50;
+    }
+    return percent;
   }
   void SetMenuStripHeight(int32_t h) override {
     m_menu = h;
@@ -114,13 +164,13 @@ class SdlWindow final : public Window {
     if (!full && m_coveringDisplay) {
       m_coveringDisplay = false;
       SDL_SetWindowBordered(m_window, SDL_TRUE);
-      SDL_SetWindowSize(m_window, st().pictureW, st().pictureH + m_menu);
+      SetScaledSize();
       SDL_SetWindowPosition(m_window, m_windowedX, m_windowedY);
       sdl::SyncTextInput();
       return;
     }
     SDL_SetWindowFullscreen(m_window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    if (!full) SDL_SetWindowSize(m_window, st().pictureW, st().pictureH + m_menu);
+    if (!full) SetScaledSize();
     sdl::SyncTextInput();
   }
   bool IsFullScreen() const override { return m_full; }
@@ -129,6 +179,17 @@ class SdlWindow final : public Window {
   SDL_Window* sdl() const { return m_window; }
 
  private:
+  void SetScaledSize() {
+    const int w = st().pictureW * st().scale / 100, h = st().pictureH * st().scale / 100 + m_menu;
+    SDL_SetWindowSize(m_window, w, h);
+    // A window grown past the edge of its display comes back onto it, as much as it fits.
+    SDL_Rect b;
+    if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(m_window)), &b) != 0) return;
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(m_window, &x, &y);
+    const int nx = std::max(b.x, std::min(x, b.x + b.w - w)), ny = std::max(b.y, std::min(y, b.y + b.h - h));
+    if (nx != x || ny != y) SDL_SetWindowPosition(m_window, nx, ny);
+  }
   SDL_Window* m_window;
   int32_t m_menu = 0;
   bool m_full = false;
@@ -188,12 +249,15 @@ bool InitSdlVideo(RendererChoice renderer) {
     fprintf(stderr, "tsumugi: cannot open a window (%s); use --headless to run without one\n", SDL_GetError());
     return false;
   }
+  sdl::InitGamepads();
   return true;
 }
 
 void ShutdownSdlVideo() {
   // Closing a lost display would wait for its server as well.
-  if (!DisplayLost()) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  if (DisplayLost()) return;
+  sdl::ShutdownGamepads();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 Window* CreateSdlWindow(const WindowDesc& desc) {
@@ -248,6 +312,7 @@ void NoteDialogOpen(bool open) {
   SyncTextInput();
 }
 SDL_Renderer* MainRenderer() { return st().renderer; }
+bool SmoothScaling() { return st().smooth; }
 int32_t PictureWidth() { return st().pictureW; }
 int32_t PictureHeight() { return st().pictureH; }
 
@@ -263,6 +328,15 @@ Rect PictureViewport() {
   }
   int32_t availW = ow, availH = oh - top;
   if (availW <= 0 || availH <= 0) return Rect{0, top, 0, top};
+  // Pixel-sharp scaling: the largest whole multiple that fits (when the picture fits once).
+  if (!s.smooth && s.pictureW > 0 && s.pictureH > 0) {
+    const int32_t k = std::min(availW / s.pictureW, availH / s.pictureH);
+    if (k >= 1) {
+      const int32_t w = s.pictureW * k, h = s.pictureH * k;
+      const int32_t x = (availW - w) / 2, y = top + (availH - h) / 2;
+      return Rect{x, y, x + w, y + h};
+    }
+  }
   // Largest picture of the right proportions that fits.
   int32_t w = availW, h = static_cast<int32_t>(static_cast<int64_t>(availW) * s.pictureH / s.pictureW);
   if (h > availH) {
@@ -310,6 +384,7 @@ bool TranslateEvent(const SDL_Event& e) {
   SdlState& s = st();
   Window* w = s.owner;
   if (!w) return false;
+  if (TranslatePadEvent(e, false)) return true;
   if (s.filter && s.filter(e)) return true;
   switch (e.type) {
     case SDL_QUIT:

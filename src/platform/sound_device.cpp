@@ -1,5 +1,7 @@
 // The sound device: buffer creation, the output choice and the clocked (speakerless) output.
+#include <cstdio>
 #include <mutex>
+#include <string>
 
 #include "platform/clock.h"
 #include "platform/sound_mixer.h"
@@ -113,7 +115,16 @@ std::unique_ptr<SoundDevice> makeSoundDevice(const SoundOutputOptions& options, 
   if (kind == SoundOutputKind::Automatic) kind = clock().isVirtual() ? SoundOutputKind::Clocked : SoundOutputKind::Sdl;
   std::unique_ptr<SoundOutput> output;
   if (kind == SoundOutputKind::Sdl) {
-    output = openSdlSoundOutput(mixer);
+    std::string why;
+    output = openSdlSoundOutput(mixer, &why);
+    if (!output && options.kind == SoundOutputKind::Automatic) {
+      // No speakers to be had: the game goes on as with a silent device, its buffers playing by
+      // the clock (the music room's time runs, tracks end), and says so once.
+      static bool told = false;
+      if (!told) std::fprintf(stderr, "tsumugi: no sound device (%s): the game goes on without sound\n", why.c_str());
+      told = true;
+      output = std::make_unique<ClockedOutput>(mixer, options.wavPath);
+    }
   } else {
     output = std::make_unique<ClockedOutput>(mixer, options.wavPath);
   }

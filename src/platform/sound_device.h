@@ -111,7 +111,8 @@ class SoundDevice {
 };
 
 // Opens the device with the process-wide output options: kDsOk, or kDsErrNoDriver when there is
-// no audio output (the engine then runs silent).
+// no audio output. With the automatic choice there always is one: without speakers the device
+// plays silently by the process clock (said once on standard error).
 int32_t DirectSoundCreate(std::unique_ptr<SoundDevice>* out);
 // Opens a device with the given options (tests); null with *result set on failure.
 std::unique_ptr<SoundDevice> makeSoundDevice(const SoundOutputOptions& options, int32_t* result);

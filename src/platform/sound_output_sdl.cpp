@@ -50,9 +50,12 @@ class SdlSoundOutput final : public SoundOutput {
 
 }  // namespace
 
-std::unique_ptr<SoundOutput> openSdlSoundOutput(std::shared_ptr<SoundMixer> mixer) {
+std::unique_ptr<SoundOutput> openSdlSoundOutput(std::shared_ptr<SoundMixer> mixer, std::string* why) {
   auto output = std::make_unique<SdlSoundOutput>(std::move(mixer));
-  if (!output->Open()) return nullptr;
+  if (!output->Open()) {
+    if (why) *why = SDL_GetError();
+    return nullptr;
+  }
   return output;
 }
 

@@ -22,4 +22,8 @@ constexpr bool isLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || 
 // not valid CP932 (a lead byte without a valid trail, or an unused single byte).
 size_t cp932CharLength(std::string_view s);
 
+// True when the bytes hold characters beyond ASCII and are valid UTF-8 throughout: text saved as
+// UTF-8 (CP932 text beyond ASCII is almost never valid UTF-8).
+bool looksLikeUtf8(std::string_view bytes);
+
 }  // namespace platform

@@ -84,14 +84,16 @@ void MapKeys(ImGuiIO& io) {
   for (const auto& [key, vk] : keys) io.KeyMap[key] = vk;
 }
 
-// Applies queued input up to the second change of any one key or button.
-void ApplyInput() {
+// Applies queued input up to the second change of any one key or button (or, with
+// `beforeButton`, up to the first change of a button).
+void ApplyInput(bool beforeButton = false) {
   UiState& s = st();
   ImGuiIO& io = ImGui::GetIO();
   io.MouseWheel = 0;
   std::set<int> changed;
   while (!s.input.empty()) {
     const InputEvent& e = s.input.front();
+    if (e.kind == InputEvent::Kind::Button && beforeButton) break;
     if (e.kind == InputEvent::Kind::Button || e.kind == InputEvent::Kind::Key) {
       int code = e.kind == InputEvent::Kind::Button ? -1 - e.code : e.code;
       if (!changed.insert(code).second) break;
@@ -108,6 +110,39 @@ void ApplyInput() {
   io.KeyCtrl = io.KeysDown[17];
   io.KeyShift = io.KeysDown[16];
   io.KeyAlt = io.KeysDown[18];
+}
+
+// Whether the input of the coming frame moves the pointer and then presses or releases a button.
+bool MovesBeforeAButton() {
+  ImVec2 at = ImGui::GetIO().MousePos;
+  bool moved = false;
+  std::set<int> changed;
+  for (const InputEvent& e : st().input) {
+    if (e.kind == InputEvent::Kind::Move) {
+      moved = moved || at.x != e.x || at.y != e.y;
+      at = ImVec2(e.x, e.y);
+    } else if (e.kind == InputEvent::Kind::Button) {
+      return moved;
+    } else if (e.kind == InputEvent::Kind::Key && !changed.insert(e.code).second) {
+      return false;
+    }
+  }
+  return false;
+}
+
+// ImGui presses an item that overlaps others (a tab, a list row) only when the pointer was on
+// it in the frame before: a click that comes with its move gets such a frame first, with the
+// move alone, drawn nowhere. The click itself lands in the same pass as before.
+void FrameOfTheMove(const std::function<void()>& body) {
+  if (!MovesBeforeAButton()) return;
+  ImGuiIO& io = ImGui::GetIO();
+  ApplyInput(true);
+  const float step = io.DeltaTime;
+  io.DeltaTime = 0.001f;
+  ImGui::NewFrame();
+  body();
+  ImGui::EndFrame();
+  io.DeltaTime = step;
 }
 
 void ReleaseFrameTextures() {
@@ -294,8 +329,9 @@ void Frame(const std::function<void()>& body) {
   if (s.dirty) BuildFont();
   ImGuiIO& io = ImGui::GetIO();
   ReleaseFrameTextures();
-  ApplyInput();
   io.DisplaySize = ImVec2(kPictureW, kPictureH);
+  FrameOfTheMove(body);
+  ApplyInput();
   if (s.window) {
     // Real time between the frames of a window, a fixed step in headless runs.
     uint32_t now = SDL_GetTicks();
@@ -328,10 +364,11 @@ void OverlayFrame(const std::function<void()>& body) {
   if (s.dirty) BuildFont();
   ImGuiIO& io = ImGui::GetIO();
   ReleaseFrameTextures();
-  ApplyInput();
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(r, &ow, &oh);
   io.DisplaySize = ImVec2(static_cast<float>(ow), static_cast<float>(oh));
+  FrameOfTheMove(body);
+  ApplyInput();
   uint32_t now = SDL_GetTicks();
   io.DeltaTime = s.lastTicks && now > s.lastTicks ? std::min((now - s.lastTicks) / 1000.0f, 0.1f) : 1.0f / 30;
   s.lastTicks = now;

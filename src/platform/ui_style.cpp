@@ -30,6 +30,7 @@ void ApplyDesktopStyle() {
   s.WindowTitleAlign = ImVec2(0.0f, 0.5f);
   s.ScrollbarSize = 14;
   s.GrabMinSize = 10;
+  s.AntiAliasedLines = false;
   ImVec4* c = s.Colors;
   c[ImGuiCol_Text] = Rgb(0, 0, 0);
   c[ImGuiCol_TextDisabled] = Rgb(140, 140, 140);

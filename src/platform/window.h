@@ -54,6 +54,23 @@ class Window {
   virtual bool IsFullScreen() const = 0;
   virtual bool IsHeadless() const = 0;
 
+  // The player's window (in a window; remembered for full screen's end): the picture shown at
+  // `percent` of its size, the menu strip above it as it is.
+  virtual void SetPictureScale(int32_t percent) { (void)percent; }
+  // A picture larger than its size is scaled smoothly, or by whole multiples with sharp pixels
+  // (bars around what is left).
+  virtual void SetSmoothScaling(bool smooth) { (void)smooth; }
+  // The window's place and client size (strip included) on the desktop; false when it has none.
+  virtual bool GetPlacement(Rect& placement) const {
+    (void)placement;
+    return false;
+  }
+  // Puts the window there when that place still lies on a display (else only the size).
+  virtual void SetPlacement(const Rect& placement) { (void)placement; }
+  // The picture scale (percent, in steps of 50) that keeps a first window from looking tiny on
+  // this desktop: 100 on an ordinary one, more on a high-density or a very large one.
+  virtual int32_t ComfortableScale() const { return 100; }
+
  private:
   std::map<std::string, void*> m_props;
   WindowProc m_proc = nullptr;

@@ -6,6 +6,7 @@
 
 #include "platform/clock.h"
 #include "platform/dialog_script.h"
+#include "platform/gamepad.h"
 #include "platform/input_script.h"
 #include "platform/message_queue_internal.h"
 #include "platform/platform.h"
@@ -22,6 +23,7 @@ struct State {
   bool sdlVideo = false;
   uint64_t frame = 0;
   std::vector<ScriptedEvent> script;
+  LParam lastPoint = 0;  // the last scripted mouse position (a controller's B clicks there)
   size_t next = 0;
   std::vector<int32_t> answers;  // scripted answers whose frame has come
   size_t nextAnswer = 0;
@@ -81,10 +83,13 @@ void BeginFrame(uint64_t frame) {
     const ScriptedEvent& e = s.script[s.next++];
     if (e.kind == ScriptedEvent::Kind::Answer) {
       if (e.answer != 0) s.answers.push_back(e.answer);
+    } else if (e.kind == ScriptedEvent::Kind::Pad) {
+      QueuePadPress(s.mainWindow, static_cast<PadButton>(e.id), s.lastPoint);
     } else if (e.kind != ScriptedEvent::Kind::Message) {
       ScriptedEvent event = e;  // the dialog may run a nested modal loop that reads on
       DeliverDialogEvent(event);
     } else {
+      if (e.message == WM_MOUSEMOVE) s.lastPoint = e.lParam;
       QueueMessage(Message{s.mainWindow, e.message, e.wParam, e.lParam});
     }
   }

@@ -67,6 +67,20 @@ std::vector<MenuItem> PopupMenu() {
 
 }  // namespace
 
+platform::MenuItem PlayerMenu() {
+  return Popup("ﾌﾟﾚｲﾔｰ(&P)",
+               {Command("読み上げ(&V)", kCmdSpeech), Command("ﾃｷｽﾄをｸﾘｯﾌﾟﾎﾞｰﾄﾞへ(&C)", kCmdClipboard), Separator(),
+                Command("ｸｲｯｸｾｰﾌﾞ (F5)", kCmdQuickSave), Command("ｸｲｯｸﾛｰﾄﾞ (F9)", kCmdQuickLoad),
+                Command("ｽｸﾘｰﾝｼｮｯﾄ (F12)", kCmdScreenshot), Separator(),
+                Popup("ｵｰﾄｾｰﾌﾞ", {Command("しない", kCmdAutoSaveOff), Command("5分ごと", kCmdAutoSave5),
+                                  Command("10分ごと", kCmdAutoSave10), Command("30分ごと", kCmdAutoSave30)}),
+                Popup("ｳｨﾝﾄﾞｳの大きさ", {Command("1倍", kCmdWindowScale100), Command("1.5倍", kCmdWindowScale150),
+                                        Command("2倍", kCmdWindowScale200), Command("2.5倍", kCmdWindowScale250),
+                                        Command("3倍", kCmdWindowScale300), Separator(),
+                                        Command("なめらかに拡大", kCmdSmoothScaling),
+                                        Command("ﾄﾞｯﾄのまま拡大", kCmdSharpScaling)})});
+}
+
 platform::Menu LoadMenuResource(int32_t resourceId) {
   platform::Menu menu;
   menu.resourceId = resourceId;

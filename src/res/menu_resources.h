@@ -37,6 +37,27 @@ enum MenuCommand : int32_t {
   kCmdAutoPage = 40108,
 };
 
+// The engine's own commands, on a menu of their own added after the game's bar (the player's
+// comforts: speech, the clipboard, quick saves, screenshots, the window's size and scaling).
+enum PlayerCommand : int32_t {
+  kCmdSpeech = 40201,
+  kCmdClipboard = 40202,
+  kCmdQuickSave = 40203,
+  kCmdQuickLoad = 40204,
+  kCmdScreenshot = 40205,
+  kCmdWindowScale100 = 40211,
+  kCmdWindowScale150 = 40212,
+  kCmdWindowScale200 = 40213,
+  kCmdWindowScale250 = 40214,
+  kCmdWindowScale300 = 40215,
+  kCmdSmoothScaling = 40216,
+  kCmdSharpScaling = 40217,
+  kCmdAutoSaveOff = 40220,
+  kCmdAutoSave5 = 40221,
+  kCmdAutoSave10 = 40222,
+  kCmdAutoSave30 = 40223,
+};
+
 // The second set of ids, of pop-up 116.
 enum PopupCommand : int32_t {
   kPopAutoText = 40078,
@@ -63,6 +84,8 @@ enum PopupCommand : int32_t {
 // The menu resource with that number (117, 101 or 116); an empty menu for other numbers.
 // Texts are CP932.
 platform::Menu LoadMenuResource(int32_t resourceId);
+// The engine's own menu (PlayerCommand), appended to the bar by the application.
+platform::MenuItem PlayerMenu();
 
 // The texts item 40014 carries in normal play and in scene replay.
 const char* TitleItemText();

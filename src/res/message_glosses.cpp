@@ -44,6 +44,7 @@ const Gloss kGlosses[] = {
     {"Create Window error.", "the window could not be created"},
     {"セーブしてもよろしいですか", "save into this slot?"},
     {"ロードしてもよろしいですか", "load this save?"},
+    {"このページに戻りますか？", "go back to this page of the backlog?"},
     {"上書きしてよろしいですか", "overwrite this save?"},
     {"本当に削除してよろしいですか", "really delete this save?"},
     {"上書きが出来ません", "this slot is protected: clear its check box before overwriting it"},
@@ -51,6 +52,9 @@ const Gloss kGlosses[] = {
     {"データが選択されていません", "no usable save is selected"},
     {"データが壊れています", "the save file is damaged"},
     {"保存に失敗しました", "the save could not be written"},
+    {"ゲームのフォルダに書き込めないため", "the game folder cannot be written: its saves and system data were copied into the "
+                                         "per-user folder named here, where the game keeps them from now on; the originals "
+                                         "are left as they were"},
 };
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "resources/archive_entry.h"
 #include "resources/decode_cache.h"
 
-// A member of the table: its entry as stored (original name) and its position in the file table
+// A member of the table: its entry as stored (the name as packed) and its position in the file table
 // (0 for the first entry), which keys the picture-seen flags.
 struct ArchiveMember {
   ArchiveEntry entry;

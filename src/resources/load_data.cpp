@@ -74,7 +74,9 @@ int LoadData(LoadDataContext& c) {
   {
     // Every table that is missing or damaged is named in one box.
     ResourceMessageBatch messages;
-    if (!LoadStartupTables(source, *c.tables, c.variables, c.variableCapacity, c.variableCount)) return 0;
+    const int read = LoadStartupTables(source, *c.tables, c.variables, c.variableCapacity, c.variableCount);
+    if (c.readMoreTables) c.readMoreTables();
+    if (!read) return 0;
   }
 
   if (c.bindSoundChannels) c.bindSoundChannels();

@@ -22,6 +22,7 @@ struct LoadDataContext {
   int32_t* variableCount = nullptr;
   std::function<void(CArchive*)> givePictArchive;  // the picture loader reads every bitmap through it
   std::function<void()> bindSoundChannels;         // channels 0–1 BGM, 2–4 SE, 5–7 Voice0 then Voice1
+  std::function<void()> readMoreTables;            // after the seven (name.csv), its messages in their box
 };
 
 // 1. cache limits 0; 2. Pict archive to the picture loader; 3. Script archive (unless scripts come

@@ -6,6 +6,7 @@
 
 #include "app/handler_list.h"
 #include "app/mouse.h"
+#include "app/nva_window.h"
 #include "effects/transition_cross.h"
 
 namespace {
@@ -210,9 +211,48 @@ void CExtraMode::DrawFromBackground(CDirectDrawSurface& target, const ModeArea& 
   target.Blt(a.x, a.y, a.w, a.h, &m_background, a.x, a.y, 0);
 }
 
-int32_t CExtraMode::WndProc(platform::Window*, uint32_t message, WParam, LParam) {
+void CExtraMode::StepPointer(int32_t dx, int32_t dy) {
+  platform::Window* window = m_services.window ? m_services.window->Handle() : nullptr;
+  if (!window) return;
+  const int32_t x0 = static_cast<int16_t>(theMouse().X()), y0 = static_cast<int16_t>(theMouse().Y());
+  const int32_t current = HitTest(x0, y0);
+  constexpr int32_t kStep = 6, kWidth = 800, kHeight = 600;
+  // The nearest point that way (within a widening band across it) on another active area.
+  for (int32_t t = kStep; t < kWidth; t += kStep) {
+    for (int32_t across = 0; across <= t; across += kStep) {
+      for (int32_t side : {1, -1}) {
+        int32_t x = x0 + dx * t + dy * across * side, y = y0 + dy * t + dx * across * side;
+        if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) continue;
+        const int32_t id = HitTest(x, y);
+        if (id == 0 || id == current || !IsActive(id)) continue;
+        // A little way into it, not on its edge.
+        for (int32_t k = 0; k < 3 && HitTest(x + dx * 4, y + dy * 4) == id; ++k) {
+          x += dx * 4;
+          y += dy * 4;
+        }
+        window->SetCursorPos(x, y);
+        return;
+      }
+    }
+  }
+}
+
+int32_t CExtraMode::WndProc(platform::Window*, uint32_t message, WParam wParam, LParam) {
   if (HandleMessage(message)) return 0;
   if (m_link.IsBusy() || m_click != 0) return 0;
+  // Without a mouse (the keyboard, a game controller), once the screen is up: the arrows move
+  // the pointer onto the next slot or button that way, Enter is a left click where it is.
+  if (message == WM_KEYUP && m_step >= 4) {
+    if (wParam == VK_RETURN) return WndProc(nullptr, WM_LBUTTONUP, 0, 0);
+    switch (wParam) {
+      case VK_LEFT: StepPointer(-1, 0); break;
+      case VK_RIGHT: StepPointer(1, 0); break;
+      case VK_UP: StepPointer(0, -1); break;
+      case VK_DOWN: StepPointer(0, 1); break;
+      default: break;
+    }
+    return 0;
+  }
   if (message == WM_LBUTTONUP) {
     int32_t id = HitTest(theMouse().X(), theMouse().Y());
     if (id != 0 && IsActive(id)) {

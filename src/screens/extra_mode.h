@@ -136,6 +136,8 @@ class CExtraMode : public CTask, public CNamedObject {
   const ExtraModeServices& Services() const { return m_services; }
   CDirectDrawSurface* BackBuffer() { return m_services.backBuffer; }
   void PlayBgm(const char* name);
+  // The pointer onto the nearest other active area in a direction (dx, dy of −1, 0, 1).
+  void StepPointer(int32_t dx, int32_t dy);
 
   CDirectDrawSurface m_background;
   CDirectDrawSurface m_sheet;

@@ -37,7 +37,14 @@ std::string CModeBgm::TimeText(uint32_t ms) {
   return text;
 }
 
-bool CModeBgm::PlayerPlaying() { return m_player.Buffer().IsPlaying() != 0; }
+bool CModeBgm::PlayerPlaying() {
+  CSoundBuffer& b = m_player.Buffer();
+  if (b.IsPlaying() == 0) return false;
+  // A track of known length has ended once that much has played, though its stream sounds
+  // silence a little longer.
+  const uint32_t length = b.GetLengthMs();
+  return length == 0 || b.GetPlayTime() < length;
+}
 
 void CModeBgm::LoadPictures() {
   SetButtonAreas(kBackArea, kPreviousArea, kNextArea);
@@ -47,6 +54,7 @@ void CModeBgm::LoadPictures() {
   m_current = 0;
   m_currentName.clear();
   m_wasPlaying = false;
+  m_trackQueued = false;
 }
 
 void CModeBgm::PageChanged() {
@@ -105,8 +113,8 @@ void CModeBgm::ComposePage(CDirectDrawSurface& target, int32_t hovered, bool bac
     target.Blt(a.x, a.y, a.w, a.h, from, s.x, s.y, 0);
   }
   DrawTime(target);
-  // After a track has ended the room's own music comes back.
-  if (!playing && !(Services().bgmPlaying && Services().bgmPlaying())) PlayBgm("bgm18.ogg");
+  // After a track has ended the room's own music comes back (not while a track is about to).
+  if (!playing && !m_trackQueued && !(Services().bgmPlaying && Services().bgmPlaying())) PlayBgm("bgm18.ogg");
 }
 
 void CModeBgm::DrawTime(CDirectDrawSurface& target) {
@@ -125,7 +133,10 @@ void CModeBgm::Frame() {
   if (!BackBuffer()) return;
   // A track that has just ended: its row goes out and the room's music comes back at once.
   const bool playing = PlayerPlaying();
-  if (m_wasPlaying && !playing) ComposePage(*BackBuffer(), Hovered(), false);
+  if (m_wasPlaying && !playing) {
+    if (m_player.Buffer().IsPlaying()) m_player.StopChannel();  // the silence after the track
+    ComposePage(*BackBuffer(), Hovered(), false);
+  }
   m_wasPlaying = playing;
   DrawTime(*BackBuffer());
 }
@@ -136,6 +147,7 @@ void CModeBgm::StopPlayer() {
 }
 
 void CModeBgm::PlayCurrent() {
+  m_trackQueued = false;
   if (Services().stopBgm) Services().stopBgm();
   if (PlayerPlaying()) StopPlayer();
   const char* file = Services().data ? Services().data->tables.bgm.GetBgmFile(m_current) : nullptr;
@@ -148,6 +160,7 @@ void CModeBgm::PlayCurrent() {
 }
 
 void CModeBgm::Select(int32_t id) {
+  m_trackQueued = false;  // whatever was queued is this choice, or was replaced by it
   if (id >= kFirstTrack && id < kPlay) {
     const int32_t track = Page() * kPerPage + id - kFirstTrack;
     const bool wasPlaying = PlayerPlaying();
@@ -155,6 +168,7 @@ void CModeBgm::Select(int32_t id) {
     // Another track (or nothing was playing): it plays in the next frame; the playing one stops.
     if (track != m_current || !wasPlaying) {
       m_current = track;
+      m_trackQueued = true;
       Queue(kPlay);
     }
   } else if (id == kPlay) {

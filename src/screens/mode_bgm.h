@@ -47,4 +47,5 @@ class CModeBgm : public CExtraMode {
   int32_t m_current = 0;
   std::string m_currentName;
   bool m_wasPlaying = false;  // the room's player played in the last frame
+  bool m_trackQueued = false; // a row's track plays in the next frame: the room's music waits
 };

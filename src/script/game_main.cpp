@@ -1,17 +1,22 @@
 // CGameMain: construction, starting and ending a play-through, and the scene set-up.
 #include "script/game_main.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "app/error_log.h"
+#include "effects/weather_effect.h"
 #include "graphics/compose.h"
 #include "graphics/layer_edit.h"
 #include "message/mes_win_draw.h"
 #include "message/window_pictures.h"
 #include "platform/clock.h"
+#include "platform/message_box.h"
+#include "platform/text_codec.h"
 #include "state/game_data.h"
 #include "script/graphics_commands.h"
 #include "script/interpreter.h"
+#include "script/script_place.h"
 #include "state/reset_script_state.h"
 
 CGameMain::CGameMain() : CTask("CGameMain::EventProc"), CNamedObject("CGameMain"), m_host(*this) {
@@ -22,6 +27,9 @@ CGameMain::CGameMain() : CTask("CGameMain::EventProc"), CNamedObject("CGameMain"
 CGameMain::~CGameMain() {
   // The game data may already be gone: the application deletes its components in its own order.
   if (m_services.tasks && IsLinked()) m_services.tasks->Unlink(this);
+  // The weather may outlive the scene: it lets go of the scene's text guard.
+  for (int kind = 0; kind < 3; ++kind)
+    if (CWeatherEffect* effect = EffectOf(m_services.weather, kind)) effect->SetGuard(nullptr);
 }
 
 void CGameMain::SetServices(GameMainServices services) {
@@ -40,7 +48,13 @@ void CGameMain::SetServices(GameMainServices services) {
   ctx.slotSurface = [this](int32_t slot) { return m_pictures.Surface(slot); };
   ctx.setLayerPicture = [this](int32_t layer, const char* name) -> int32_t {
     if (!m_services.data || layer < 0 || layer >= SaveImage::kWindowLayers) return -1;
-    return SetLayerPicture(m_services.data->saveImage.windowLayers[layer], m_pictures, name, m_services.pictArchive);
+    const int32_t slot =
+        SetLayerPicture(m_services.data->saveImage.windowLayers[layer], m_pictures, name, m_services.pictArchive);
+    if (name && *name && !m_pictures.Surface(slot)) {
+      LogAtScript(*m_services.data, "window picture %s cannot be loaded (not in Pict.arc, or not a picture the engine "
+                                    "reads)", name);
+    }
+    return slot;
   };
   ctx.setLayerColour = [this](int32_t layer, int32_t w, int32_t h, int r, int g, int b, int alpha) -> int32_t {
     if (!m_services.data || layer < 0 || layer >= SaveImage::kWindowLayers) return -1;
@@ -51,6 +65,7 @@ void CGameMain::SetServices(GameMainServices services) {
   hs.tasks = m_services.tasks;
   hs.handlers = m_services.handlers;
   hs.backBuffer = m_services.backBuffer;
+  hs.sceneUnderWindows = &m_surfaces[0];
   hs.systemPicture = &m_surfaces[2];
   hs.message = &m_messageContext;
   hs.voiceArchives[0] = m_services.voiceArchives[0];
@@ -63,6 +78,10 @@ void CGameMain::SetServices(GameMainServices services) {
     PerformAction(m_action);
   };
   hs.weather = m_services.weather;
+  hs.returnAllowed = [this] { return ReturnAllowed(); };
+  hs.returnToPage = [this](int32_t page) { return AskReturnToPage(page); };
+  for (int kind = 0; kind < 3; ++kind)
+    if (CWeatherEffect* effect = EffectOf(m_services.weather, kind)) effect->SetGuard(&m_textGuard);
   m_history.SetServices(std::move(hs));
 }
 
@@ -86,11 +105,71 @@ void CGameMain::AddToBacklog(int32_t window) {
   if (!m_services.data || window < 0 || window >= SaveImage::kWindows) return;
   const SaveImage& image = m_services.data->saveImage;
   m_backlog.Add(image.windows[window], image.fonts[window], window);
+  // The page's state is taken once the statements that show it have run (the page wait).
+  ++m_pagesAdded;
+  m_snapshotPending = true;
+  if (m_services.pageShown && m_backlog.Count() > 0) m_services.pageShown(m_backlog.At(m_backlog.Count() - 1).page);
 }
 
 void CGameMain::ClearBacklog() {
   m_history.Close();
+  m_snapshotPending = false;
+  if (m_keepUpTo > 0 && m_keepUpTo <= m_pagesAdded) {
+    // Back to an earlier page: the pages up to it stay.
+    const uint64_t dropped = m_pagesAdded - m_keepUpTo;
+    m_backlog.KeepOldest(m_backlog.Count() - static_cast<int32_t>(std::min<uint64_t>(dropped, Backlog::kEntries)));
+    m_snapshots.KeepUpTo(m_keepUpTo);
+    m_pagesAdded = m_keepUpTo;
+    return;
+  }
   m_backlog.Clear();
+  m_snapshots.Clear();
+}
+
+void CGameMain::TakeSnapshot() {
+  m_snapshotPending = false;
+  if (!m_services.data) return;
+  CGameData& data = *m_services.data;
+  std::vector<uint8_t> state(sizeof(SaveImage) + sizeof(int32_t) * VariableTable::kEntries);
+  auto image = std::make_unique<SaveImage>(data.saveImage);
+  m_pictures.CopyRecords(image->pictures);
+  image->scriptBuffer = 0;
+  std::memcpy(state.data(), image.get(), sizeof(SaveImage));
+  int32_t values[VariableTable::kEntries];
+  data.variables.CopyValues(values);
+  std::memcpy(state.data() + sizeof(SaveImage), values, sizeof values);
+  m_snapshots.Add(m_pagesAdded, state.data(), state.size());
+}
+
+bool CGameMain::ReturnAllowed() const {
+  return m_sceneReplay == 0 && m_services.restoreState && m_services.data && !m_services.data->saveImage.sysLock;
+}
+
+bool CGameMain::AskReturnToPage(int32_t position) {
+  const int32_t count = m_backlog.Count();
+  if (!ReturnAllowed() || position < 0 || position >= count) return false;
+  const uint64_t serial = m_pagesAdded - static_cast<uint64_t>(count - 1 - position);
+  int32_t answer = platform::MessageBox(nullptr, platform::sjis("このページに戻りますか？"), platform::sjis("確認"),
+                                        platform::MB_OKCANCEL | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2);
+  if (answer != platform::IDOK) return false;
+  m_returnSerial = serial;
+  RequestAction(kActionReturnToPage);
+  return true;
+}
+
+void CGameMain::ReturnToPage() {
+  std::vector<uint8_t> state;
+  const uint64_t serial = m_returnSerial;
+  m_returnSerial = 0;
+  if (!ReturnAllowed() || serial == 0 || !m_snapshots.Get(serial, state)) {
+    Log("CGameMain: the state of that page is not kept");
+    return;
+  }
+  StopSkipAndAuto();
+  m_keepUpTo = serial;
+  const bool restored = m_services.restoreState(state);
+  m_keepUpTo = 0;
+  Log("CGameMain: back to page %llu: %s", static_cast<unsigned long long>(serial), restored ? "done" : "refused");
 }
 
 void CGameMain::SetSceneMode(int32_t mode, int32_t number) {
@@ -151,6 +230,12 @@ void CGameMain::RestoreAfterLoad() {
       m_services.tasks->Insert(m_services.drawer, CTaskList::kMessageWindow);
     }
   }
+}
+
+void CGameMain::RunOnAfterRestore() {
+  m_waiting = 0;
+  m_textState = 0;
+  m_redraw = 1;
 }
 
 void CGameMain::SceneSetup(bool afterLoad) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/handler_list.h"
 #include "app/named_object.h"
@@ -22,6 +23,7 @@
 #include "script/game_main_host.h"
 #include "script/parse_class.h"
 #include "script/transition_names.h"
+#include "state/page_snapshots.h"
 
 class CArchive;
 class CGameData;
@@ -84,11 +86,29 @@ struct GameMainServices {
   CArchive* voiceArchives[2] = {nullptr, nullptr};
   // Told of each statement of the loaded script (its index) as it is about to run; unset: none.
   std::function<void(int32_t index)> statementRuns;
+  // The player's comforts beyond the menus; unset ones do nothing. F5 and F9 (which asks
+  // first); the automatic save (after minutes of play, and before a return to the title) and
+  // the minutes of play between two (0 off).
+  std::function<void()> quickSave;
+  std::function<void()> quickLoad;
+  std::function<void()> autoSave;
+  std::function<int32_t()> autoSaveMinutes;
+  // A page's state (the state and the 2,000 values, a save's data block) put into the game as
+  // a loaded save's is; true when it was.
+  std::function<bool(const std::vector<uint8_t>& state)> restoreState;
+  // A page just stored in the backlog (speech, the clipboard), and the text (CP932) of a text
+  // choice's line as the pointer or the keys come onto it.
+  std::function<void(const WindowText& page)> pageShown;
+  std::function<void(const char* text)> choiceHovered;
 };
 
 class CGameMain : public CTask, public CNamedObject {
  public:
   static constexpr int kSurfaces = 17;
+  // Actions of our own beside the numbered requests: F5, F9, back to a page of the backlog.
+  static constexpr int32_t kActionQuickSave = 101;
+  static constexpr int32_t kActionQuickLoad = 102;
+  static constexpr int32_t kActionReturnToPage = 103;
 
   CGameMain();
   ~CGameMain() override;
@@ -101,11 +121,15 @@ class CGameMain : public CTask, public CNamedObject {
   int32_t StartGame(const char* script);
   // The mode of the play-through (0 new game, 1 scene replay) and the replay number.
   void SetSceneMode(int32_t mode, int32_t number);
+  int32_t SceneMode() const { return m_sceneReplay; }
   // Before a loaded state is restored: the scene's pictures and state words are reset as at
   // the end of a game and it may run again (also when a load starts from the title).
   void ResetForLoad();
   // After a save has been read: the scene set-up, then a wait for a click.
   void RestoreAfterLoad();
+  // After RestoreAfterLoad: no wait, the script runs on from its statement at once (the watch
+  // mode's reload of a changed script).
+  void RunOnAfterRestore();
   // The story ends: the scene stops and the title (or the replay screen) takes over.
   void EndGame();
   void RequestAction(int32_t code);
@@ -124,6 +148,12 @@ class CGameMain : public CTask, public CNamedObject {
   void AddToBacklog(int32_t window);
   void ClearBacklog();
   const Backlog& StoredPages() const { return m_backlog; }
+  // The state at each stored page (what a save made on it holds).
+  const PageSnapshots& Snapshots() const { return m_snapshots; }
+  // Back to the stored page at a backlog position (0 the oldest), after asking the player; as
+  // a save made on that page and loaded. Refused during a scene replay, as saves are.
+  bool ReturnAllowed() const;
+  bool AskReturnToPage(int32_t position);
   CHistory& History() { return m_history; }
   bool HistoryOpen() const { return m_history.IsOpen(); }
 
@@ -194,15 +224,25 @@ class CGameMain : public CTask, public CNamedObject {
   bool VoicePlaying();
   bool CurrentWindowHasText() const;
   void DrawSkipPulse();
+  uint8_t DrawScreen();
+  void GuardWindowText();
   void ComposeScreenWithWindows(CDirectDrawSurface& target);
   void UpdateDrawer();
   void ReloadAfterFastSkip();
   uint32_t Now() const;
+  // The state a save made now would store: the state with the picture records, and the values.
+  void TakeSnapshot();
+  void ReturnToPage();
+  // Minutes of play counted while the scene runs; the automatic save when they are due.
+  void CountPlayTime();
 
   GameMainServices m_services;
   GameMainHost m_host;
   MessageWindowContext m_messageContext;
   std::array<CDirectDrawSurface, kSurfaces> m_surfaces;
+  // Where the windows' text and the speaker's name lie while weather falls: its particles keep
+  // off them (made again every frame the weather draws).
+  AlphaPlane m_textGuard;
   PictureTable m_pictures;
   CharacterPartTable m_parts;
   CSelect m_select;
@@ -236,4 +276,16 @@ class CGameMain : public CTask, public CNamedObject {
   int32_t m_skipLevel = 0;        // grey level of the fast-skip text
   int32_t m_skipLevelStep = 5;
   int32_t m_statementBudgetLogged = 0;  // the log told once that a frame ran out of statements
+
+  // The backlog's states: the serial of the newest page added, whether its state is still to
+  // be taken (at the end of the statements that showed it), the page to go back to, and the
+  // newest page kept while going back (0: a load empties the backlog).
+  PageSnapshots m_snapshots;
+  uint64_t m_pagesAdded = 0;
+  bool m_snapshotPending = false;
+  uint64_t m_returnSerial = 0;
+  uint64_t m_keepUpTo = 0;
+  // Play time since the last automatic save, and the clock at the last frame counted.
+  uint32_t m_playMs = 0;
+  uint32_t m_lastPlayTick = 0;
 };

@@ -83,11 +83,23 @@ void CGameMain::PerformAction(int32_t code) {
                                             platform::sjis("確認"),
                                             platform::MB_OKCANCEL | platform::MB_ICONQUESTION);
       if (answer != platform::IDCANCEL) {
+        // The automatic save keeps the play-through the player leaves.
+        if (m_sceneReplay == 0 && !data.saveImage.sysLock && m_services.autoSave) m_services.autoSave();
         m_action = 11;
         EndGame();
       }
       break;
     }
+    case kActionQuickSave:
+      StopSkipAndAuto();
+      if (m_sceneReplay == 0 && m_services.quickSave) m_services.quickSave();
+      break;
+    case kActionQuickLoad:
+      if (StopSkipAndAuto() == 1 && m_sceneReplay == 0 && m_services.quickLoad) m_services.quickLoad();
+      break;
+    case kActionReturnToPage:
+      ReturnToPage();
+      break;
     case 12:
       if (!WindowsShown()) {
         m_clickPending = 1;

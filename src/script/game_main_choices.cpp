@@ -89,6 +89,10 @@ void CGameMain::ChoiceFrame() {
   if (hovered != m_hoveredChoice) {
     m_hoveredChoice = hovered;
     m_redraw = 1;
+    if (hovered >= 0 && hovered < CSelect::kTextChoices && m_services.choiceHovered) {
+      const ChoiceRecord& line = image.textChoices[hovered];
+      m_services.choiceHovered(std::string(line.text, strnlen(line.text, sizeof line.text)).c_str());
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 #include "graphics/compose.h"
 #include "graphics/text_renderer.h"
 #include "message/mes_win_draw.h"
+#include "message/window_pictures.h"
 #include "platform/text_codec.h"
 #include "state/game_data.h"
 #include "script/game_main.h"
@@ -42,6 +43,24 @@ void CGameMain::DrawSkipPulse() {
 }
 
 uint8_t CGameMain::DrawProc() {
+  const uint8_t result = DrawScreen();
+  if (m_services.data && !m_fastSkip && AnyWeatherOn(m_services.data->saveImage)) GuardWindowText();
+  return result;
+}
+
+void CGameMain::GuardWindowText() {
+  if (!m_textGuard.IsAllocated() && m_textGuard.Allocate(800, 600) != 0) return;
+  SaveImage& image = m_services.data->saveImage;
+  WindowLayers windows;
+  windows.layers = image.windowLayers;
+  windows.order = image.windowOrder;
+  windows.windowShown = m_services.data->systemData.windowShown;
+  windows.stateIndex = m_hoveredChoice;
+  if (!WindowsShown()) windows.layers = nullptr;
+  GuardWindowLayers(m_textGuard, windows, m_pictures, {kTextLayer, kTextLayer + 1, kTextLayer + 2, kSpeakerLayer});
+}
+
+uint8_t CGameMain::DrawScreen() {
   if (!m_services.data) return 0;
   SaveImage& image = m_services.data->saveImage;
   CDirectDrawSurface* back = m_services.backBuffer;

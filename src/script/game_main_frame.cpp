@@ -56,6 +56,8 @@ void CGameMain::FrameStep() {
     m_history.Open(m_backlog);
     return;
   }
+  // The automatic save, between the frames of a page wait.
+  CountPlayTime();
   // 5. The BGM is lowered while an effect or a voice plays.
   if (m_services.sound && m_services.data) m_services.sound->UpdateBgmDucking(m_services.data->systemData);
 
@@ -87,6 +89,21 @@ void CGameMain::FrameStep() {
     ShowWindowsAgain();
   }
   return;
+}
+
+void CGameMain::CountPlayTime() {
+  const uint32_t now = Now();
+  const uint32_t step = now - m_lastPlayTick;
+  m_lastPlayTick = now;
+  // A long gap is time away from play (a dialog, the backlog, a stopped process): not counted.
+  if (step <= 1000) m_playMs += step;
+  const int32_t minutes = m_services.autoSaveMinutes ? m_services.autoSaveMinutes() : 0;
+  if (minutes <= 0 || m_playMs < static_cast<uint32_t>(minutes) * 60000u) return;
+  // At a page wait with the page typed, a choice, outside scene replay and system locks.
+  const SaveImage& image = m_services.data->saveImage;
+  if (m_sceneReplay != 0 || image.sysLock || !(m_waiting || image.choiceState != 0) || m_textState > 0) return;
+  m_playMs = 0;
+  if (m_services.autoSave) m_services.autoSave();
 }
 
 void CGameMain::HandleClick(bool* frameEnds) {

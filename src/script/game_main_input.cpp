@@ -64,6 +64,12 @@ int32_t CGameMain::WndProc(platform::Window*, uint32_t message, WParam wParam, L
         case 'T':
           if (StopSkipAndAuto() == 1) RequestAction(11);
           break;
+        case VK_F1 + 4:  // F5
+          RequestAction(kActionQuickSave);
+          break;
+        case VK_F1 + 8:  // F9
+          RequestAction(kActionQuickLoad);
+          break;
         default:
           break;
       }

@@ -67,6 +67,8 @@ void CGameMain::RunScript() {
     if (m_link.IsBusy()) more = false;
   }
   AfterWaitStatement(cls);
+  // A page just shown: its state, as a save made on it would store it.
+  if (m_snapshotPending) TakeSnapshot();
 }
 
 void CGameMain::AfterWaitStatement(ParseClass cls) {

@@ -214,3 +214,15 @@ bool IsTransitionName(const char* name) {
   }
   return false;
 }
+
+std::vector<const char*> TransitionNames() {
+  std::vector<const char*> names;
+  for (const Entry& e : kTransitions) names.push_back(e.name);
+  return names;
+}
+
+std::vector<const char*> EffectNames() {
+  std::vector<const char*> names;
+  for (const Entry& e : kEffects) names.push_back(e.name);
+  return names;
+}

@@ -2,6 +2,7 @@
 // with which of the command's arguments.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "effects/transition_objects.h"
 
@@ -34,3 +35,6 @@ TransitionStart StartTransition(const TransitionObjects& objects, const Transiti
 TransitionStart StartEffect(const TransitionObjects& objects, const TransitionRequest& request);
 // Whether the word names a transition of the table (compared without regard to case).
 bool IsTransitionName(const char* name);
+// The names of the table's transitions and of the effects, in table order (for the authors' tools).
+std::vector<const char*> TransitionNames();
+std::vector<const char*> EffectNames();

@@ -37,6 +37,8 @@ bool sameOver(const std::string& line, const std::string& text, size_t n) {
 
 std::filesystem::path DebugSettings::FolderPath() const {
   std::string utf8 = platform::cp932ToUtf8(folder);
+  // A path of this system; backslashes count as separators too, so that a folder written in
+  // the other form (as earlier versions wrote it, or a trailing one) still reads.
   for (char& c : utf8) {
     if (c == '\\') c = '/';
   }
@@ -53,14 +55,13 @@ void ParseDebugIni(const std::string& bytes, DebugSettings& settings) {
 }
 
 std::string DefaultDebugIni(const std::filesystem::path& installFolder) {
+  // The development folder beside the game, as a path of this system ending in its separator.
+  const char separator = static_cast<char>(std::filesystem::path::preferred_separator);
   std::string folder;
-  std::string base = installFolder.generic_string();
+  std::string base = installFolder.string();
   if (!platform::utf8ToCp932(base, folder)) folder = base;
-  for (char& c : folder) {
-    if (c == '/') c = '\\';
-  }
-  if (!folder.empty() && folder.back() != '\\') folder.push_back('\\');
-  folder += platform::sjis("開発環境\\");
+  if (!folder.empty() && folder.back() != separator) folder.push_back(separator);
+  folder += platform::sjis("開発環境") + separator;
   return platform::sjis("スクリプト読込み：アーカイブ") + "\r\n" + folder + "\r\n" +
          platform::sjis("デバッグウィンドウ：表示") + "\r\n" + platform::sjis("命令単位KW：オフ") + "\r\n";
 }

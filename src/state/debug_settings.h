@@ -6,11 +6,12 @@
 
 struct DebugSettings {
   int32_t scriptsFromFiles = 0;  // 1: scripts and CSV tables are loose files under `folder`
-  std::string folder;            // CP932 bytes as written in debug.ini, ending in a backslash
+  std::string folder;            // CP932 bytes as written in debug.ini, ending in a separator
   int32_t debugWindow = 0;       // 1: the debug window is shown
   int32_t keyWaitEachCommand = 0;  // 1: a key wait after every command
 
-  // The folder as a path of this system (backslashes become separators).
+  // The folder as a path of this system (backslashes count as separators too: debug.ini files
+  // of earlier versions).
   std::filesystem::path FolderPath() const;
 };
 

@@ -149,6 +149,53 @@ TEST(ArcTool, DamagedArchivesExitWithOneAndSayWhat) {
   EXPECT_EQ(RunProcess(kArc, {"verify", dir.file("none.arc")}).exitCode, 1);
 }
 
+// A size the table gives but its stored bytes cannot is told as such, and nothing of it is
+// allocated (a 4 GB claim for 822 bytes); a file cut short inside its members is damaged.
+TEST(ArcTool, ImpossibleSizesAndCutFilesAreToldForWhatTheyAre) {
+  TempDir dir;
+  writeFile(dir.file("m/num.csv"), std::string(822, 'n'));
+  ASSERT_EQ(RunProcess(kArc, {"pack", "--key", "", dir.file("s.arc"), dir.file("m")}).exitCode, 0);
+  std::string bytes = readFile(dir.file("s.arc"));
+  const uint32_t huge = 4294967280u;
+  std::memcpy(&bytes[8 + 32], &huge, 4);  // the unpacked size of the only entry (no key)
+  writeFile(dir.file("s.arc"), bytes);
+  for (const char* command : {"verify", "unpack"}) {
+    std::vector<std::string> args = {command, "--key", "", dir.file("s.arc")};
+    if (std::string(command) == "unpack") args.push_back(dir.file("out"));
+    auto r = RunProcess(kArc, args);
+    EXPECT_EQ(r.exitCode, 1) << command;
+    EXPECT_NE(r.err.find("entry 0 (num.csv): its unpacked size cannot come from its stored bytes"), std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find("past the end"), std::string::npos) << r.err;
+  }
+
+  for (int i = 0; i < 6; ++i) writeFile(dir.file("p/p" + std::to_string(i) + ".bmp"), randomBytes(4000, 10 + i));
+  ASSERT_EQ(RunProcess(kArc, {"pack", dir.file("p.arc"), dir.file("p")}).exitCode, 0);
+  std::string pictures = readFile(dir.file("p.arc"));
+  writeFile(dir.file("p.arc"), pictures.substr(0, pictures.size() / 3));
+  auto cut = RunProcess(kArc, {"verify", dir.file("p.arc")});
+  EXPECT_EQ(cut.exitCode, 1);
+  EXPECT_NE(cut.err.find("the file is cut short"), std::string::npos) << cut.err;
+  EXPECT_EQ(cut.err.find("key does not match"), std::string::npos) << cut.err;
+}
+
+// Text saved as UTF-8 packed without --from-utf8 is warned about; --from-utf8 converts it and
+// ends its lines in CR LF, as the engine reads them.
+TEST(ArcTool, PackWarnsOfUtf8TextAndFromUtf8EndsLinesInCrLf) {
+  TempDir dir;
+  writeFile(dir.file("g/main.txt"), "【葵】こんにちは\n<KW>\n");
+  writeFile(dir.file("g/plain.txt"), "<KW>\r\n");
+  auto r = RunProcess(kArc, {"pack", dir.file("a.arc"), dir.file("g")});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.err, "tsumugi-arc: main.txt looks like UTF-8: pack it with --from-utf8\n");
+  auto converted = RunProcess(kArc, {"pack", "--from-utf8", dir.file("b.arc"), dir.file("g")});
+  EXPECT_EQ(converted.exitCode, 0);
+  EXPECT_EQ(converted.err, "");
+  ASSERT_EQ(RunProcess(kArc, {"unpack", "--to-utf8", dir.file("b.arc"), dir.file("out")}).exitCode, 0);
+  EXPECT_EQ(readFile(dir.file("out/main.txt")), "【葵】こんにちは\r\n<KW>\r\n");
+  EXPECT_EQ(readFile(dir.file("out/plain.txt")), "<KW>\r\n");
+}
+
 TEST(ArcTool, UnpackRefusesNamesThatLeaveTheFolder) {
   TempDir dir;
   // An unscrambled archive (empty key) holding "../evil" and "ok".

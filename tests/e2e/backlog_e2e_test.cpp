@@ -272,6 +272,25 @@ TEST(Backlog, TheWindowsButtonOpensItAndASpeakersPageHasItsPlate) {
   EXPECT_TRUE(Near(TextAt(both, kSecondPageY + 40), PageColour(2)));
 }
 
+TEST(Backlog, DrawsOverTheSceneWithoutTheMessageWindowsText) {
+  TestGame g;
+  BuildGame(g, Page(1) + Page(2));
+  Played run = Play(g, 40, "20 key pageup\n", {18, 30});
+  // Before: page 2's block in the message window, from (44, 439).
+  const Picture& page = run.shots[0];
+  int text = 0;
+  for (int y = 430; y < 480; ++y)
+    for (int x = 30; x < 100; ++x) text += Near(page.At(x, y), PageColour(2));
+  ASSERT_GT(text, 20);
+  // In the viewer the lower quarter is the tinted scene alone (the pages lie at the top).
+  const Picture& viewer = run.shots[1];
+  int other = 0;
+  for (int y = 450; y < 600; ++y)
+    for (int x = 0; x < 770; ++x) other += !(viewer.At(x, y) == viewer.At(400, 590));
+  EXPECT_EQ(other, 0);
+  EXPECT_TRUE(Near(TextAt(viewer, 0), PageColour(2)));
+}
+
 TEST(Backlog, RainIsFrozenUnderTheViewerAndFallsAgainAfterIt) {
   TestGame g;
   BuildGame(g, "<Rain on>\n" + Page(1) + Page(2));

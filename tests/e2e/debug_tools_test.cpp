@@ -13,6 +13,7 @@
 
 #include "platform/text_codec.h"
 #include "e2e/x_session.h"
+#include "support/engine_pictures.h"
 #include "support/test_game.h"
 
 using testsupport::ReadVariables;
@@ -105,9 +106,12 @@ TEST_F(DebugTools, TheDebugEngineWritesAMissingDebugIniAndTheReleaseEngineDoesNo
   EXPECT_FALSE(fs::exists(ini));
   ASSERT_EQ(g.RunDebug({"--frames", "2"}).exitCode, 0);
   std::ifstream in(ini, std::ios::binary);
-  std::string first;
+  std::string first, folder;
   std::getline(in, first);
+  std::getline(in, folder);
   EXPECT_EQ(first, platform::sjis("スクリプト読込み：アーカイブ") + "\r");
+  // The development folder beside the game, a path of this system.
+  EXPECT_EQ(folder, platform::sjis(g.Folder() + "/開発環境/") + "\r");
 }
 
 // With the key wait after every command, each click lets exactly one more command run.
@@ -359,6 +363,7 @@ TEST_F(DebugTools, TaskViewerIsAWindowOfItsOwnInARealWindow) {
     if (!xsession::HaveCommand(tool)) GTEST_SKIP() << tool << " is not installed";
   TestGame g;
   AddPicture(g);
+  testsupport::AddEnginePictures(g);  // it opens at the title
   g.AddScript("main.txt", "#\n");
   ASSERT_EQ(g.Build(), "");
   WriteBytes(fs::path(g.Folder()) / "debugdata" / "debug.ini", DebugIni(false, "x\\", false, false));

@@ -4,6 +4,7 @@
 // said in a message box. Also: every file is flushed before its rename and its folder after.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -155,6 +156,20 @@ TEST_F(FullDisk, EveryWriteThatFailsIsSaidInAMessageBox) {
   EXPECT_TRUE(TemporaryFiles().empty());
 }
 
+TEST_F(FullDisk, AQuitThatCannotWriteTheSettingsSaysSoBeforeTheWindowCloses) {
+  SKIP_WITHOUT_A_SMALL_DISK(1 << 20);
+  Play("", 10, "quiet.txt");
+  disk->LeaveFree(0);
+  // The close box, answered OK: the quit question, then the window goes and the run ends.
+  std::ofstream(game.File("input.txt")) << "20 answer ok\n20 close\n";
+  auto r = game.Run({"--start", "quiet.txt", "--verbose", "--input", game.File("input.txt")});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const size_t box = r.err.find("sys/system.dat を書き込めませんでした。"), end = r.err.find("Shutdown after");
+  ASSERT_NE(box, std::string::npos) << r.err;
+  ASSERT_NE(end, std::string::npos) << r.err;
+  EXPECT_LT(box, end) << "the failure is said only after the window has gone\n" << r.err;
+}
+
 // strace's lines for one file written by the engine: the temporary file's descriptor is
 // flushed before the rename, and the folder after it.
 TEST(DurableWrites, EveryFileIsFlushedBeforeItsRenameAndItsFolderAfter) {
@@ -167,10 +182,20 @@ TEST(DurableWrites, EveryFileIsFlushedBeforeItsRenameAndItsFolderAfter) {
   g.AddSolidPicture("bg.bmp", 800, 600, testsupport::Colour{0, 0, 200});
   g.AddScript("main.txt", "<Mov G_clear,1>\nいち<KW>\n#\n");
   ASSERT_EQ(g.Build(), "");
+  // The leak checker cannot run under a tracer (sanitizer builds).
+  const char* asanBefore = std::getenv("ASAN_OPTIONS");
+  const std::string asan = asanBefore ? asanBefore : "";
+  const std::string quiet = (asan.empty() ? asan : asan + ":") + "detect_leaks=0";
+  setenv("ASAN_OPTIONS", quiet.c_str(), 1);
   auto r = testsupport::RunProcess(strace, {"-f", "-qq", "-o", g.File("trace.txt"), "-e",
                                               "trace=openat,fsync,rename,renameat,renameat2", "--",
                                               testsupport::BuiltProgram("src/tsumugi"), "--headless", "--start",
                                               "main.txt", "--frames", "20", g.Folder()});
+  if (asanBefore) {
+    setenv("ASAN_OPTIONS", asan.c_str(), 1);
+  } else {
+    unsetenv("ASAN_OPTIONS");
+  }
   ASSERT_EQ(r.exitCode, 0) << r.err;
   std::ifstream in(g.File("trace.txt"));
   std::vector<std::string> lines;

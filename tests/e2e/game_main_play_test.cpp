@@ -7,6 +7,7 @@
 #include "support/test_game.h"
 
 using testsupport::Colour;
+using testsupport::Near;
 using testsupport::Picture;
 using testsupport::ReadPng;
 using testsupport::ReadVariables;
@@ -145,6 +146,26 @@ TEST(GameMainPlay, HidingTheWindowsKeepsThemHiddenUntilAClickWithoutAdvancing) {
     EXPECT_LT(RedShare(r.shots[65], window), 0.05) << "the window did not come back";
     EXPECT_LT(RedShare(r.shots[65], buttons), 0.05) << "the buttons did not come back";
     EXPECT_EQ(r.vars["page"], 1) << "a click that shows the window must not advance the text";
+  }
+}
+
+// The window buttons' soft edges are blended onto the screen as it is under them, each frame
+// anew: a half-transparent button looks the same after a second as in its first frame.
+TEST(GameMainPlay, TheWindowButtonsLookTheSameFrameAfterFrame) {
+  TestGame g;
+  AddCommon(g);
+  // The buttons' pictures: black at half opacity where they are cut from.
+  g.AddPicture("syswin.bmp", 800, 60, [](int, int) { return Colour{0, 0, 0}; },
+               [](int x, int) { return x >= 570 ? 128 : 0; });
+  g.AddScript("main.txt", "<WinImage win.bmp>\n<WinFrame on>\n<WinSetDsp on>\n<BgSet red.bmp>\n<UpDate Normal>\n"
+                          "Hello.<KW>\n#\n");
+  ASSERT_EQ(g.Build(), "");
+  Outcome r = Play(g, 62, "", {20, 60});
+  ASSERT_EQ(r.result.exitCode, 0) << r.result.err;
+  // Inside the save button (drawn at (711, 389), 30 × 30), over the red scene: half red.
+  for (int frame : {20, 60}) {
+    const Colour c = r.shots[frame].At(725, 395);
+    EXPECT_TRUE(Near(c, Colour{127, 0, 0}, 6)) << "frame " << frame << ": " << int(c.r) << "," << int(c.g) << "," << int(c.b);
   }
 }
 

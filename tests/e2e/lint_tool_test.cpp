@@ -1,6 +1,7 @@
 // tsumugi-lint on small games packed with tsumugi-arc: every kind of finding, a clean game, usage.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -31,6 +32,15 @@ void pack(const TempDir& dir, const std::string& archive, const std::string& fol
   ASSERT_EQ(r.exitCode, 0) << r.err;
 }
 
+// The pictures the engine draws itself (UTF-8 names).
+const char* const kEnginePictures[] = {
+    "ブランドロゴ.bmp", "NVAロゴ.bmp", "title_base001.bmp", "title_base002.bmp", "title_base003.bmp",
+    "title_base004.bmp", "title_base005.bmp", "Title_button.bmp", "WIN1.BMP", "syswin.bmp", "namechip.bmp",
+    "system.bmp", "cgmode_back.bmp", "cgmode_button.bmp", "cgmode_lock.bmp", "cgmode_page1.bmp", "kaisou_back.bmp",
+    "kaisou_button.bmp", "kaisou_lock.bmp", "kaisou_mode_page1.bmp", "sound_back.bmp", "sound_button.bmp",
+    "sound_mode_page1_off.bmp", "sound_mode_page1_on.bmp", "sound_mode_page1_play.bmp", "profile_back.bmp",
+    "profile_button.bmp"};
+
 // The tables every game has, clean.
 void writeTables(const TempDir& dir) {
   writeFile(dir.file("script/num.csv"), "name,initial,min,max\r\na,0,0,10\r\nb,0,0,10\r\nG_flag,0,0,1\r\n");
@@ -43,6 +53,11 @@ void writeTables(const TempDir& dir) {
   writeFile(dir.file("script/name.csv"), "255,0,0,花子\r\n");
   writeFile(dir.file("pict/bg01.bmp"), "BM-picture");
   writeFile(dir.file("pict/heart.bmp"), "BM-icon");
+  for (const char* name : kEnginePictures) {
+    std::string cp932;
+    platform::utf8ToCp932(name, cp932);  // names are stored as the engine looks them up
+    writeFile(dir.file("pict/" + cp932), "BM-engine");
+  }
   writeFile(dir.file("bgm/bgm01.ogg"), "OggS");
   writeFile(dir.file("se/se01.wav"), "RIFF");
 }
@@ -142,7 +157,8 @@ TEST(LintTool, BrokenGameFindings) {
       "sub.txt:1: line ends in LF without CR: the engine ends lines only at CR, so the LF becomes text (a line break in "
       "the message window)\n"
       "sub.txt:2: byte 0x80 is not valid CP932\n"
-      "num.csv:5: variable name 'name_longer_than_19x' is 20 bytes; its record holds 19 (the rest is cut)\n"
+      "num.csv:5: variable name 'name_longer_than_19x' is 20 bytes, more than the 19 a name holds: the engine "
+      "refuses num.csv and does not start\n"
       "num.csv:6: variable 'c': initial value 5 is outside 0 to 1\n"
       "bgm.csv:2: music 'bgm99.ogg' is not in Bgm.arc\n"
       "scene.csv:2: script 'lost.txt' is not in Script.arc\n"
@@ -194,6 +210,40 @@ TEST(LintTool, LoopsThatNeverEndAFrame) {
                 "still (the engine ends such a frame after 100000 statements)\n";
   }
   EXPECT_EQ(r.out, expected);
+}
+
+// The engine's own pictures, a script saved as UTF-8 (said once, not byte by byte), and gallery
+// pictures past the seen flags.
+TEST(LintTool, EnginePicturesUtf8ScriptsAndUnseeablePictures) {
+  TempDir dir;
+  writeTables(dir);
+  fs::remove(dir.file("pict/syswin.bmp"));
+  fs::remove(dir.file("pict/title_base003.bmp"));
+  // 2030 pictures: the gallery's cg.csv names the last, at position 2029.
+  for (int i = 0; i < 2030; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "pict/zz%04d.bmp", i);
+    writeFile(dir.file(name), "BM");
+  }
+  writeFile(dir.file("script/cg.csv"), "1,bg01.bmp\r\n2,zz2029.bmp\r\n");
+  writeFile(dir.file("script/main.txt"), "[start]\r\n【花子】「こんにちは」<KW>\r\n#\r\n", true);  // UTF-8 bytes
+  packAll(dir);
+  auto r = RunProcess(kLint, {dir.file("game")});
+  EXPECT_EQ(r.exitCode, 1);
+  auto count = [&](const std::string& part) {
+    size_t n = 0;
+    for (size_t at = 0; (at = r.out.find(part, at)) != std::string::npos; at += part.size()) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("Pict.arc: picture 'title_base003.bmp' is missing: the engine draws it itself\n"), 1u) << r.out;
+  EXPECT_EQ(count("Pict.arc: picture 'syswin.bmp' is missing: the engine draws it itself\n"), 1u) << r.out;
+  EXPECT_EQ(count("is missing: the engine draws it itself"), 2u) << r.out;
+  EXPECT_EQ(count("main.txt: looks like UTF-8: pack it with --from-utf8\n"), 1u) << r.out;
+  EXPECT_EQ(count("not valid CP932"), 0u) << r.out;
+  EXPECT_EQ(count("pictures: those at position 2024 and later (from '"), 1u) << r.out;
+  EXPECT_EQ(count("cg.csv:2: picture 'zz2029.bmp' is at position "), 1u) << r.out;
+  EXPECT_EQ(count("of Pict.arc: only the first 2024 can be marked seen, so it never unlocks its entry"), 1u) << r.out;
+  EXPECT_EQ(count("cg.csv:1:"), 0u) << r.out;
 }
 
 TEST(LintTool, ArchivesAndUsage) {

@@ -143,10 +143,25 @@ TEST(MenuCommands, ScreenModesFromTheMenuAndAltEnterMoveTheScreenItems) {
 }
 
 TEST(MenuCommands, TheVersionBoxNamesTheGameAndTheEngine) {
-  TestGame g;
-  MakeGame(g);
-  const Played r = Play(g, 20, "10 command 40046\n");
-  EXPECT_TRUE(Logged(r, std::string("Tsumugi ") + TSUMUGI_VERSION)) << r.result.err;
+  const std::string version = std::string("Tsumugi ") + TSUMUGI_VERSION;
+  struct Case {
+    const char* ini;     // tsumugi.ini, or null for none
+    std::string box;     // the logged box: caption, text
+  } cases[] = {
+      // A game without a title of its own is Tsumugi's: the version, not the name twice.
+      {nullptr, "messagebox: Tsumugi: " + version + " -> ok"},
+      // Title= names the game: the caption and the first line, the engine's version under it.
+      {"Title=春をほどく糸\n", "messagebox: 春をほどく糸: 春をほどく糸\n" + version + " -> ok"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    TestGame g;
+    MakeGame(g);
+    if (c.ini) std::ofstream(g.Folder() + "/tsumugi.ini") << c.ini;
+    const Played r = Play(g, 20, "10 command 40046\n");
+    EXPECT_TRUE(Logged(r, c.box)) << r.result.err;
+    EXPECT_FALSE(Logged(r, "unknown key")) << r.result.err;
+  }
 }
 
 TEST(OptionDialog, TheOKeyOpensTheFontPageAtTheTitleAndDuringPlay) {

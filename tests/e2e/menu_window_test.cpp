@@ -118,13 +118,14 @@ void StripPopupAndDialog(bool withWindowManager) {
   ASSERT_EQ(session.Start(), "");
   const std::string& window = session.window;
 
-  // The strip: light, with the dark texts of the four bar items, above the black picture.
+  // The strip: light, with the dark texts of the five bar items (the game's four and the
+  // engine's player menu), above the black picture.
   Picture shot;
   ASSERT_TRUE(session.Capture(shot));
   ASSERT_GE(shot.width, 800);
   ASSERT_GE(shot.height, 620);
   const auto items = BarItems(shot, 0);
-  ASSERT_EQ(items.size(), 4u) << "bar items";
+  ASSERT_EQ(items.size(), 5u) << "bar items";
   EXPECT_TRUE(Light(shot.At(790, 10)));
   EXPECT_EQ(shot.At(400, 300), (Colour{0, 0, 0}));
   const int optionsX = (items[1].first + items[1].second) / 2;
@@ -163,6 +164,81 @@ void StripPopupAndDialog(bool withWindowManager) {
   EXPECT_GT(sample, 10000) << "font sample";
 }
 
+// The option dialog opened from the strip: while it is open the bar title shows at rest, and a
+// click on a tab that comes with the pointer's move from the tab shown (xdotool's "mousemove X
+// Y click 1") opens that tab every time.
+TEST(MenuWindow, TheOptionDialogsTabsTakeAClickThatComesWithItsMove) {
+  if (!Have("Xvfb") || !Have("xdotool") || !Have("xwd")) GTEST_SKIP() << "Xvfb, xdotool or xwd missing";
+  Session session(false);
+  ASSERT_EQ(session.Start(), "");
+  const std::string& window = session.window;
+  Picture rest;
+  ASSERT_TRUE(session.Capture(rest));
+  const auto items = BarItems(rest, 0);
+  ASSERT_EQ(items.size(), 5u) << "bar items";
+  const int left = items[1].first;
+  session.Xdotool({"mousemove", "--window", window, std::to_string((left + items[1].second) / 2), "10", "click", "1"});
+  Picture shot;
+  ASSERT_TRUE(session.CaptureWhen(shot, [&](const Picture& p) { return Light(p.At(left - 4, 40)); }));
+  // "ﾌｫﾝﾄ(&F)", the eighth line of the pop-up (as in StripPopupAndDialog).
+  std::vector<bool> lines(static_cast<size_t>(shot.height), false);
+  for (int y = 22; y < 400; ++y) {
+    if (!Light(shot.At(left - 4, y))) continue;
+    for (int x = left; x < left + 120; ++x) lines[static_cast<size_t>(y)] = lines[static_cast<size_t>(y)] || Dark(shot.At(x, y));
+  }
+  const auto rows = Runs(lines, 3);
+  ASSERT_EQ(rows.size(), 11u) << "pop-up lines";
+  const int fontY = (rows[7].first + rows[7].second) / 2;
+  session.Xdotool({"mousemove", "--window", window, std::to_string(left + 30), std::to_string(fontY), "click", "1"});
+  const Colour kTitle{204, 222, 242}, kFace{240, 240, 240}, kTab{225, 225, 225}, kShownTab{255, 255, 255};
+  const int cx = shot.width / 2;
+  auto titleBottom = [&](const Picture& p) {
+    int y = 300;
+    while (y > 20 && !(p.At(cx, y) == kTitle)) --y;
+    return y > 20 ? y : -1;
+  };
+  ASSERT_TRUE(session.CaptureWhen(shot, [&](const Picture& p) { return titleBottom(p) > 0 && p.At(cx, 320 + 150) == kFace; }));
+  // The bar title the pop-up hung from is not lit while the dialog is open: the strip is as it
+  // was at rest.
+  int lit = 0;
+  for (int y = 0; y < 20; ++y)
+    for (int x = items[1].first - 4; x <= items[1].second + 4; ++x) lit += !(shot.At(x, y) == rest.At(x, y));
+  EXPECT_EQ(lit, 0) << "the bar title is lit";
+  // The four tabs: runs of tab colours on their top rows, below the caption.
+  const Colour kHoveredTab{229, 241, 251};
+  auto isTab = [&](Colour c) { return c == kTab || c == kShownTab || c == kHoveredTab; };
+  int tabRow = -1;
+  std::vector<std::pair<int, int>> tabs;
+  auto findTabs = [&](const Picture& p) {
+    tabs.clear();
+    const int caption = titleBottom(p);
+    for (int y = caption + 2; caption > 0 && y < caption + 40 && tabs.size() != 4; ++y) {
+      std::vector<bool> tab(static_cast<size_t>(p.width), false);
+      for (int x = cx - 220; x <= cx + 220; ++x) tab[static_cast<size_t>(x)] = isTab(p.At(x, y));
+      tabs = Runs(tab, 1);
+      tabRow = y + 2;
+    }
+    return tabs.size() == 4;
+  };
+  ASSERT_TRUE(session.CaptureWhen(shot, findTabs)) << "tabs";
+  const int caption = titleBottom(shot);
+  auto colourOf = [&](const Picture& p, size_t i) { return p.At(tabs[i].first + 2, tabRow); };
+  // From the tab shown to the next one, three times. The pointer stays on the tab it clicked,
+  // which shows as hovered; the tab shown before is then plain, or still white when the click
+  // was lost.
+  for (size_t i = 1; i <= 3; ++i) {
+    SCOPED_TRACE(i);
+    const int x = (tabs[i].first + tabs[i].second) / 2;
+    session.Xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(tabRow), "click", "1"});
+    EXPECT_TRUE(session.CaptureWhen(shot, [&](const Picture& p) {
+      return colourOf(p, i) == kHoveredTab && colourOf(p, i - 1) == kTab;
+    })) << "tab " << i - 1 << " still shown";
+  }
+  // Away from the tabs, the last one is the one shown.
+  session.Xdotool({"mousemove", "--window", window, std::to_string(cx), std::to_string(caption - 6)});
+  EXPECT_TRUE(session.CaptureWhen(shot, [&](const Picture& p) { return colourOf(p, 3) == kShownTab; }));
+}
+
 TEST(MenuWindow, StripPopupAndOptionDialogWithoutAWindowManager) {
   if (!Have("Xvfb") || !Have("xdotool") || !Have("xwd")) GTEST_SKIP() << "Xvfb, xdotool or xwd missing";
   StripPopupAndDialog(false);
@@ -189,9 +265,9 @@ TEST(MenuWindow, FullScreenShowsTheStripWhenThePointerTouchesTheTop) {
   session.Xdotool({"mousemove", "500", "2"});
   Pause(300);
   session.Xdotool({"mousemove", "500", "4"});
-  session.CaptureWhen(shot, [](const Picture& p) { return BarItems(p, 0).size() == 4; }, true);
+  session.CaptureWhen(shot, [](const Picture& p) { return BarItems(p, 0).size() == 5; }, true);
   const auto items = BarItems(shot, 0);
-  ASSERT_EQ(items.size(), 4u);
+  ASSERT_EQ(items.size(), 5u);
   EXPECT_TRUE(Light(shot.At(1000, 10)));
   EXPECT_EQ(shot.At(500, 300), (Colour{0, 0, 0}));
   session.Xdotool({"mousemove", std::to_string((items[1].first + items[1].second) / 2), "10", "click", "1"});
@@ -208,7 +284,7 @@ TEST(MenuWindow, AccessKeysOpenTheSoundPage) {
   Picture shot;
   ASSERT_TRUE(session.Capture(shot));
   const auto items = BarItems(shot, 0);
-  ASSERT_EQ(items.size(), 4u) << "bar items";
+  ASSERT_EQ(items.size(), 5u) << "bar items";
   session.Xdotool({"mousemove", "--window", session.window, "400", "300"});
   session.Xdotool({"key", "alt+o"});
   // The pop-up under "ｵﾌﾟｼｮﾝ(&O)" opens before S is typed.

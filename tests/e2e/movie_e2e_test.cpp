@@ -119,6 +119,18 @@ TEST_F(MovieGame, FramesShowAtTheirTimesWithTheSoundAndTheLastOneStays) {
   }
 }
 
+// The movie's last picture stays only while nothing draws (above, a waiting fade): a page after
+// the movie draws the scene over it in the next frame.
+TEST_F(MovieGame, APageAfterTheMovieDrawsTheSceneOverItsLastPicture) {
+  m_game.AddScript("main.txt", "<WinImage win.bmp>\n<BgSet bg.bmp>\n<UpDate>\nまず一頁。<KW>\n<MoviePlay Opening.MPG>\n"
+                               "<Mov done,1>\nあとの頁。<KW>\n#\n");
+  ASSERT_EQ(m_game.Build(), "");
+  const Run run = Play(160, {110, 155});
+  EXPECT_TRUE(Shows(run.shots.at(110), kSeconds[2].colour));
+  EXPECT_EQ(run.vars.at("done"), 1);
+  EXPECT_TRUE(Shows(run.shots.at(155), kBackground));
+}
+
 TEST_F(MovieGame, TheScriptWaitsForTheMovie) {
   const Run run = Play(90, {});
   EXPECT_EQ(run.vars.at("done"), 0);

@@ -23,6 +23,21 @@ double PitchBetween(const std::vector<int16_t>& s, int fromFrame, int toFrame) {
   return b > a ? crossings / 2.0 / ((b - a) / 44100.0) : 0;
 }
 
+// The amplitude of the left channel's component at `hz` over frame `frame` (Goertzel).
+double AmplitudeAt(const std::vector<int16_t>& s, int frame, double hz) {
+  const size_t a = size_t(frame) * 44100 / 30, b = std::min(s.size() / 2, size_t(frame + 1) * 44100 / 30);
+  if (b <= a) return 0;
+  const double w = 2 * M_PI * hz / 44100, c = 2 * std::cos(w);
+  double s1 = 0, s2 = 0;
+  for (size_t i = a; i < b; ++i) {
+    const double s0 = s[2 * i] + c * s1 - s2;
+    s2 = s1;
+    s1 = s0;
+  }
+  const double power = s1 * s1 + s2 * s2 - c * s1 * s2;
+  return 2 * std::sqrt(std::max(0.0, power)) / double(b - a);
+}
+
 TEST(MusicRoom, TracksPlaySwitchStopPauseAndResumeOnItsOwnPlayer) {
   TestGame g;
   auto tone = [](double hz, int seconds) {
@@ -82,6 +97,48 @@ TEST(MusicRoom, TracksPlaySwitchStopPauseAndResumeOnItsOwnPlayer) {
     for (int x = 540; x < 640; ++x) ink += Near(r.shots[0].At(x, y), Colour{0, 0, 0}, 40);
   EXPECT_GT(ink, 30) << "the time's digits";
   EXPECT_TRUE(Near(r.shots[0].At(700, 100), kMusicBack));
+}
+
+// At a change of track the room's music does not sound for a frame between the two; a track's
+// end is noticed at once: the room's music follows it without a gap.
+TEST(MusicRoom, NoBlipOfTheRoomsMusicBetweenTracksAndItComesBackAsATrackEnds) {
+  TestGame g;
+  auto tone = [](double hz, int samples) {
+    return fixtures::encodeOgg(fixtures::sine(44100, 2, samples, hz), 2, 44100);
+  };
+  g.AddMember("bgm", "bgm18.ogg", tone(220, 44100 * 2));
+  g.AddMember("bgm", "low.ogg", tone(440, 44100 * 4));
+  g.AddMember("bgm", "short.ogg", tone(660, 44100 * 3 / 2));  // 1.5 s: it ends between two refills
+  GameSetup s;
+  s.bgmTable = "low.ogg\nshort.ogg\n";
+  Build(g, s);
+  const int t = kTitleReady;
+  const int row0[2] = {212, 96}, row1[2] = {212, 136};
+  std::string in = Line(t, "click", kMusicButton[0], kMusicButton[1]) + Line(t + 40, "click", row0[0], row0[1]) +
+                   Line(t + 70, "click", row1[0], row1[1]);
+  const std::string wav = g.File("out.wav");
+  Outcome r = Play(g, in, {}, t + 200, false, {"--audio-out", wav});
+  std::vector<int16_t> mix;
+  ASSERT_TRUE(fixtures::readWav16(wav, mix)) << r.err;
+  auto near = [](double hz, double want) { return std::fabs(hz - want) < want * 0.05; };
+  // Frame by frame around the change: 440 Hz, perhaps a quiet frame, then 660 Hz; never the
+  // room's 220 Hz, not even for part of a frame.
+  int first660 = -1;
+  for (int f = t + 60; f < t + 85; ++f) {
+    EXPECT_LT(AmplitudeAt(mix, f, 220), 1500) << "the room's music at frame " << f - t;
+    if (first660 < 0 && near(PitchBetween(mix, f, f + 1), 660)) first660 = f;
+  }
+  ASSERT_GT(first660, 0);
+  // The short track's last frame, then the room's music within two frames of it.
+  int last660 = -1, next220 = -1;
+  for (int f = first660; f < t + 200 && next220 < 0; ++f) {
+    const double hz = PitchBetween(mix, f, f + 1);
+    if (near(hz, 660)) last660 = f;
+    if (last660 > 0 && f > last660 && near(hz, 220)) next220 = f;
+  }
+  ASSERT_GT(last660, first660 + 40);  // about 45 frames of it
+  ASSERT_GT(next220, 0) << "the room's music never came back";
+  EXPECT_LE(next220 - last660, 3) << "frames between the track's end and the room's music";
 }
 
 }  // namespace

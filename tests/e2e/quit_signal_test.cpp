@@ -85,6 +85,7 @@ TEST(QuitSignal, ASignalWritesTheSystemFilesAndExitsWith128PlusItsNumber) {
                            {}, err);
     ASSERT_TRUE(WaitForText(err, c.ready, 60)) << Slurp(err);
     ASSERT_EQ(StoredSkipUnread(game), -1) << "nothing writes system.dat before the end";
+    ASSERT_GT(engine.Pid(), 0);
     kill(engine.Pid(), c.number);
     EXPECT_EQ(engine.Wait(30), 128 + c.number) << Slurp(err);
     EXPECT_EQ(StoredSkipUnread(game), 1) << "the setting changed during the run was written";
@@ -94,6 +95,26 @@ TEST(QuitSignal, ASignalWritesTheSystemFilesAndExitsWith128PlusItsNumber) {
         << log;
     EXPECT_EQ(log.find("messagebox:"), std::string::npos) << "no question is asked: " << log;
   }
+}
+
+TEST(QuitSignal, ASignalTheStarterIgnoredStaysIgnored) {
+  // Started as nohup starts it: SIGHUP ignored; a closed terminal leaves the game running.
+  TestGame game;
+  BuildTwoPageGame(game);
+  ASSERT_EQ(game.Build(), "");
+  const std::string err = game.File("stderr.txt");
+  const std::string command = "trap '' HUP; exec '" + BuiltProgram("src/tsumugi") +
+                              "' --headless --verbose --start main.txt '" + game.Folder() + "'";
+  xsession::Child engine({"sh", "-c", command}, {}, err);
+  ASSERT_TRUE(WaitForText(err, "CreateWindow done", 60)) << Slurp(err);
+  ASSERT_GT(engine.Pid(), 0);
+  kill(engine.Pid(), SIGHUP);
+  // (ASSERT: once ended, the child has no process id to send the next signal to.)
+  ASSERT_EQ(engine.Wait(0.5), -1) << "SIGHUP ended the game: " << Slurp(err);
+  ASSERT_GT(engine.Pid(), 0);
+  kill(engine.Pid(), SIGTERM);
+  EXPECT_EQ(engine.Wait(30), 128 + SIGTERM) << Slurp(err);
+  EXPECT_EQ(StoredSkipUnread(game), 0) << "system.dat is written";
 }
 
 TEST(QuitSignal, ALostDisplayWritesTheSystemFilesAndExitsWithOne) {

@@ -241,6 +241,33 @@ TEST_P(RealWindowDialogs, TwoBoxesInARowBothTakeTheKeyboard) {
   EXPECT_LT(first, second);
 }
 
+TEST_P(RealWindowDialogs, TheLineUnderADialogsCaptionRunsItsWholeWidth) {
+  // The option dialog, opened by its menu command: one grey row parts the caption from the
+  // dialog's face from one edge to the other, and none of that grey lies on the row beneath.
+  unsigned long w = Launch(1024, 768, "30 command 40034\n");
+  ASSERT_NE(w, 0u) << Err();
+  const int cx = 400;
+  auto captionBottom = [&](const Picture& p) {
+    int y = kStrip + 300;
+    while (y > kStrip && !Near(p.At(cx, y), kTitleBar, 0)) --y;
+    return y > kStrip ? y : -1;
+  };
+  Picture shot;
+  ASSERT_TRUE(m_x->WaitFor([&](const Picture& p) { return captionBottom(p) > 0 && (shot = p, true); }, 30, w)) << Err();
+  const int line = captionBottom(shot) + 1;
+  int left = cx, right = cx;
+  while (left > 0 && !Near(shot.At(left - 1, line + 4), kBackground, 4)) --left;
+  while (right < 799 && !Near(shot.At(right + 1, line + 4), kBackground, 4)) ++right;
+  ASSERT_GT(right - left, 400);
+  int grey = 0, below = 0;
+  for (int x = left + 2; x <= right - 2; ++x) {
+    grey += shot.At(x, line) == Colour{122, 122, 122};
+    below += !(shot.At(x, line + 1) == Colour{240, 240, 240});
+  }
+  EXPECT_EQ(grey, right - left - 3);
+  EXPECT_EQ(below, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowManager, RealWindowDialogs, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "openbox" : "none"; });
 

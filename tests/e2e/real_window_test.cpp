@@ -8,6 +8,7 @@
 #include <vector>
 #include <string>
 
+#include "support/engine_pictures.h"
 #include "support/run_process.h"
 #include "support/test_game.h"
 
@@ -19,6 +20,7 @@ TEST(RealWindow, OpensAndClosesThroughTheConfirmation) {
   if (system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   testsupport::TestGame game;
   game.AddSolidPicture("bg.bmp", 8, 8, {0, 0, 0});
+  testsupport::AddEnginePictures(game);  // it opens at the title
   ASSERT_EQ(game.Build(), "");
   std::string script = game.File("input.txt");
   FILE* f = fopen(script.c_str(), "w");

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "support/engine_pictures.h"
 #include "support/run_process.h"
 #include "support/test_game.h"
 
@@ -15,6 +16,7 @@ TEST(RendererChoice, AutoAndSoftwarePresentWithoutGl) {
   if (system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   testsupport::TestGame game;
   game.AddSolidPicture("bg.bmp", 8, 8, {0, 0, 0});
+  testsupport::AddEnginePictures(game);  // it opens at the title
   ASSERT_EQ(game.Build(), "");
   std::string asan = getenv("ASAN_OPTIONS") ? getenv("ASAN_OPTIONS") : "";
   setenv("ASAN_OPTIONS", (asan.empty() ? asan : asan + ":").append("detect_leaks=0").c_str(), 1);

@@ -180,6 +180,70 @@ TEST_F(SaveLoad, AProtectedSlotRefusesOverwriteAndDelete) {
   EXPECT_EQ(after[356], 1);  // the protection flag
 }
 
+TEST_F(SaveLoad, TheDialogOpensWithTheKeyboardOnTheListAtTheLastUsedSlot) {
+  // Slot 2 saved, then slot 1: slot 1 is the last used.
+  Play("30 key s\n32 select 1\n34 answer ok\n34 control 1068\n36 select 0\n38 answer ok\n38 control 1068\n"
+       "40 control 1071\n",
+       60);
+  ASSERT_TRUE(fs::exists(SavePath(1)) && fs::exists(SavePath(2))) << err;
+  // Down from slot 1 selects slot 2, and Delete deletes it (after the question).
+  Play("20 key l\n22 key down\n24 answer ok\n24 key delete\n30 control 1071\n", 40);
+  EXPECT_TRUE(Logged("messagebox: 削除: 本当に削除してよろしいですか。 -> ok")) << err;
+  EXPECT_TRUE(fs::exists(SavePath(1))) << err;
+  EXPECT_FALSE(fs::exists(SavePath(2))) << err;
+  // Slot 1 protected: Delete on its row says why nothing is deleted.
+  Play("20 key l\n22 check 0\n24 key delete\n30 control 1071\n", 40);
+  EXPECT_TRUE(Logged("messagebox: 警告！: 重要度保護がかかっていますので削除が出来ません。")) << err;
+  EXPECT_TRUE(fs::exists(SavePath(1))) << err;
+}
+
+TEST_F(SaveLoad, TheCommentBoxShowsEveryLineOfTheCommentAndCtrlASelectsThemAll) {
+  game.AddScript("two.txt", "<WinImage win.bmp>\nいちぎょうめのことば<CR>\nにぎょうめのことばがつづく<KW>\n#\n");
+  ASSERT_EQ(game.Build(), "");
+  Play("30 key s\n32 select 0\n34 answer ok\n34 control 1068\n36 control 1071\n", 40, -1, "two.txt");
+  ASSERT_TRUE(fs::exists(SavePath(1))) << err;
+  // The dialog is centred on the picture: 750 × 380 under its caption. The comment box lies
+  // under the list, at (10, 262) in the dialog, 586 × 68.
+  std::ofstream(game.File("input.txt")) << "20 key s\n22 select 0\n30 click 300 430\n32 keydown ctrl\n33 key a\n34 keyup ctrl\n"
+                                           "40 control 1071\n";
+  auto r = game.Run({"--start", "two.txt", "--frames", "45", "--input", game.File("input.txt"), "--screenshot",
+                     "26:" + game.File("shown.png"), "--screenshot", "37:" + game.File("all.png")});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  Picture shown, all;
+  ASSERT_TRUE(ReadPng(game.File("shown.png"), shown));
+  ASSERT_TRUE(ReadPng(game.File("all.png"), all));
+  int caption = 300;
+  while (caption > 0 && !(shown.At(400, caption) == Colour{204, 222, 242})) --caption;
+  ASSERT_GT(caption, 0);
+  const int left = 25, top = caption + 2;
+  // Ink of the two lines, rows of the box apart, reaching well past 130 pixels; after Ctrl+A
+  // both lines lie on the selection's blue.
+  struct Band {
+    int ink = 0, right = 0, selected = 0;
+  };
+  std::vector<Band> bands;
+  int lastInkRow = -10;
+  for (int y = top + 264; y < top + 328; ++y) {
+    int ink = 0, right = 0, selected = 0;
+    for (int x = left + 12; x < left + 594; ++x) {
+      const Colour c = shown.At(x, y), a = all.At(x, y);
+      if (c.r + c.g + c.b < 200) ink++, right = x - left;
+      selected += a.b > 200 && a.b > a.r + 30;
+    }
+    if (!ink) continue;
+    if (y - lastInkRow > 2) bands.push_back({});
+    lastInkRow = y;
+    bands.back().ink += ink;
+    bands.back().right = std::max(bands.back().right, right);
+    bands.back().selected += selected;
+  }
+  ASSERT_EQ(bands.size(), 2u) << "lines of the comment";
+  for (const Band& b : bands) {
+    EXPECT_GT(b.right, 150);
+    EXPECT_GT(b.selected, 100);
+  }
+}
+
 TEST_F(SaveLoad, SortingByColourTwiceReversesTheOrder) {
   // Slots 1–3 saved on pages 1–3 and coloured green, blue and red (hues 120, 240, 0).
   std::string input;
@@ -275,6 +339,31 @@ TEST(SaveThumbnail, IsTheSavedSceneShrunkWithItsHighlightMaskTurnedWhite) {
       for (int col : {64, 127}) EXPECT_TRUE(testsupport::Near(at(col, row), kBlue, 2)) << c.what << " " << col;
     }
   }
+}
+
+// A mask smaller than the screen whitens only where it lies; nothing is read past its rows.
+TEST(SaveThumbnail, AMaskSmallerThanTheScreenWhitensOnlyItsOwnArea) {
+  TestGame g;
+  g.AddSolidPicture("bg.bmp", 800, 600, kBlue);
+  g.AddPicture("mask.bmp", 200, 150, [](int x, int) { return x < 100 ? Colour{255, 255, 255} : Colour{}; });
+  g.AddTable("highlight.csv", "bg.bmp,mask.bmp\n");
+  g.AddScript("main.txt", "<BgSet bg.bmp>\n<UpDate Normal>\n<KW>\n#\n");
+  ASSERT_EQ(g.Build(), "");
+  std::ofstream(g.File("input.txt")) << "20 key s\n22 select 0\n24 answer ok\n24 control 1067\n";
+  auto r = g.Run({"--start", "main.txt", "--frames", "40", "--input", g.File("input.txt")});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  std::ifstream in(g.Folder() + "/save/File1.sav", std::ios::binary);
+  std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(file.size(), 180260u) << r.err;
+  auto at = [&](int col, int row) {
+    const uint8_t* p = &file[360 + static_cast<size_t>(row) * 384 + static_cast<size_t>(col) * 3];
+    return Colour{p[2], p[1], p[0]};
+  };
+  // The mask covers the screen's (0, 0)–(200, 150), white in its left half: thumbnail columns
+  // 0–15 of rows 0–23.
+  EXPECT_TRUE(testsupport::Near(at(2, 2), Colour{255, 255, 255}, 2));
+  for (auto [col, row] : {std::pair{64, 2}, {20, 2}, {2, 30}, {64, 50}, {127, 95}})
+    EXPECT_TRUE(testsupport::Near(at(col, row), kBlue, 2)) << col << "," << row;
 }
 
 TEST(SaveLoadChoice, AChoiceOnScreenWhenSavedIsShownAgainAfterTheLoadAndCanBePicked) {

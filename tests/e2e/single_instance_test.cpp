@@ -22,7 +22,7 @@ TEST(Engine, UnknownOptionPrintsUsageAndExitsWithTwo) {
 TEST(Engine, SecondCopyOfTheSameGameEndsSilently) {
   TempDir game;
   platform::InstanceLock running;
-  ASSERT_TRUE(running.Acquire("kazahana_bya_t_app", game.path()));
+  ASSERT_EQ(running.Acquire("kazahana_bya_t_app", game.path()), platform::InstanceLock::Result::kTaken);
   auto r = RunProcess(kEngine, {"--headless", "--single-instance", "--verbose", "--frames", "5", game.path()});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.err.find("messagebox:"), std::string::npos) << r.err;
@@ -36,7 +36,7 @@ TEST(Engine, SecondCopyOfTheSameGameEndsSilently) {
 TEST(Engine, RunningLauncherShowsItsMessageEvenWithoutAnotherCopy) {
   TempDir game;
   platform::InstanceLock launcher;
-  ASSERT_TRUE(launcher.Acquire("kazahana_bya_t_menu", game.path()));
+  ASSERT_EQ(launcher.Acquire("kazahana_bya_t_menu", game.path()), platform::InstanceLock::Result::kTaken);
   auto r = RunProcess(kEngine, {"--headless", "--single-instance", "--frames", "5", game.path()});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_NE(r.err.find("messagebox: Tsumugi: 起動メニューが起動されています、起動メニューを終了して再度起動して下さい。 -> ok"),
@@ -47,7 +47,7 @@ TEST(Engine, RunningLauncherShowsItsMessageEvenWithoutAnotherCopy) {
 TEST(Engine, HeadlessRunsTakeNoLockUnlessAsked) {
   TempDir game;
   platform::InstanceLock running;
-  ASSERT_TRUE(running.Acquire("kazahana_bya_t_app", game.path()));
+  ASSERT_EQ(running.Acquire("kazahana_bya_t_app", game.path()), platform::InstanceLock::Result::kTaken);
   // Without --single-instance the copy runs beside the held lock (and stops, with status 1, at
   // the archives this empty folder lacks).
   auto r = RunProcess(kEngine, {"--headless", "--verbose", "--frames", "3", game.path()});

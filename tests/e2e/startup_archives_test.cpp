@@ -122,6 +122,12 @@ TEST(StartupArchives, MissingTablesAreListedInOneBox) {
   ASSERT_EQ(lines.size(), 1u);
   for (const char* table : {"num.csv", "iconlist.csv", "highlight.csv", "name_plate.csv", "bgm.csv", "scene.csv", "cg.csv"})
     EXPECT_NE(lines[0].find(std::string("Script.arcに") + table + "がありません"), std::string::npos) << table;
+  // name.csv too, in the same box.
+  fs::remove(src + "/script/name.csv");
+  ASSERT_EQ(RunProcess(kArc, {"pack", "--compress", game.file("Script.arc"), src + "/script"}).exitCode, 0);
+  lines = run(game);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("NAME.csv がありません"), std::string::npos) << lines[0];
 }
 
 // A table whose entry claims 4 GB for a few hundred bytes is refused at once, by its name.

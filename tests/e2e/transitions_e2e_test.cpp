@@ -141,6 +141,42 @@ INSTANTIATE_TEST_SUITE_P(Names, Transitions, ::testing::ValuesIn(kCases), [](con
   return name;
 });
 
+// What a run that does not end on the new picture leaves: its last frame, for one frame. The scene
+// draws its screen as the run ends, so from the next frame on the new picture shows, whether a
+// page follows or the script holds without drawing (a waiting fade).
+TEST(TransitionsEnd, TheLastFrameOfAPatternOrAnEffectShowsForOneFrame) {
+  for (const Case& c : kCases) {
+    if (c.endsOnNew) continue;
+    for (bool page : {true, false}) {
+      SCOPED_TRACE(std::string(c.command) + (page ? " then a page" : " then a waiting fade"));
+      TestGame g;
+      AddGame(g, c);
+      if (!page) {
+        const std::string first = c.effect ? "new.bmp" : "old.bmp";
+        g.AddScript("main.txt", "<WinImage win.bmp>\n<BgSet " + first + ">\n<UpDate Normal>\n<BgSet new.bmp>\n" +
+                                    c.command + "\n<Mov page,1>\n<SndStop bgm01,FADES,60000>\nText.<KW>\n#\n");
+      }
+      ASSERT_EQ(g.Build(), "");
+      std::vector<int> frames;
+      for (int f = 8; f <= 45; ++f) frames.push_back(f);
+      Shots s = Play(g, 8888, frames, 45);
+      ASSERT_EQ(s.result.exitCode, 0) << s.result.err;
+      ASSERT_EQ(s.vars["page"], 1);
+      // The run's frames, then the new picture from one frame to the end.
+      int firstNew = -1;
+      for (int f : frames) {
+        const bool isNew = Differing(s.at[f], New, 8888) < 0.01;
+        if (isNew && firstNew < 0) firstNew = f;
+        if (firstNew > 0) {
+          EXPECT_TRUE(isNew) << "frame " << f << " after the new picture at " << firstNew;
+        }
+      }
+      ASSERT_GT(firstNew, 8);
+      EXPECT_GT(Differing(s.at[firstNew - 1], New, 8888), 0.1) << "the run's last frame";
+    }
+  }
+}
+
 TEST(TransitionsRefused, AnEmptyRangeShowsTheNewPictureAtOnceAndTheScriptGoesOn) {
   for (const char* command : {"<UpDate Zoom,1024,1024,3000>", "<UpDate Pattern,3000,pattern.bmp,0,40,40>",
                               "<UpDate AlphaC,mask.bmp,512,512,on,3000>", "<UpDate Scroll,0,600,0,600,3000>",

@@ -149,6 +149,40 @@ TEST(WeatherE2E, SnowAndLeavesAppearAndMove) {
   }
 }
 
+// Flakes and leaves, near the camera or not, keep off the message text: every pixel of the
+// page's glyphs is the same with the weather falling as without it.
+TEST(WeatherE2E, FlakesAndLeavesAreNeverDrawnOverTheMessageText) {
+  const std::string page = "<WinImage win.bmp>\n<BgSet grey.bmp>\n<UpDate Normal>\n<CameraPosition 0,3,-1>\n";
+  const std::string text = "ああああああああああああああああああああああああ<CR>\nいいいいいいいいいいいいいいいいいいいいいいいい<KW>\n#\n";
+  struct Case {
+    const char* weather;
+    int frame;
+  } cases[] = {{"<SnowPow 3000>\n<Snow on>\n", 240}, {"<LeafPow 3000>\n<Leaf on,10,0>\n", 300}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.weather);
+    TestGame plain, falling;
+    for (TestGame* g : {&plain, &falling}) {
+      AddPictures(*g);
+      g->AddScript("main.txt", page + (g == &falling ? k.weather : "") + text);
+      ASSERT_EQ(g->Build(), "");
+    }
+    const Picture still = RunShots(plain, {k.frame}).shots[0];
+    const Picture shot = RunShots(falling, {k.frame}).shots[0];
+    // The page's glyphs: light on the window (the novel window over the whole picture).
+    int glyphs = 0, covered = 0, weatherElsewhere = 0;
+    for (int y = 0; y < 600; ++y)
+      for (int x = 0; x < 800; ++x) {
+        const Colour c = still.At(x, y);
+        const bool glyph = c.r + c.g + c.b > 3 * 150;
+        glyphs += glyph;
+        (glyph ? covered : weatherElsewhere) += !(shot.At(x, y) == c);
+      }
+    ASSERT_GT(glyphs, 2000) << "the page's text";
+    EXPECT_GT(weatherElsewhere, 500) << "the weather falls";
+    EXPECT_EQ(covered, 0) << "glyph pixels under the weather";
+  }
+}
+
 TEST(WeatherE2E, StoppingRestoresThePlainScene) {
   TestGame g;
   AddPictures(g);

@@ -87,13 +87,14 @@ class Child {
 // Xvfb on a free display number (it tells which through -displayfd), with openbox if asked.
 class Session {
  public:
-  Session(int width, int height, bool windowManager) {
+  // `dpi` (when not 0) is the screen's density as the server reports it.
+  Session(int width, int height, bool windowManager, int dpi = 0) {
     int fds[2];
     if (pipe(fds) != 0) return;
-    m_server = std::make_unique<Child>(
-        std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                 std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"},
-        std::vector<std::string>{}, "");
+    std::vector<std::string> argv{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                                  std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"};
+    if (dpi > 0) argv.insert(argv.end(), {"-dpi", std::to_string(dpi)});
+    m_server = std::make_unique<Child>(argv, std::vector<std::string>{}, "");
     close(fds[1]);
     char buffer[32] = {};
     ssize_t n = read(fds[0], buffer, sizeof buffer - 1);

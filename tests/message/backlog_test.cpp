@@ -94,4 +94,28 @@ TEST(Backlog, AfterAHundredPagesTheOldestGiveWay) {
   EXPECT_EQ(log->WriteIndex(), 0);
 }
 
+TEST(Backlog, KeepingTheOldestPagesDropsTheNewerOnesAlsoAfterTheRingWrapped) {
+  struct Case {
+    int added, kept, oldest;
+  } cases[] = {{5, 3, 1}, {130, 60, 31}, {100, 100, 1}, {4, 0, 0}};
+  for (const Case& c : cases) {
+    auto log = std::make_unique<Backlog>();
+    for (int i = 1; i <= c.added; ++i) {
+      Window w;
+      w.Append(std::to_string(i));
+      log->Add(w.text, w.font, 0);
+    }
+    log->KeepOldest(c.kept);
+    ASSERT_EQ(log->Count(), c.kept) << c.added;
+    if (c.kept == 0) continue;
+    EXPECT_EQ(Cells(log->At(0).page), std::to_string(c.oldest)) << c.added;
+    EXPECT_EQ(Cells(log->At(c.kept - 1).page), std::to_string(c.oldest + c.kept - 1)) << c.added;
+    // The next page follows the kept ones.
+    Window w;
+    w.Append("next");
+    log->Add(w.text, w.font, 0);
+    EXPECT_EQ(Cells(log->At(std::min(c.kept, 99)).page), "next") << c.added;
+  }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/clock.h"
+#include "platform/gamepad.h"
 #include "platform/input_script.h"
 
 TEST(InputScript, ClicksAndKeysBecomeMessageSequences) {
@@ -67,6 +68,40 @@ TEST(InputScript, BadLinesNameTheirLine) {
   EXPECT_EQ(err, "line 2: unknown key \"nosuchkey\"");
   EXPECT_FALSE(platform::ParseInputScript("x click 1 2\n", ev, err));
   EXPECT_FALSE(platform::ParseInputScript("1 dance\n", ev, err));
+}
+
+TEST(InputScript, PadEventsNameSdlsButtonsAndStandForKeysOrTheRightButton) {
+  std::vector<platform::ScriptedEvent> ev;
+  std::string err;
+  ASSERT_TRUE(platform::ParseInputScript("1 pad a\n2 pad dpright\n3 pad rightshoulder\n", ev, err)) << err;
+  ASSERT_EQ(ev.size(), 3u);
+  EXPECT_EQ(ev[0].kind, platform::ScriptedEvent::Kind::Pad);
+  EXPECT_EQ(ev[0].id, static_cast<int32_t>(platform::PadButton::kA));
+  EXPECT_EQ(ev[1].id, static_cast<int32_t>(platform::PadButton::kRight));
+  for (const char* bad : {"1 pad\n", "1 pad z\n", "1 pad A\n"}) EXPECT_FALSE(platform::ParseInputScript(bad, ev, err)) << bad;
+  for (int32_t b = 0; b < static_cast<int32_t>(platform::PadButton::kCount); ++b) {
+    EXPECT_EQ(platform::PadButtonByName(platform::PadButtonName(static_cast<platform::PadButton>(b))), b);
+  }
+  using platform::PadActionOf;
+  using platform::PadButton;
+  struct Case {
+    PadButton button;
+    bool dialog;
+    uint32_t key;
+    bool right;
+  } cases[] = {
+      {PadButton::kA, false, VK_RETURN, false},      {PadButton::kB, false, 0, true},
+      {PadButton::kB, true, VK_ESCAPE, false},       {PadButton::kUp, false, VK_UP, false},
+      {PadButton::kDown, true, VK_DOWN, false},      {PadButton::kLeftShoulder, false, VK_PRIOR, false},
+      {PadButton::kRightShoulder, false, VK_CONTROL, false}, {PadButton::kBack, false, VK_SPACE, false},
+      {PadButton::kStart, false, VK_MENU, false},    {PadButton::kY, false, 'R', false},
+      {PadButton::kY, true, 0, false},
+  };
+  for (const Case& c : cases) {
+    const platform::PadAction a = PadActionOf(c.button, c.dialog);
+    EXPECT_EQ(a.key, c.key) << platform::PadButtonName(c.button) << (c.dialog ? " in a dialog" : "");
+    EXPECT_EQ(a.rightButton, c.right) << platform::PadButtonName(c.button);
+  }
 }
 
 TEST(VirtualClock, SleepFiresDueTimersAtTheirOwnTime) {

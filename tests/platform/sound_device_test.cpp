@@ -246,6 +246,39 @@ TEST(SoundOutputs, ClockedOutputRecordsExactlyTheTimeThatPassed) {
   std::filesystem::remove(path);
 }
 
+// Without any audio output the automatic choice still gives a device: buffers play by the
+// clock, silently, and standard error says once that there is no sound.
+TEST(SoundOutputs, NoSoundDeviceGivesASilentOneThatPlaysByTheClock) {
+  setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+  setClock(makeRealClock());
+  testing::internal::CaptureStderr();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    int32_t r = -1;
+    auto device = makeSoundDevice({SoundOutputKind::Automatic, {}}, &r);
+    ASSERT_TRUE(device);
+    EXPECT_EQ(r, kDsOk);
+    WaveFormat f = pcm(2, 44100, 16);
+    SoundBufferDesc desc;
+    desc.bufferBytes = 17640;  // 100 ms
+    desc.format = &f;
+    std::unique_ptr<SoundBuffer> b;
+    ASSERT_EQ(device->CreateSoundBuffer(desc, &b), kDsOk);
+    b->Play(0);
+    uint32_t status = 0;
+    b->GetStatus(&status);
+    EXPECT_TRUE(status & kDsbStatusPlaying);
+    Sleep(300);
+    b->GetStatus(&status);
+    EXPECT_FALSE(status & kDsbStatusPlaying) << "the buffer played to its end by the clock";
+  }
+  const std::string err = testing::internal::GetCapturedStderr();
+  const std::string said = "tsumugi: no sound device (";
+  EXPECT_EQ(err.rfind(said, 0), 0u) << err;
+  EXPECT_EQ(err.find(said, 1), std::string::npos) << "said once: " << err;
+  EXPECT_NE(err.find("the game goes on without sound"), std::string::npos) << err;
+  unsetenv("SDL_AUDIODRIVER");
+}
+
 TEST(SoundOutputs, SdlOutputOnTheDummyDriver) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   setClock(makeRealClock());

@@ -92,16 +92,32 @@ TEST(DebugIni, MissingFileIsWrittenWithTheDefaults) {
   std::vector<uint8_t> bytes;
   ASSERT_TRUE(platform::readFile(dir.path() / "debugdata" / "debug.ini", bytes));
   std::string text(bytes.begin(), bytes.end());
-  std::string folder = dir.path().string() + "\\" + cp932("開発環境\\");
-  for (char& c : folder) {
-    if (c == '/') c = '\\';
-  }
+  // The folder as a path of this system, ending in its separator.
+  std::string folder = dir.path().string() + "/" + cp932("開発環境/");
   EXPECT_EQ(text, cp932("スクリプト読込み：アーカイブ") + "\r\n" + folder + "\r\n" + cp932("デバッグウィンドウ：表示") +
                       "\r\n" + cp932("命令単位KW：オフ") + "\r\n");
   EXPECT_EQ(s.scriptsFromFiles, 0);
   EXPECT_EQ(s.debugWindow, 1);
   EXPECT_EQ(s.keyWaitEachCommand, 0);
   EXPECT_EQ(s.FolderPath(), dir.path() / "開発環境" / "");
+}
+
+// The folder line read as a path of this system; backslashes (a folder an earlier version
+// wrote, or a trailing one) count as separators too.
+TEST(DebugIni, TheFolderIsAPathOfThisSystem) {
+  struct {
+    std::string line;
+    std::filesystem::path path;
+  } cases[] = {
+      {"/games/a/" + cp932("開発環境/"), std::filesystem::path("/games/a/開発環境/")},
+      {"/games/a/dev\\", std::filesystem::path("/games/a/dev/")},
+      {"\\games\\a\\" + cp932("開発環境\\"), std::filesystem::path("/games/a/開発環境/")},
+  };
+  for (const auto& c : cases) {
+    DebugSettings s;
+    s.folder = c.line;
+    EXPECT_EQ(s.FolderPath(), c.path) << c.line;
+  }
 }
 
 // The engines' two start-ups: the release one ignores the file (and clears what was there),

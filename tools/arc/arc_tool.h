@@ -13,6 +13,12 @@ struct ArcOptions {
   bool compress = false;
   bool fromUtf8 = false;
   bool toUtf8 = false;
+  bool toPng = false;     // unpack: the engine's pictures as PNG
+  bool keyGiven = false;  // build: --key given (else the source's tsumugi.ini decides)
+  bool keepWav = false;   // build
+  bool noLint = false;    // build
+  bool quiet = false;     // build
+  float quality = 0.4f;   // build: Vorbis quality of encoded WAVE files
   std::vector<std::string> operands;
 };
 
@@ -20,6 +26,7 @@ int RunPack(const ArcOptions& options);
 int RunUnpack(const ArcOptions& options);
 int RunList(const ArcOptions& options);
 int RunVerify(const ArcOptions& options);
+int RunBuildCommand(const ArcOptions& options);
 int RunBundle(const ArcOptions& options);
 
 // Prints "tsumugi-arc: <text>" to standard error.

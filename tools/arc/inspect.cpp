@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "arc_tool.h"
+#include "resources/picture_convert.h"
 #include "platform/file_system.h"
 #include "platform/text_codec.h"
 #include "resources/archive.h"
@@ -55,6 +56,11 @@ bool openArchive(const std::string& path, const std::string& key, CArchive& arc)
     if (std::fread(&h, sizeof h, 1, f) != 1) h.count = 0;
     std::fclose(f);
   }
+  if (uint64_t(h.count) * kArchiveEntrySize <= size - kArchiveHeaderSize) {
+    Complain(path + ": damaged: most of its " + std::to_string(h.count) +
+             " members lie past the end of the file (" + std::to_string(size) + " bytes): the file is cut short");
+    return false;
+  }
   Complain(path + ": damaged: a table of " + std::to_string(h.count) + " entries (" +
            std::to_string(uint64_t(h.count) * kArchiveEntrySize) + " bytes) does not fit in the file (" +
            std::to_string(size) + " bytes)");
@@ -80,6 +86,12 @@ bool isText(const std::string& name) {
   std::string ext = fs::path(name).extension().string();
   for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
   return ext == ".txt" || ext == ".csv";
+}
+
+bool isPicture(const std::string& name) {
+  std::string ext = fs::path(name).extension().string();
+  for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return ext == ".bmp";
 }
 
 // The length of the valid CP932 text at the start of `bytes` (all of it when it is valid).
@@ -178,6 +190,16 @@ int RunUnpack(const ArcOptions& o) {
         Complain(path + ": entry " + std::to_string(i) + " (" + name + "): not CP932 text after byte " +
                  std::to_string(valid) + "; written unconverted");
         ++bad;
+      }
+    }
+    if (o.toPng && isPicture(name)) {
+      std::vector<uint8_t> png;
+      std::string error;
+      if (EngineBmpToPng(out, png, &error)) {
+        name = fs::path(name).stem().string() + ".png";
+        out = std::move(png);
+      } else {
+        Complain(path + ": entry " + std::to_string(i) + " (" + name + "): " + error + "; written as it is");
       }
     }
     if (!platform::writeFile(dir / name, out.data(), out.size())) {

@@ -81,7 +81,15 @@ int RunPack(const ArcOptions& o) {
                  std::to_string(converted.size()) + " of the converted text");
         return kExitFailed;
       }
-      m.data.assign(converted.begin(), converted.end());
+      // The engine ends script lines only at CR: a lone LF becomes CR LF.
+      m.data.clear();
+      for (size_t i = 0; i < converted.size(); ++i) {
+        if (converted[i] == '\n' && (i == 0 || converted[i - 1] != '\r')) m.data.push_back('\r');
+        m.data.push_back(uint8_t(converted[i]));
+      }
+    } else if (isText(f) &&
+               platform::looksLikeUtf8(std::string_view(reinterpret_cast<const char*>(m.data.data()), m.data.size()))) {
+      Complain(f.filename().string() + " looks like UTF-8: pack it with --from-utf8");
     }
     if (m.data.empty()) Complain("warning: " + f.string() + " is empty; an empty member reads as absent");
     members.push_back(std::move(m));

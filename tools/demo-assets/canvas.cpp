@@ -235,6 +235,18 @@ static void put32(std::vector<uint8_t>& v, size_t at, uint32_t x) {
 }
 static uint8_t byte(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
+std::vector<uint8_t> Canvas::rgba8(bool alpha) const {
+  std::vector<uint8_t> out(size_t(width_) * height_ * 4);
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x) {
+      Color c = at(x, y);
+      if (!alpha) c = mix({0, 0, 0, 1}, {c.r, c.g, c.b, 1}, std::clamp(c.a, 0.0f, 1.0f));
+      uint8_t* p = &out[(size_t(y) * width_ + x) * 4];
+      p[0] = byte(c.r), p[1] = byte(c.g), p[2] = byte(c.b), p[3] = alpha ? byte(c.a) : 255;
+    }
+  return out;
+}
+
 bool Canvas::writeBmp(const std::string& path, bool alpha) const {
   const size_t row = (size_t(width_) * 3 + 3) & ~size_t(3);
   const size_t pixels = row * height_, plane = alpha ? size_t(width_) * height_ : 0;
@@ -250,16 +262,14 @@ bool Canvas::writeBmp(const std::string& path, bool alpha) const {
   put16(out, 28, 24);
   put32(out, 34, uint32_t(pixels));
   put32(out, 38, 2835), put32(out, 42, 2835);
+  const std::vector<uint8_t> rgba = rgba8(alpha);
   for (int y = 0; y < height_; ++y) {
+    const uint8_t* src = &rgba[size_t(y) * width_ * 4];
     uint8_t* dst = &out[54 + row * (height_ - 1 - y)];
-    for (int x = 0; x < width_; ++x) {
-      Color c = at(x, y);
-      if (!alpha) c = mix({0, 0, 0, 1}, {c.r, c.g, c.b, 1}, std::clamp(c.a, 0.0f, 1.0f));
-      dst[3 * x] = byte(c.b), dst[3 * x + 1] = byte(c.g), dst[3 * x + 2] = byte(c.r);
-    }
+    for (int x = 0; x < width_; ++x) dst[3 * x] = src[4 * x + 2], dst[3 * x + 1] = src[4 * x + 1], dst[3 * x + 2] = src[4 * x];
     if (alpha) {
       uint8_t* a = &out[54 + pixels + size_t(width_) * (height_ - 1 - y)];
-      for (int x = 0; x < width_; ++x) a[x] = byte(at(x, y).a);
+      for (int x = 0; x < width_; ++x) a[x] = src[4 * x + 3];
     }
   }
   FILE* f = std::fopen(path.c_str(), "wb");

@@ -84,6 +84,9 @@ class Canvas {
   // Multiplies every alpha by `k` (0..1).
   void fade(float k);
 
+  // The pixels as bytes R, G, B, A, top row first; without `alpha` composited over black and
+  // opaque (what writeBmp stores).
+  std::vector<uint8_t> rgba8(bool alpha) const;
   // Writes a 24-bit bottom-up BMP; with `alpha` the 8-bit plane is appended and flagged.
   bool writeBmp(const std::string& path, bool alpha) const;
 

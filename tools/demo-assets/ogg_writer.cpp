@@ -2,30 +2,39 @@
 #include <vorbis/vorbisenc.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "sounds.h"
 
 namespace demo {
 namespace {
 
-struct File {
-  FILE* f;
-  explicit File(const std::string& path) : f(std::fopen(path.c_str(), "wb")) {}
-  ~File() {
-    if (f) std::fclose(f);
-  }
+struct Bytes {
+  std::vector<uint8_t>& v;
   bool write(const ogg_page& page) {
-    return std::fwrite(page.header, 1, size_t(page.header_len), f) == size_t(page.header_len) &&
-           std::fwrite(page.body, 1, size_t(page.body_len), f) == size_t(page.body_len);
+    v.insert(v.end(), page.header, page.header + page.header_len);
+    v.insert(v.end(), page.body, page.body + page.body_len);
+    return true;
   }
 };
 
 }  // namespace
 
 bool encodeOgg(const Pcm& pcm, const std::string& path, float quality, const std::string& title) {
-  File out(path);
-  if (!out.f) return false;
+  std::vector<uint8_t> bytes;
+  if (!encodeOggBytes(pcm, quality, title, "Tsumugi demo", bytes)) return false;
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  return std::fclose(f) == 0 && ok;
+}
+
+bool encodeOggBytes(const Pcm& pcm, float quality, const std::string& title, const std::string& artist,
+                    std::vector<uint8_t>& bytes) {
+  bytes.clear();
+  Bytes out{bytes};
   vorbis_info vi;
   vorbis_info_init(&vi);
   if (vorbis_encode_init_vbr(&vi, pcm.channels, pcm.rate, quality) != 0) {
@@ -35,7 +44,7 @@ bool encodeOgg(const Pcm& pcm, const std::string& path, float quality, const std
   vorbis_comment vc;
   vorbis_comment_init(&vc);
   vorbis_comment_add_tag(&vc, "TITLE", title.c_str());
-  vorbis_comment_add_tag(&vc, "ARTIST", "Tsumugi demo");
+  if (!artist.empty()) vorbis_comment_add_tag(&vc, "ARTIST", artist.c_str());
   vorbis_dsp_state vd;
   vorbis_block vb;
   vorbis_analysis_init(&vd, &vi);

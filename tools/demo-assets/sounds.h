@@ -1,5 +1,6 @@
 // The list of sound recipes (music, effects, voices) and their Ogg Vorbis encoding.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ SoundRecipes allSounds();
 
 // Encodes the samples as Ogg Vorbis with a fixed stream serial (the same bytes every build).
 bool encodeOgg(const Pcm& pcm, const std::string& path, float quality, const std::string& title);
+// The same into memory, with the ARTIST tag given.
+bool encodeOggBytes(const Pcm& pcm, float quality, const std::string& title, const std::string& artist,
+                    std::vector<uint8_t>& bytes);
 bool writeSound(const SoundRecipe& recipe, const std::string& path);
 
 }  // namespace demo

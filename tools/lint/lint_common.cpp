@@ -1,6 +1,10 @@
 // Checks shared by scripts and tables: numbers, pictures, field sizes; and the whole-game run.
 #include "lint_checks.h"
 
+#include <cstring>
+
+#include "resources/engine_pictures.h"
+
 namespace {
 
 bool startsLikeNumber(const std::string& t) {
@@ -32,6 +36,17 @@ void CheckField(const LintPlace& at, const std::string& text, size_t size, const
 
 void LintAll(const LintGame& game, LintReport& report) {
   if (!game.Script("main.txt")) report.Add("Script.arc", 0, "the start script 'main.txt' is missing");
+  if (game.opened[kPictArchive]) {
+    for (const std::string& name : MissingEnginePictures(game.archives[kPictArchive]))
+      report.Add("Pict.arc", 0, "picture '%s' is missing: the engine draws it itself", Utf8(name).c_str());
+    const std::vector<ArchiveEntry>& entries = game.archives[kPictArchive].Entries();
+    if (entries.size() > size_t(kPictureSeenCount)) {
+      const ArchiveEntry& e = entries[kPictureSeenCount];
+      report.Add("Pict.arc", 0,
+                 "%zu pictures: those at position %d and later (from '%s') can never be marked seen",
+                 entries.size(), kPictureSeenCount, Utf8(std::string(e.name, strnlen(e.name, sizeof e.name))).c_str());
+    }
+  }
   for (const auto& [key, file] : game.scripts) LintScript(game, file, report);
   LintTables(game, report);
 }

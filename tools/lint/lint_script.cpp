@@ -56,6 +56,11 @@ class ScriptLinter {
 
   void CheckBytes() {
     const std::string& b = m_file.bytes;
+    if (platform::looksLikeUtf8(b)) {
+      // Not byte errors one by one: the whole file is in the wrong encoding.
+      m_report.Add(m_name, 0, "looks like UTF-8: pack it with --from-utf8");
+      return;
+    }
     int invalid = 0;
     bool lfReported = false;
     for (size_t i = 0; i < b.size();) {

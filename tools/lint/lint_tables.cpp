@@ -88,6 +88,13 @@ class TableLinter {
       for (size_t i = 1; i < r.size() && i < 2 * kCgPictureCount; i += 2) {
         CheckField(at, r[i], 32, "picture name", m_report);
         CheckPicture(m_game, at, r[i], m_report);
+        const ArchiveMember* m = m_game.opened[kPictArchive] ? m_game.archives[kPictArchive].Find(r[i]) : nullptr;
+        if (m && m->position >= uint32_t(kPictureSeenCount)) {
+          m_report.Add(at.file, at.line,
+                       "picture '%s' is at position %u of Pict.arc: only the first %d can be marked seen, so it never "
+                       "unlocks its entry (pack the gallery's pictures first)",
+                       Utf8(r[i]).c_str(), m->position, kPictureSeenCount);
+        }
       }
     });
     Rows("name.csv", false, kCharacterCount, [&](const Row& r, const LintPlace& at) {
@@ -142,7 +149,12 @@ class TableLinter {
         m_report.Add("num.csv", line, "variable without a name");
         continue;
       }
-      CheckField(at, name, 20, "variable name", m_report);
+      if (name.size() >= 20) {
+        m_report.Add("num.csv", line,
+                     "variable name '%s' is %zu bytes, more than the 19 a name holds: the engine refuses num.csv and "
+                     "does not start",
+                     Utf8(name).c_str(), name.size());
+      }
       auto [it, fresh] = seen.emplace(name, line);
       if (!fresh) {
         m_report.Add("num.csv", line, "variable '%s' is defined again (first at line %d); the engine uses this one",

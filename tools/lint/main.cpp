@@ -7,15 +7,19 @@
 #include "app/game_config.h"
 #include "lint_checks.h"
 #include "lint_game.h"
+#include "lsp_server.h"
 
 namespace {
 
 int usage() {
   std::fputs("usage: tsumugi-lint [--archive-key K] GAMEDIR\n"
+             "       tsumugi-lint --lsp [SRC]\n"
              "  Reads GAMEDIR's archives and tables as the engine does and prints one line per finding,\n"
              "  FILE:LINE: message. Exit code 0 when clean, 1 with findings, 2 on bad usage.\n"
              "  --archive-key K  table key of the archives (default: ArchiveKey= of GAMEDIR/tsumugi.ini,\n"
-             "                   else the engine's built-in key)\n",
+             "                   else the engine's built-in key)\n"
+             "  --lsp            a language server over standard input and output for the source\n"
+             "                   folder SRC (else the editor's workspace; docs/authoring.md)\n",
              stderr);
   return 2;
 }
@@ -26,6 +30,7 @@ int main(int argc, char** argv) {
   std::string key;
   bool keyGiven = false;
   std::string dir;
+  if (argc >= 2 && std::strcmp(argv[1], "--lsp") == 0) return RunLanguageServer(0, 1, argc >= 3 ? argv[2] : "");
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--archive-key" && i + 1 < argc) {
