@@ -111,11 +111,11 @@ void CDraw::Present() {
 }
 
 uint8_t CDraw::Flip() {
-  // A frame whose successor begins at once (the script goes on) leaves its picture to that
-  // frame's present on a real display: it would be seen for a moment only, and each present waits
-  // for the window system. Its changes stay in the dirty rectangle; screenshots and headless
-  // presents are as for any frame.
-  const bool passOn = m_timer.NextFrameAtOnce() && !platform::display().IsHeadless();
+  // Once the start-up is over (the first pictures go out as they come), a frame whose successor
+  // begins at once (the script goes on) leaves its picture to that frame's present on a real
+  // display: it would be seen for a moment only. Its changes stay in the dirty rectangle;
+  // screenshots and headless presents are as for any frame.
+  const bool passOn = m_timer.NextFrameAtOnce() && platform::StartUpOver() && !platform::display().IsHeadless();
   if (!m_presentSuppressed && !passOn) {
     DrawNote();
     Present();
