@@ -26,9 +26,28 @@ packages=(
   nodejs
   # install tree, man pages, .deb (dpkg-shlibdeps), the clean-system test of the bundle and the .deb
   python3 dpkg-dev debootstrap
+  # the web form: Debian's Emscripten and the browser its test drives (the libraries it links
+  # come from Debian's source packages: apt-get source needs dpkg-dev, above)
+  emscripten chromium
+  # the Windows form: Debian's MinGW-w64 and, for its test, Wine
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine64
 )
 # Debian's npm is a package of its own; a node from elsewhere brings its own npm.
 if ! command -v npm >/dev/null; then packages+=(npm); fi
+
+# The web form's libraries are built from Debian's source packages (cmake/third_party.cmake):
+# apt-get source needs a deb-src entry for the suite the machine runs.
+src_list=/etc/apt/sources.list.d/tsumugi-deb-src.sources
+need_update=0
+if ! grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+  suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
+  echo "install-deps: adding the deb-src entry for $suite"
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: %s %s-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n\nTypes: deb-src\nURIs: http://deb.debian.org/debian-security\nSuites: %s-security\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+    "$suite" "$suite" "$suite" | $SUDO tee "$src_list" >/dev/null
+  need_update=1
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -48,14 +67,15 @@ install_node_modules() {
   fi
 }
 
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 if [ ${#missing[@]} -eq 0 ]; then
+  if [ $need_update = 1 ]; then $SUDO apt-get update -qq; fi
   install_node_modules
   exit 0
 fi
 
 echo "install-deps: installing ${missing[*]}"
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/local_time.h"
 #include "platform/text_codec.h"
 
 void CErrorLog::VPrintf(const char* format, va_list args) {
@@ -27,8 +28,7 @@ void CErrorLog::LogNumber(int32_t value) {
 
 std::string CErrorLog::FormatLine(const char* message) {
   time_t t = time(nullptr);
-  struct tm local {};
-  localtime_r(&t, &local);
+  struct tm local = platform::LocalTime(t);
   char date[32], clock[32];
   snprintf(date, sizeof date, "%02d/%02d/%02d", local.tm_mon + 1, local.tm_mday, local.tm_year % 100);
   snprintf(clock, sizeof clock, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);

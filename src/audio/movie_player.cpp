@@ -11,7 +11,7 @@ CMoviePlayer::CMoviePlayer(std::string name, CTaskList& tasks, CNVAWindow& windo
     : CTask(name + "::EventProc"), CNamedObject(std::move(name)), m_tasks(tasks), m_window(window) {}
 
 bool CMoviePlayer::CanRead(const std::filesystem::path& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
+  std::FILE* f = std::fopen(path.string().c_str(), "rb");
   if (!f) return false;
   std::fclose(f);
   std::error_code ec;

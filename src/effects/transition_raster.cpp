@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <cstring>
 
 #include "effects/transition_pixels.h"
@@ -11,7 +12,7 @@ CTransitionRaster::CTransitionRaster(TransitionContext context)
     : CTransition("CTransitionRaster", std::move(context)), m_wave(256 * 256) {
   for (int a = 0; a < 256; ++a) {
     for (int p = 0; p < 256; ++p) {
-      m_wave[static_cast<size_t>(a) * 256 + p] = static_cast<int16_t>(a * std::sin(2 * M_PI * p / 256));
+      m_wave[static_cast<size_t>(a) * 256 + p] = static_cast<int16_t>(a * std::sin(2 * std::numbers::pi * p / 256));
     }
   }
 }

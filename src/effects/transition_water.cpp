@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "effects/transition_pixels.h"
 
@@ -16,7 +17,7 @@ void CTransitionWater::BuildTables() const {
   for (int k = 0; k < 256; ++k) {
     for (int c = 0; c < 256; ++c) m_wave[static_cast<size_t>(k) * 256 + c] = c * (k - 128) / 255;
   }
-  for (int i = 0; i < 1024; ++i) m_level[i] = static_cast<int32_t>((std::sin(2 * M_PI * i / 1024) + 1) * 127);
+  for (int i = 0; i < 1024; ++i) m_level[i] = static_cast<int32_t>((std::sin(2 * std::numbers::pi * i / 1024) + 1) * 127);
   const int w = Width(), h = Height();
   m_distance.resize(static_cast<size_t>(w) * h);
   for (int y = 0; y < h; ++y) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "effects/transition_pixels.h"
 
@@ -14,8 +15,8 @@ void CTransitionWhirl::BuildTables() const {
   m_sine.resize(1024);
   m_cosine.resize(1024);
   for (int i = 0; i < 1024; ++i) {
-    m_sine[i] = static_cast<int32_t>(1024 * std::sin(2 * M_PI * i / 1024));
-    m_cosine[i] = static_cast<int32_t>(1024 * std::cos(2 * M_PI * i / 1024));
+    m_sine[i] = static_cast<int32_t>(1024 * std::sin(2 * std::numbers::pi * i / 1024));
+    m_cosine[i] = static_cast<int32_t>(1024 * std::cos(2 * std::numbers::pi * i / 1024));
   }
   const int w = Width(), h = Height();
   m_distance.resize(static_cast<size_t>(w) * h);

@@ -21,9 +21,21 @@ CAutoPlay::CAutoPlay(CGameMain& game, CGameTitle& title, CGameData& data, std::o
   BindProc<&CAutoPlay::EventProc>(1);
 }
 
+// A seeded pick is the same on every C++ library: std::uniform_int_distribution's mapping is the
+// library's own (the web form's differs from the desktop's), so the mapping is written out here,
+// as the desktop's library does it (Lemire's multiply-and-reject over 32-bit draws).
 uint32_t CAutoPlay::PickIndex(uint32_t count) {
   if (count <= 1 || !m_random) return 0;
-  return std::uniform_int_distribution<uint32_t>(0, count - 1)(*m_random);
+  uint64_t product = uint64_t{static_cast<uint32_t>((*m_random)())} * count;
+  uint32_t low = static_cast<uint32_t>(product);
+  if (low < count) {
+    const uint32_t threshold = static_cast<uint32_t>(-count) % count;
+    while (low < threshold) {
+      product = uint64_t{static_cast<uint32_t>((*m_random)())} * count;
+      low = static_cast<uint32_t>(product);
+    }
+  }
+  return static_cast<uint32_t>(product >> 32);
 }
 
 void CAutoPlay::Click(Point at) {

@@ -11,6 +11,7 @@
 #include "graphics/draw.h"
 #include "graphics/text_renderer.h"
 #include "message/backlog.h"
+#include "platform/local_time.h"
 #include "platform/speech.h"
 #include "persist/persistence.h"
 #include "platform/clock.h"
@@ -193,8 +194,7 @@ void PlayerComforts::Screenshot() {
   const fs::path folder = ScreenshotFolder();
   platform::makeFolders(folder);
   std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+  const std::tm local = platform::LocalTime(now);
   const std::string title = platform::cp932ToUtf8(m_services.gameTitle);
   fs::path path;
   std::error_code ec;

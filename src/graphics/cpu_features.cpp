@@ -17,6 +17,10 @@ SimdLevel Detect() {
   __builtin_cpu_init();
   if (__builtin_cpu_supports("avx2")) return SimdLevel::kAvx2;
   if (__builtin_cpu_supports("sse2")) return SimdLevel::kSse2;
+#elif defined(__wasm_simd128__) && defined(__SSE2__)
+  // WebAssembly SIMD, which every browser the web form runs in has: the SSE2 forms, compiled
+  // through Emscripten's SSE2 headers.
+  return SimdLevel::kSse2;
 #endif
   return SimdLevel::kScalar;
 }
@@ -29,6 +33,10 @@ int AskCpuidMmx() {
 #ifdef TSUMUGI_X86
   unsigned a = 0, b = 0, c = 0, d = 0;
   if (__get_cpuid(1, &a, &b, &c, &d)) return (d >> 23) & 1;
+#elif defined(__wasm__)
+  // WebAssembly has no CPUID; its processors are the x86 and ARM machines whose desktop engine
+  // takes the MMX forms, and the page draws what they draw.
+  return 1;
 #endif
   return 0;
 }

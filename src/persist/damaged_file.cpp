@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "app/error_log.h"
+#include "platform/local_time.h"
 #include "platform/message_box.h"
 
 namespace fs = std::filesystem;
@@ -25,8 +26,7 @@ fs::path DamagedFileName(const fs::path& file, const std::tm& when) {
 
 fs::path KeepDamagedFile(const fs::path& file) {
   const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+  const std::tm local = platform::LocalTime(now);
   const fs::path kept = DamagedFileName(file, local);
   std::error_code ec;
   fs::rename(file, kept, ec);

@@ -10,6 +10,7 @@
 #include "app/error_log.h"
 #include "persist/user_folder_copy.h"
 #include "platform/file_system.h"
+#include "platform/user_data_root.h"
 
 namespace fs = std::filesystem;
 
@@ -51,19 +52,10 @@ fs::path UserDataFolder(const fs::path& installPath, const std::string& dataHome
   while (text.size() > 1 && text.back() == '/') text.pop_back();
   std::string name = fs::path(text).filename().string();
   if (name.empty()) name = "game";
-  fs::path base;
-  if (!dataHome.empty()) {
-    base = dataHome;
-  } else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-    base = xdg;
-  } else if (const char* home = std::getenv("HOME"); home && *home) {
-    base = fs::path(home) / ".local" / "share";
-  } else {
-    base = fs::temp_directory_path(ec);
-  }
+  const fs::path root = dataHome.empty() ? platform::UserDataRoot() : fs::path(dataHome) / "tsumugi";
   char hash[9];
   std::snprintf(hash, sizeof hash, "%08x", PathHash(text));
-  return base / "tsumugi" / (name + "-" + hash);
+  return root / (name + "-" + hash);
 }
 
 PersistFolders ChoosePersistFolders(const fs::path& installPath, const std::string& dataHome) {

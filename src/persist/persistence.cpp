@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/file_system.h"
+#include "platform/local_time.h"
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
 #include "persist/damaged_file.h"
@@ -75,9 +76,7 @@ std::filesystem::path CPersistence::ExtraPath(int which) const {
 bool CPersistence::WriteExtraSave(ExtraSave which) {
   if (!m_started) return false;
   std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  m_saveFiles.FillHeaderForSave(local);
+  m_saveFiles.FillHeaderForSave(platform::LocalTime(now));
   return m_saveFiles.WriteSaveTo(ExtraPath(static_cast<int>(which))) == WriteResult::kWritten;
 }
 

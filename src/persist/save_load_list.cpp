@@ -10,6 +10,7 @@
 #include "app/system_data.h"
 #include "persist/save_files.h"
 #include "platform/file_system.h"
+#include "platform/local_time.h"
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
 
@@ -457,7 +458,7 @@ void SaveLoadList::SaveSlot(int32_t rowIndex) {
   if (m_services.localTime) {
     local = m_services.localTime();
   } else {
-    localtime_r(&now, &local);
+    local = platform::LocalTime(now);
   }
   files->FillHeaderForSave(local);
   files->Header(slot) = files->HeaderBuffer().header;

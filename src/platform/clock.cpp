@@ -1,6 +1,8 @@
 // Real and virtual clocks, and the one-shot timer service on top of them.
 #include "platform/clock.h"
 
+#include "platform/host.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -145,7 +147,22 @@ class RealClock final : public Clock {
     auto d = std::chrono::steady_clock::now() - m_start;
     return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(d).count());
   }
-  void sleep(uint32_t ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+  void sleep(uint32_t ms) override {
+    if (HostHasTimerThread()) return HostWait(ms);
+    // Without a timer thread, timers run here, each at its time.
+    uint32_t target = now() + ms;
+    for (;;) {
+      uint32_t at = now();
+      timers().runDue(at);
+      int32_t left = static_cast<int32_t>(target - at);
+      if (left <= 0) break;
+      uint32_t due;
+      uint32_t wait = static_cast<uint32_t>(left);
+      if (timers().nextDue(at, due)) wait = std::min(wait, due - at);
+      HostWait(wait);
+    }
+    if (ms == 0) HostWait(0);
+  }
   bool isVirtual() const override { return false; }
 
  private:
@@ -159,6 +176,7 @@ class VirtualClock final : public Clock {
   // Advances in steps that stop at every timer due on the way, so callbacks see the time
   // at which they were due.
   void sleep(uint32_t ms) override {
+    HostSlice();
     uint32_t target = m_now + ms;
     for (;;) {
       uint32_t due;
@@ -198,7 +216,7 @@ void setClock(std::unique_ptr<Clock> c) {
 uint32_t timeSetEvent(uint32_t delayMs, TimerCallback callback) {
   Clock& c = clock();
   if (!timers().m_now) timers().m_now = [] { return clock().now(); };
-  return timers().add(c.now() + delayMs, std::move(callback), !c.isVirtual());
+  return timers().add(c.now() + delayMs, std::move(callback), !c.isVirtual() && HostHasTimerThread());
 }
 
 int timeKillEvent(uint32_t id) { return timers().kill(id); }

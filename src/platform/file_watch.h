@@ -1,8 +1,8 @@
-// Watching a folder tree for changed files (inotify): what the watch mode of tsumugi-debug
-// reloads from.
+// Watching a folder tree for changed files (inotify on Linux; on Windows a comparison of the
+// files' times at each poll): what the watch mode of tsumugi-debug reloads from.
 #pragma once
 #include <filesystem>
-#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,7 +10,7 @@ namespace platform {
 
 class FileWatch {
  public:
-  FileWatch() = default;
+  FileWatch();
   ~FileWatch();
   FileWatch(const FileWatch&) = delete;
   FileWatch& operator=(const FileWatch&) = delete;
@@ -23,10 +23,8 @@ class FileWatch {
   std::vector<std::string> Poll();
 
  private:
-  void add(const std::filesystem::path& folder);
-  int m_fd = -1;
-  std::filesystem::path m_root;
-  std::map<int, std::filesystem::path> m_folders;  // watch descriptor → folder
+  struct State;  // the system's own form of the watch
+  std::unique_ptr<State> m_state;
 };
 
 }  // namespace platform

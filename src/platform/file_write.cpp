@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "platform/file_system.h"
+#include "platform/host.h"
 
 namespace platform {
 namespace {
@@ -81,6 +82,7 @@ bool writeFile(const fs::path& path, const void* data, size_t size, WriteFault* 
   if (closed != 0 && errno != EINTR) return Fail(errno, tmp, -1, fault);
   if (::rename(tmp.c_str(), path.c_str()) != 0) return Fail(errno, tmp, -1, fault);
   SyncFolder(path.parent_path());
+  HostFileWritten(path);
   return true;
 }
 

@@ -9,26 +9,12 @@
 #include <map>
 #include <mutex>
 
+#include "platform/font_alias_table.h"
 #include "platform/program_folder.h"
 #include "platform/text_codec.h"
 
 namespace platform {
 namespace {
-
-struct Alias {
-  const char* face;  // UTF-8
-  const char* family;
-};
-
-// The faces Japanese games name, and the IPA family each stands for.
-constexpr Alias kAliases[] = {
-    {"ＭＳ ゴシック", "IPAGothic"},   {"MS Gothic", "IPAGothic"},     {"ＭＳ Ｐゴシック", "IPAPGothic"},
-    {"MS PGothic", "IPAPGothic"},      {"MS UI Gothic", "IPAPGothic"},  {"ＭＳ 明朝", "IPAMincho"},
-    {"MS Mincho", "IPAMincho"},        {"ＭＳ Ｐ明朝", "IPAPMincho"},    {"MS PMincho", "IPAPMincho"},
-    {"メイリオ", "IPAPGothic"},        {"Meiryo", "IPAPGothic"},        {"Meiryo UI", "IPAPGothic"},
-    {"游ゴシック", "IPAGothic"},       {"Yu Gothic", "IPAGothic"},      {"游明朝", "IPAMincho"},
-    {"Yu Mincho", "IPAMincho"},        {"HGゴシックM", "IPAGothic"},    {"HG明朝B", "IPAMincho"},
-};
 
 constexpr const char* kGothic = "IPAGothic";
 
@@ -42,7 +28,7 @@ constexpr const char* kFallbackFiles[] = {
 std::string buildAliasDocument() {
   std::string xml =
       "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n";
-  for (const Alias& a : kAliases) {
+  for (const FontAlias& a : kFontAliases) {
     xml += "  <alias binding=\"same\"><family>";
     xml += a.face;
     xml += "</family><prefer><family>";
@@ -51,12 +37,6 @@ std::string buildAliasDocument() {
   }
   xml += "</fontconfig>\n";
   return xml;
-}
-
-bool sameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
 }
 
 class FaceMap {
@@ -144,7 +124,7 @@ class FaceMap {
       bool hasFamily = false;
       FcChar8* name = nullptr;
       for (int i = 0; FcPatternGetString(found, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
-        if (sameName(reinterpret_cast<const char*>(name), family)) hasFamily = true;
+        if (sameFontName(reinterpret_cast<const char*>(name), family)) hasFamily = true;
       }
       FcChar8* path = nullptr;
       int index = 0;
@@ -204,8 +184,8 @@ std::string_view fontAliasDocument() { return FaceMap::document(); }
 
 std::string aliasFamily(std::string_view faceCp932) {
   std::string utf8 = cp932ToUtf8(faceCp932);
-  for (const Alias& a : kAliases) {
-    if (sameName(utf8, a.face)) return a.family;
+  for (const FontAlias& a : kFontAliases) {
+    if (sameFontName(utf8, a.face)) return a.family;
   }
   return utf8;
 }

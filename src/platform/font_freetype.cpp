@@ -5,6 +5,7 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <cmath>
+#include <numbers>
 #include <map>
 #include <mutex>
 #include <unordered_map>
@@ -127,7 +128,7 @@ class FreeTypeRasteriser final : public FontRasteriser {
     if (size < 64) size = 64;
     FT_Set_Char_Size(face, 0, size, 72, 72);
     if (request.escapement != 0) {
-      double a = request.escapement * M_PI / 1800.0;
+      double a = request.escapement * std::numbers::pi / 1800.0;
       FT_Matrix m{FT_Fixed(std::lround(std::cos(a) * 65536)), FT_Fixed(std::lround(-std::sin(a) * 65536)),
                   FT_Fixed(std::lround(std::sin(a) * 65536)), FT_Fixed(std::lround(std::cos(a) * 65536))};
       FT_Set_Transform(face, &m, nullptr);

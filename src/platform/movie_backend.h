@@ -35,6 +35,10 @@ struct MovieModule {
   std::unique_ptr<MovieAudioBackend> (*openAudio)(const std::filesystem::path* path, MovieBytes bytes);
 };
 
+// The decoding module, loaded on first use (desktop: the module file; web: linked in), or null
+// when movies cannot play (said once on standard error).
+const MovieModule* MovieModuleInstance();
+
 }  // namespace platform
 
 // The one symbol the module exports.

@@ -1,15 +1,7 @@
-// The running program's folder, read from /proc (Linux).
+// The places an installed or bundled engine keeps its parts, found from the program's folder.
 #include "platform/program_folder.h"
 
-#include <system_error>
-
 namespace platform {
-
-std::filesystem::path ProgramFolder() {
-  std::error_code ec;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::filesystem::path() : self.parent_path();
-}
 
 std::vector<std::filesystem::path> ShippedPartFolders(const std::filesystem::path& prefixSub) {
   std::vector<std::filesystem::path> places;

@@ -268,9 +268,13 @@ Window* CreateSdlWindow(const WindowDesc& desc) {
   }
   SDL_Window* w = SDL_CreateWindow(cp932ToUtf8(desc.title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    desc.width, desc.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!w) return nullptr;
+  if (!w) {
+    fprintf(stderr, "tsumugi: the window could not be made (%s)\n", SDL_GetError());
+    return nullptr;
+  }
   SDL_Renderer* r = sdl::CreatePresentRenderer(w, s.rendererChoice);
   if (!r) {
+    fprintf(stderr, "tsumugi: the window's picture could not be presented (%s)\n", SDL_GetError());
     SDL_DestroyWindow(w);
     return nullptr;
   }

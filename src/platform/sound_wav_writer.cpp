@@ -50,7 +50,7 @@ CanonicalWavHeader makeHeader(uint64_t dataBytes) {
 }  // namespace
 
 WavWriter::WavWriter(const std::filesystem::path& path) {
-  m_file = std::fopen(path.c_str(), "wb");
+  m_file = std::fopen(path.string().c_str(), "wb");
   if (!m_file) return;
   const CanonicalWavHeader h = makeHeader(0);
   if (std::fwrite(&h, sizeof h, 1, m_file) != 1) {

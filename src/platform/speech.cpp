@@ -1,31 +1,21 @@
-// Speech through libspeechd (opened with dlopen at the first word, so that the engine neither
-// needs it to start nor pays for it when speech is off) and the clipboard through SDL.
+// Speech through the system's speech service (speech_service.h), opened at the first word so
+// that the engine neither needs it to start nor pays for it when speech is off, and the
+// clipboard through SDL.
 #include "platform/speech.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
 
 #include <cstdio>
 
 #include "platform/platform.h"
+#include "platform/speech_service.h"
 
 namespace platform {
 namespace {
 
-// The few calls of libspeechd's C interface, by their documented signatures.
-struct SpdConnection;
-using SpdOpen = SpdConnection* (*)(const char* client, const char* connection, const char* user, int mode);
-using SpdSay = int (*)(SpdConnection*, int priority, const char* text);
-using SpdCancel = int (*)(SpdConnection*);
-constexpr int kModeSingle = 0;
-constexpr int kPriorityText = 3;
-
 struct SpeechState {
   bool tried = false;
-  void* library = nullptr;
-  SpdConnection* connection = nullptr;
-  SpdSay say = nullptr;
-  SpdCancel cancel = nullptr;
+  bool connected = false;
   bool dialogs = false;
 };
 
@@ -48,19 +38,11 @@ std::string OneLine(const std::string& utf8) {
 
 bool Connect() {
   SpeechState& s = st();
-  if (s.tried) return s.connection != nullptr;
+  if (s.tried) return s.connected;
   s.tried = true;
-  s.library = dlopen("libspeechd.so.2", RTLD_NOW | RTLD_LOCAL);
-  if (s.library) {
-    auto open = reinterpret_cast<SpdOpen>(dlsym(s.library, "spd_open"));
-    s.say = reinterpret_cast<SpdSay>(dlsym(s.library, "spd_say"));
-    s.cancel = reinterpret_cast<SpdCancel>(dlsym(s.library, "spd_cancel"));
-    if (open && s.say && s.cancel) s.connection = open("tsumugi", "main", nullptr, kModeSingle);
-  }
-  if (!s.connection) {
-    std::fprintf(stderr, "tsumugi: no speech service (speech-dispatcher) could be reached; nothing is spoken\n");
-  }
-  return s.connection != nullptr;
+  s.connected = OpenSpeechService();
+  if (!s.connected) std::fprintf(stderr, "tsumugi: no speech service (%s) could be reached; nothing is spoken\n", SpeechServiceName());
+  return s.connected;
 }
 
 }  // namespace
@@ -71,12 +53,11 @@ bool Speak(const std::string& utf8) {
     return true;
   }
   if (!Connect()) return false;
-  st().cancel(st().connection);
-  return st().say(st().connection, kPriorityText, utf8.c_str()) >= 0;
+  return ServiceSay(utf8);
 }
 
 void StopSpeaking() {
-  if (!IsHeadless() && st().connection) st().cancel(st().connection);
+  if (!IsHeadless() && st().connected) ServiceStop();
 }
 
 void CopyToClipboard(const std::string& utf8) {

@@ -1,7 +1,7 @@
-// Zero-filled blocks: anonymous mappings for large ones, calloc with a stored offset for small ones.
+// Zero-filled blocks: fresh zero pages for large ones, calloc with a stored offset for small ones.
 #include "platform/zeroed_memory.h"
 
-#include <sys/mman.h>
+#include "platform/page_memory.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -20,8 +20,7 @@ constexpr size_t kHeader = 64;
 void* AllocateZeroed(size_t bytes, size_t alignment) {
   if (bytes == 0) bytes = 1;
   if (bytes >= kMappedFrom) {
-    void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    return p == MAP_FAILED ? nullptr : p;
+    return MapZeroPages(bytes);
   }
   if (alignment > kHeader) return nullptr;
   uint8_t* raw = static_cast<uint8_t*>(std::calloc(1, bytes + kHeader));
@@ -36,7 +35,7 @@ void FreeZeroed(void* block, size_t bytes) {
   if (!block) return;
   if (bytes == 0) bytes = 1;
   if (bytes >= kMappedFrom) {
-    munmap(block, bytes);
+    UnmapZeroPages(block, bytes);
     return;
   }
   uint8_t* aligned = static_cast<uint8_t*>(block);

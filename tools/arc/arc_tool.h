@@ -13,6 +13,9 @@ struct ArcOptions {
   bool compress = false;
   bool fromUtf8 = false;
   bool toUtf8 = false;
+  std::string engine;     // web: the folder of the engine's web form; bundle --windows: of tsumugi.exe
+  bool allFonts = false;  // web: every IPA face, not the gothic alone
+  bool windows = false;  // bundle --windows: a .zip for Windows
   bool toPng = false;     // unpack: the engine's pictures as PNG
   bool keyGiven = false;  // build: --key given (else the source's tsumugi.ini decides)
   bool keepWav = false;   // build
@@ -28,6 +31,7 @@ int RunList(const ArcOptions& options);
 int RunVerify(const ArcOptions& options);
 int RunBuildCommand(const ArcOptions& options);
 int RunBundle(const ArcOptions& options);
+int RunWeb(const ArcOptions& options);
 
 // Prints "tsumugi-arc: <text>" to standard error.
 void Complain(const std::string& text);

@@ -18,6 +18,8 @@ const char kUsage[] =
     "       tsumugi-arc verify [--key K] ARC\n"
     "       tsumugi-arc build [--key K] [--keep-wav] [--quality Q] [--no-lint] [--quiet] SRC GAMEDIR\n"
     "       tsumugi-arc bundle GAMEDIR OUT.tar.gz\n"
+    "       tsumugi-arc bundle --windows [--engine DIR] GAMEDIR OUT.zip\n"
+    "       tsumugi-arc web [--engine DIR] [--all-fonts] GAMEDIR OUTDIR\n"
     "\n"
     "  pack      files and folders (their files, recursively) become members named by file name\n"
     "  unpack    every member into DIR, names written as UTF-8\n"
@@ -28,7 +30,8 @@ const char kUsage[] =
     "            to Ogg Vorbis, the six archives, tsumugi.ini and Movie/; only what changed is\n"
     "            converted again; then the game is linted and the findings printed\n"
     "  bundle    the game, the engine, its libraries and fonts in one archive players unpack and\n"
-    "            start with ./play\n"
+    "            start with ./play; --windows: a .zip with tsumugi.exe, started by opening it\n"
+    "  web       a static web site playing GAMEDIR in a browser (docs/web.md)\n"
     "  --key K       table key (default: the engine's built-in key)\n"
     "  --compress    LZSS-compress every member\n"
     "  --from-utf8   convert names and .txt/.csv contents from UTF-8 to CP932 (their LF line ends to CR LF)\n"
@@ -72,6 +75,13 @@ int main(int argc, char** argv) {
       options.fromUtf8 = true;
     } else if (a == "--to-utf8" && command == "unpack") {
       options.toUtf8 = true;
+    } else if (a == "--windows" && command == "bundle") {
+      options.windows = true;
+    } else if (a == "--all-fonts" && command == "web") {
+      options.allFonts = true;
+    } else if (a == "--engine" && (command == "web" || command == "bundle")) {
+      if (i + 1 >= argc) return usage("--engine needs a folder");
+      options.engine = argv[++i];
     } else if (a == "--to-png" && command == "unpack") {
       options.toPng = true;
     } else if (a == "--keep-wav" && command == "build") {
@@ -106,5 +116,6 @@ int main(int argc, char** argv) {
   if (command == "build") return n == 2 ? RunBuildCommand(options) : usage("build needs SRC and GAMEDIR");
   if (command == "bundle") return n == 2 ? RunBundle(options) : usage("bundle needs GAMEDIR and OUT.tar.gz");
   if (command == "verify") return n == 1 ? RunVerify(options) : usage("verify needs one ARC");
+  if (command == "web") return n == 2 ? RunWeb(options) : usage("web needs GAMEDIR and OUTDIR");
   return usage(("unknown command " + command).c_str());
 }

@@ -2,10 +2,10 @@
 // other archives of placeholder members with the names the build gives.
 #include "lsp_workspace.h"
 
-#include <unistd.h>
-
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <random>
 
 #include "app/game_config.h"
 #include "lint_checks.h"
@@ -72,8 +72,19 @@ std::string UriOfPath(const fs::path& path) {
 }
 
 LspWorkspace::LspWorkspace() {
-  char pattern[] = "/tmp/tsumugi-lsp-XXXXXX";
-  if (char* made = mkdtemp(pattern)) m_scratch = made;
+  // A scratch folder of our own in the temporary folder: a name nobody holds yet, made at once.
+  std::error_code ec;
+  const fs::path base = fs::temp_directory_path(ec);
+  std::random_device random;
+  for (int attempt = 0; attempt < 100 && !ec; ++attempt) {
+    char name[32];
+    std::snprintf(name, sizeof name, "tsumugi-lsp-%08x", static_cast<unsigned>(random()));
+    if (fs::create_directory(base / name, ec)) {
+      m_scratch = base / name;
+      fs::permissions(m_scratch, fs::perms::owner_all, fs::perm_options::replace, ec);
+      return;
+    }
+  }
 }
 
 LspWorkspace::~LspWorkspace() {

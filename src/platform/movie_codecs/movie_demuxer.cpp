@@ -91,7 +91,7 @@ std::unique_ptr<MovieDemuxer> MovieDemuxer::Open(const std::filesystem::path* pa
     return nullptr;
   }
   if (path) {
-    d->m_file.file = std::fopen(path->c_str(), "rb");
+    d->m_file.file = std::fopen(path->string().c_str(), "rb");
     if (!d->m_file.file || fseeko(d->m_file.file, 0, SEEK_END) != 0) {
       av_free(buffer);
       return nullptr;

@@ -55,7 +55,7 @@ struct FfmpegVideo::Frames {
       return false;
     }
     sws = sws_getCachedContext(sws, f->width, f->height, static_cast<AVPixelFormat>(f->format), f->width, f->height,
-                               to, SWS_BILINEAR | SWS_ACCURATE_RND, nullptr, nullptr, nullptr);
+                               to, SWS_BILINEAR | SWS_ACCURATE_RND | SWS_BITEXACT, nullptr, nullptr, nullptr);
     if (!sws) return false;
     const int pitch = FFALIGN(f->width * bpp, 32);
     converted.resize(static_cast<size_t>(pitch) * f->height + 64);
