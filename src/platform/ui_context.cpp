@@ -6,17 +6,13 @@
 #include <imgui.h>
 #include <imgui_impl_sdlrenderer.h>
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cfloat>
 #include <deque>
 #include <set>
 #include <vector>
 
 #include "platform/font_face_map.h"
+#include "platform/mapped_file.h"
 #include "platform/sdl_context.h"
 #include "platform/text_codec.h"
 #include "platform/ui_raster.h"
@@ -224,35 +220,6 @@ bool CollectGlyphs(std::string_view utf8, std::set<uint16_t>& glyphs) {
   return added;
 }
 
-namespace {
-
-// A whole file mapped read-only (nothing when it cannot be opened, is empty or over 2 GiB).
-struct MappedFile {
-  explicit MappedFile(const std::string& path) {
-    if (path.empty()) return;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size < 0x7FFFFFFF) {
-      void* p = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-      if (p != MAP_FAILED) {
-        data = p;
-        size = static_cast<size_t>(st.st_size);
-      }
-    }
-    ::close(fd);
-  }
-  ~MappedFile() {
-    if (data) ::munmap(data, size);
-  }
-  MappedFile(const MappedFile&) = delete;
-  MappedFile& operator=(const MappedFile&) = delete;
-  void* data = nullptr;
-  size_t size = 0;
-};
-
-}  // namespace
-
 void LoadUiFont(const std::set<uint16_t>& glyphs, std::vector<uint16_t>& ranges) {
   static_assert(sizeof(ImWchar) == sizeof(uint16_t));
   ImGuiIO& io = ImGui::GetIO();
@@ -272,17 +239,17 @@ void LoadUiFont(const std::set<uint16_t>& glyphs, std::vector<uint16_t>& ranges)
   // touches only the tables and the outlines of the glyphs asked for. The atlas takes the
   // mapping as its own data, so that it does not copy it, and gives it back after the build.
   MappedFile file(path);
-  config.FontData = file.data;
-  config.FontDataSize = static_cast<int>(file.size);
+  config.FontData = file.data();
+  config.FontDataSize = static_cast<int>(file.size());
   config.FontDataOwnedByAtlas = true;
   config.SizePixels = kFontSize;
   config.GlyphRanges = reinterpret_cast<const ImWchar*>(ranges.data());
-  if (!file.data || !io.Fonts->AddFont(&config)) io.Fonts->AddFontDefault();
+  if (!file.data() || !io.Fonts->AddFont(&config)) io.Fonts->AddFontDefault();
   io.Fonts->Build();
   // The glyphs are in the atlas now; the font file is not needed until the next rebuild, which
   // maps it again.
   for (ImFontConfig& c : io.Fonts->ConfigData)
-    if (c.FontData == file.data) c.FontDataOwnedByAtlas = false;
+    if (c.FontData == file.data()) c.FontDataOwnedByAtlas = false;
   io.Fonts->ClearInputData();
 }
 
