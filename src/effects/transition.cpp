@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graphics/draw.h"
 #include "platform/clock.h"
 
 CTransition::CTransition(const char* className, TransitionContext context)
@@ -84,6 +85,8 @@ void CTransition::BeginRun() {
   m_skipped = 0;
   m_running = 1;
   if (m_context.setInProgress) m_context.setInProgress(1);
+  // The newest transition is the one drawn between frames, or none if it cannot be.
+  if (m_context.draw) m_context.draw->SetInBetween(InBetween());
 }
 
 void CTransition::WaitWith(CWaitLink& waiter) {
@@ -106,6 +109,7 @@ uint8_t CTransition::Step() {
 
 void CTransition::Finish() {
   if (!m_running) return;
+  if (m_context.draw && InBetween()) m_context.draw->DropInBetween(InBetween());
   DrawFinish();
   ReleaseWork();
   m_running = 0;

@@ -12,6 +12,8 @@
 #include "app/wait_link.h"
 
 class CArchive;
+class CDraw;
+class CInBetween;
 
 // Where a transition runs: the task list it joins, the main window's handler list it listens
 // on, the application's transition-in-progress flag and the screen size.
@@ -23,6 +25,9 @@ struct TransitionContext {
   int32_t height = 600;
   // Where mask and pattern pictures are read from (null: loose files).
   CArchive* pictures = nullptr;
+  // The drawing front end, which shows a running transition between frames when the class
+  // can draw any moment of its run (null: frames only).
+  CDraw* draw = nullptr;
 };
 
 // A run of scales (1024ths of natural size) from `from` to `to`, growing or shrinking.
@@ -89,6 +94,11 @@ class CTransition : public CTask, public CNamedObject {
   int32_t ElapsedSteps() const;
   // Milliseconds since the start (or the last restart of the clock).
   uint32_t ElapsedMs() const;
+  // The clock's time at which step `n` of the run comes.
+  uint32_t StepTime(int32_t n) const { return m_startTime + static_cast<uint32_t>(n) * static_cast<uint32_t>(m_interval); }
+  // The class's picture between frames, when any step can be drawn again at any time (null:
+  // frames only).
+  virtual CInBetween* InBetween() { return nullptr; }
   uint32_t DurationMs() const { return m_duration; }
   // The end of a run: the class's last drawing, its work released, the waiting side signalled,
   // task killed, handler removed, link busy and the flag cleared.

@@ -59,6 +59,8 @@ class CTransitionSet {
   const TransitionObjects& Objects() const { return m_objects; }
   // Gives every object the picture archive once the archives are open.
   void SetPictures(CArchive* archive);
+  // The drawing front end that shows a running transition between frames.
+  void SetDraw(CDraw* draw);
 
  private:
   TransitionObjects m_objects;

@@ -60,6 +60,14 @@ CTransitionSet::CTransitionSet(const TransitionContext& c) {
 
 CTransitionSet::~CTransitionSet() = default;
 
+void CTransitionSet::SetDraw(CDraw* draw) {
+  for (auto& t : m_owned) {
+    TransitionContext c = t->Context();
+    c.draw = draw;
+    t->SetContext(std::move(c));
+  }
+}
+
 void CTransitionSet::SetPictures(CArchive* archive) {
   for (auto& t : m_owned) {
     TransitionContext c = t->Context();

@@ -115,6 +115,7 @@ bool CGameApp::InitDevices(int32_t surfaceMemory, int32_t useDib) {
   m_draw->Init(m_window.Handle(), m_screenWidth, m_screenHeight, 0, surfaceMemory, useDib);
   m_draw->SetFrameSource([this] { return FrameNumber(); });
   for (const auto& shot : commandLine().screenshots) m_draw->AddScreenshot(shot.frame, shot.path);
+  m_transitions->SetDraw(m_draw.get());
   m_movieStream->SetDraw(m_draw.get());
   m_movieMci->SetDraw(m_draw.get());
   return true;
@@ -196,6 +197,9 @@ bool CGameApp::LoadGameComponents() {
   for (int kind = 0; kind < WeatherRecord::kCount; ++kind) EffectOf(gs.weather, kind)->SetContext(wc);
   gs.setFrameRate = [this](uint32_t fps) {
     if (m_draw) m_draw->SetFrameRate(fps);
+  };
+  gs.nextFrameAtOnce = [this] {
+    if (m_draw) m_draw->AskNextFrameAtOnce();
   };
   gs.startTitle = [this](bool menuState) { m_titleScene->Start(menuState); };
   gs.resumeSceneReplay = [this] {
@@ -525,9 +529,10 @@ int32_t CGameApp::Run() {
     if (!PumpMessage()) break;
     RunFrame();
     UpdateDebugTools();
-    // The loop yields the processor for a millisecond after each frame. A frame that slept
-    // out its wait has yielded already: a second wakeup would cost an idle page as much again.
-    if (!m_draw || !m_draw->Timer().TakeSlept()) Sleep(1);
+    // The loop yields the processor for a millisecond after each frame. A frame that waited
+    // has yielded already (a second wakeup would cost an idle page as much again), and one
+    // whose successor was asked for at once, or whose wait input ended, goes on at once.
+    if (!m_draw || !m_draw->Timer().TakeYielded()) Sleep(1);
     if (cl.frames >= 0 && FrameNumber() >= static_cast<uint64_t>(cl.frames)) break;
   }
   platform::SetModalFrameHost(nullptr);

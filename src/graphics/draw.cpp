@@ -73,10 +73,14 @@ int CDraw::Init(platform::Window* window, int width, int height, int fullScreen,
     manager.CreateSurface(m_backBuffer, width, height, memoryType);
   }
   m_backBuffer.SetBackBuffer(1);
-  m_backBuffer.SetPaintHandler([this] { Flip(); });
+  // A repaint between frames shows the picture again; the frame's wait belongs to its own step.
+  m_backBuffer.SetPaintHandler([this] {
+    if (!m_presentSuppressed) Present();
+  });
   Register(window, static_cast<CDisplayMode*>(this));
   Register(window, &m_backBuffer);
   SetFrameRate(30);
+  m_timer.waitOut = [this](uint32_t ms, bool atOnce) { return WaitOut(ms, atOnce); };
   if (fullScreen) SetFullScreen(fullScreen);
   m_backup.CreateDib(width, height);
   return 1;
@@ -107,7 +111,12 @@ void CDraw::Present() {
 }
 
 uint8_t CDraw::Flip() {
-  if (!m_presentSuppressed) {
+  // Once the start-up is over (the first pictures go out as they come), a frame whose successor
+  // begins at once (the script goes on) leaves its picture to that frame's present on a real
+  // display: it would be seen for a moment only. Its changes stay in the dirty rectangle;
+  // screenshots and headless presents are as for any frame.
+  const bool passOn = m_timer.NextFrameAtOnce() && platform::StartUpOver() && !platform::display().IsHeadless();
+  if (!m_presentSuppressed && !passOn) {
     DrawNote();
     Present();
   }
@@ -115,6 +124,34 @@ uint8_t CDraw::Flip() {
   RemoveNote();
   m_timer.Step();
   return 0;
+}
+
+bool CDraw::WaitOut(uint32_t ms, bool atOnce) {
+  if (!m_inBetween || atOnce || m_presentSuppressed || m_windowPicture || m_backBuffer.PixelFormatCode() == 0 ||
+      platform::display().IsHeadless()) {
+    return platform::WaitOutFrame(ms, atOnce);
+  }
+  // Input taken or queued already ends the wait before anything is drawn.
+  if (platform::WaitOutFrame(0, false)) return true;
+  const uint32_t end = timeGetTime() + ms;
+  bool shown = false;
+  uint32_t last = timeGetTime();
+  for (;;) {
+    const uint32_t now = timeGetTime();
+    const int32_t left = static_cast<int32_t>(end - now);
+    if (left <= 0) return false;
+    uint32_t at = 0;
+    if (!m_inBetween || !m_inBetween->NextChange(at)) return platform::WaitOutFrame(static_cast<uint32_t>(left), false);
+    // A refresh period after the last picture shown (the frame's own or one between), but the
+    // first change of a run that has just shown its starting picture at once.
+    if ((shown || !m_inBetween->AtStart()) && static_cast<int32_t>(at - (last + kRefreshMs)) < 0) at = last + kRefreshMs;
+    if (static_cast<int32_t>(at - end) >= 0) return platform::WaitOutFrame(static_cast<uint32_t>(left), false);
+    if (static_cast<int32_t>(at - now) > 0 && platform::WaitOutFrame(at - now, false)) return true;
+    m_inBetween->DrawNow();
+    Present();
+    last = timeGetTime();
+    shown = true;
+  }
 }
 
 void CDraw::ShowNote(CDirectDrawSurface* picture, int x, int y, uint32_t until) {

@@ -17,6 +17,22 @@
 // surfaces are rebuilt; null for any other message.
 const char* DisplayMessageName(uint32_t message);
 
+// A picture that moves on with time between frames (a running cross-fade). While a frame waits,
+// CDraw shows it again as it is at the moment, a refresh period after the last picture shown
+// (the first change of a run that has just begun at once), until the next frame. Headless
+// displays show nothing between frames.
+class CInBetween {
+ public:
+  virtual ~CInBetween() = default;
+  // When (the clock's milliseconds) the picture next differs from the one drawn last; false
+  // when it will not, or when something else drew over it since (it cannot be drawn alone).
+  virtual bool NextChange(uint32_t& at) = 0;
+  // Draws the picture of this moment into the back buffer.
+  virtual void DrawNow() = 0;
+  // Whether the picture drawn last is the run's first (the screen as it was before the run).
+  virtual bool AtStart() const = 0;
+};
+
 class CDraw : public CTask, public CDisplayMode {
  public:
   CDraw();
@@ -32,8 +48,18 @@ class CDraw : public CTask, public CDisplayMode {
   int32_t WndProc(platform::Window* window, uint32_t message, WParam wParam, LParam lParam) override;
 
   void SetFrameRate(uint32_t fps) { m_timer.SetFrameRate(fps); }
+  // The next frame has work at once (the script goes on): the coming Flip does not wait.
+  void AskNextFrameAtOnce() { m_timer.AskNextFrameAtOnce(); }
   FrameTimer& Timer() { return m_timer; }
   void SetPresentSuppressed(int on) { m_presentSuppressed = on; }
+  // The picture shown between frames while it runs (null: none); Drop forgets it if it is `source`.
+  void SetInBetween(CInBetween* source) { m_inBetween = source; }
+  CInBetween* InBetweenSource() const { return m_inBetween; }
+  void DropInBetween(CInBetween* source) {
+    if (m_inBetween == source) m_inBetween = nullptr;
+  }
+  // Between two pictures shown between frames.
+  static constexpr uint32_t kRefreshMs = 16;
   int PresentSuppressed() const { return m_presentSuppressed; }
 
   // Shows `picture` (800×600, the back buffer's format) in the window in place of the back
@@ -68,7 +94,11 @@ class CDraw : public CTask, public CDisplayMode {
 
  private:
 
+  // The frame timer's wait: the rest of the frame, with the in-between pictures shown in it.
+  bool WaitOut(uint32_t ms, bool atOnce);
+
   int m_presentSuppressed = 0;
+  CInBetween* m_inBetween = nullptr;
   bool m_presentedOnce = false;
   FrameTimer m_timer;
   CDirectDrawSurface m_primary;

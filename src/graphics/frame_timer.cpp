@@ -1,7 +1,9 @@
-// The frame pacing step: 16.16 fractions, catch-up of short overruns, the 249 ms rule.
+// The frame pacing step: 16.16 fractions, catch-up of short overruns, the 249 ms rule, frames
+// asked for at once and waits that prompt input ends.
 #include "graphics/frame_timer.h"
 
 #include "platform/clock.h"
+#include "platform/window.h"
 
 void FrameTimer::SetFrameRate(uint32_t framesPerSecond) {
   deadline = timeGetTime();
@@ -10,7 +12,8 @@ void FrameTimer::SetFrameRate(uint32_t framesPerSecond) {
   counter = 0;
   frameCount = 0;
   lateFlag = 0;
-  slept = false;
+  yielded = false;
+  framesAtOnce = 0;
   latePerSecond = 0;
   lateCount = 0;
   for (auto& t : timeRing) t = 0;
@@ -28,6 +31,9 @@ void FrameTimer::Step() {
   timeRing[counter & 31] = now;
   counter = counter == 63 ? 32 : counter + 1;
   ++frameCount;
+  const bool atOnce = atOnceAsked && framesAtOnce < kMaxFramesAtOnce;
+  atOnceAsked = false;
+  framesAtOnce = atOnce ? framesAtOnce + 1 : 0;
   if (fps == 0) {
     busyRing[counter & 31] = 0;
     return;
@@ -39,11 +45,16 @@ void FrameTimer::Step() {
     busyTotal += busy;
     busyRing[counter & 31] = busy;
     lateFlag = 0;
-    Sleep(frameMs - busy);
-    slept = true;
+    yielded = true;
+    if (waitOut ? waitOut(frameMs - busy, atOnce) : platform::WaitOutFrame(frameMs - busy, atOnce)) {
+      deadline = timeGetTime();
+      return;
+    }
     deadline += frameMs;
     return;
   }
+  // A frame asked for at once begins at once, late or not.
+  yielded = atOnce;
   uint32_t over = busy - frameMs;
   if (over > 249) over = 0;
   lateFlag = over >= 3 * frameMs ? 1 : 0;

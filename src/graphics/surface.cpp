@@ -60,6 +60,7 @@ int CDirectDrawSurface::CreateSurfaceWithFormat(int code, int width, int height,
   m_persistentAddress = m_buffer->Bits();
   m_desc = SurfaceDesc{width, height, m_buffer->Pitch(), m_persistentAddress, code};
   m_dirty = Rect{};
+  m_untouched = true;  // a fresh buffer reads as zero
   DirectDrawManager().Registry().Add(this);
   return 0;
 }
@@ -149,6 +150,7 @@ int CDirectDrawSurface::WrapSurface(std::unique_ptr<PixelBuffer> buffer) {
 }
 
 uint8_t* CDirectDrawSurface::Lock() {
+  m_untouched = false;  // whoever holds the pixels may write them
   if (m_format == 0) return m_created ? m_bits : nullptr;
   return m_buffer ? m_persistentAddress : nullptr;
 }
@@ -158,6 +160,7 @@ int CDirectDrawSurface::GetHeight() const { return m_format != 0 ? m_desc.height
 int CDirectDrawSurface::GetPitch() const { return m_format != 0 ? m_desc.pitch : m_pitch; }
 
 void CDirectDrawSurface::AddDirtyRect(int left, int top, int right, int bottom) {
+  ++m_dirtyGeneration;
   if (!IsDirty()) {
     m_dirty = Rect{left, top, right, bottom};
     return;

@@ -69,6 +69,8 @@ class CDirectDrawSurface : public CDIB {
   void ClearDirtyRect() { m_dirty = Rect{}; }
   bool IsDirty() const { return m_dirty.left || m_dirty.top || m_dirty.right || m_dirty.bottom; }
   Rect GetDirtyRect() const { return m_dirty; }
+  // Counts the additions to the dirty rectangle: unchanged means nothing was drawn since.
+  uint32_t DirtyGeneration() const { return m_dirtyGeneration; }
 
   // The picture name (display-format surfaces) or the DIB's name (code 0).
   std::string GetPictureName() const;
@@ -123,5 +125,9 @@ class CDirectDrawSurface : public CDIB {
   int m_isPrimary = 0;
   int m_format = 0;
   Rect m_dirty;
+  uint32_t m_dirtyGeneration = 0;
+  // The pixels were never handed out since the buffer was made (all zero): a black fill then
+  // has nothing to write, nor to read.
+  bool m_untouched = false;
   std::function<void()> m_paintHandler;
 };

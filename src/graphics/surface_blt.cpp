@@ -65,6 +65,13 @@ int CDirectDrawSurface::Blt(int dx, int dy, int w, int h, CDirectDrawSurface* so
 int CDirectDrawSurface::FillRect(int x, int y, int w, int h, int r, int g, int b) {
   bool dib = m_format == 0;
   if (!dib && !m_buffer) return 3;
+  if (!dib && m_untouched && (r & 255) == 0 && (g & 255) == 0 && (b & 255) == 0) {
+    // Black over pixels that are all zero still: only the dirty rectangle changes.
+    ClipResult c;
+    if (!ClipRect(x, y, w, h, GetWidth(), GetHeight(), c)) return 2;
+    AddDirtyRect(c.x, c.y, c.x + c.w, c.y + c.h);
+    return 0;
+  }
   uint8_t* dst = Lock();
   if (!dst) return 1;
   ClipResult c;

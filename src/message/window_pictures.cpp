@@ -65,7 +65,11 @@ void RestoreWindowPictures(MessageWindowContext& ctx) {
 void DrawWindowFrame(MessageWindowContext& ctx, CDirectDrawSurface* frame) {
   if (!frame || !ctx.data) return;
   const SystemData& s = ctx.data->systemData;
-  frame->FillRect(0, 0, frame->GetWidth(), frame->GetHeight(), s.windowRed, s.windowGreen, s.windowBlue);
+  // A frame the engine made in the window colour (no picture file) is transparent outside the
+  // frame's own rectangle from its making, so the colour is laid only where it can show.
+  const bool made = frame->GetPictureName().empty();
+  frame->FillRect(0, 0, made ? kFrameWidth : frame->GetWidth(), made ? kFrameHeight : frame->GetHeight(), s.windowRed,
+                  s.windowGreen, s.windowBlue);
   if (ctx.syswin && ctx.syswin->HasPixels()) {
     frame->Blt(0, 0, kFrameWidth, kFrameHeight, ctx.syswin, 0, kFrameSourceY, 2);
     frame->Alpha().Blit(0, 0, kFrameWidth, kFrameHeight, ctx.syswin->Alpha(), 0, kFrameSourceY, 0);

@@ -36,7 +36,6 @@ struct StripState {
   int stillW = 0, stillH = 0;
   bool stillStale = true;
   std::set<SDL_Scancode> swallowed;  // pressed keys the strip took
-  bool waited = false;               // the first present went out without the strip
   bool glyphsStale = true;           // the texts changed since their glyphs were asked for
 };
 
@@ -209,13 +208,9 @@ void DrawStrip() {
     s.anyOpen = s.armed = false;
     return;
   }
-  // The first frame shows the picture at once: the strip's font (a CJK face, tens of
-  // milliseconds to load and rasterise) is built for the next present.
-  if (!s.waited) {
-    s.waited = true;
-    requestDisplayRedraw();
-    return;
-  }
+  // The first pictures are shown at once: the strip's font (a CJK face, tens of milliseconds
+  // to load and rasterise) is built once the start-up is over, when the engine first waits.
+  if (!StartUpOver()) return;
   // The texts' glyphs are asked for when the menu is attached or changed, not every frame.
   if (s.glyphsStale) {
     NeedMenuGlyphs(s.menu->bar);

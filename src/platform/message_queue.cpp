@@ -2,6 +2,8 @@
 #include <deque>
 #include <mutex>
 
+#include "platform/clock.h"
+#include "platform/display.h"
 #include "platform/message_queue_internal.h"
 #include "platform/window.h"
 
@@ -13,9 +15,31 @@ std::deque<Message>& queue() {
   return q;
 }
 
+// Prompt input has been taken from the queue since the last frame's wait.
+bool g_promptTaken = false;
+bool g_waited = false;
+
 }  // namespace
 
 void QueueMessage(const Message& m) { queue().push_back(m); }
+
+bool StartUpOver() { return g_waited; }
+
+void NoteWaiting() {
+  if (g_waited) return;
+  g_waited = true;
+  // The first picture with what waited for it (the menu strip).
+  requestDisplayRedraw();
+}
+
+void QueuePointerMove(const Message& m) {
+  auto& q = queue();
+  if (!q.empty() && q.back().message == WM_MOUSEMOVE && q.back().window == m.window) {
+    q.back() = m;
+    return;
+  }
+  q.push_back(m);
+}
 
 bool PeekMessage(Message& out) {
   PumpDeviceEvents();
@@ -32,6 +56,7 @@ bool GetMessage(Message& out) {
   }
   out = queue().front();
   queue().pop_front();
+  if (IsPromptInput(out)) g_promptTaken = true;
   return out.message != WM_QUIT;
 }
 
@@ -73,6 +98,45 @@ std::vector<Message> TakeInputMessages() {
     }
   }
   return taken;
+}
+
+bool IsPromptInput(const Message& m) {
+  switch (m.message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      return (static_cast<uint32_t>(m.lParam) & 0x40000000u) == 0;  // bit 30: the key was down already
+    case WM_KEYUP: case WM_SYSKEYUP:
+    case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK: case WM_RBUTTONDOWN: case WM_RBUTTONUP:
+    case WM_MOUSEWHEEL: case WM_COMMAND: case WM_QUIT:
+      return true;
+    case WM_SYSCOMMAND:
+      return m.wParam == SC_CLOSE;
+    default:
+      return false;
+  }
+}
+
+bool WaitOutFrame(uint32_t ms, bool nextAtOnce) {
+  if (clock().isVirtual()) {
+    Sleep(ms);
+    return false;
+  }
+  // A frame that took prompt input reacts to it in its second pass: the next frame shows the
+  // answer at once.
+  const bool taken = g_promptTaken;
+  g_promptTaken = false;
+  if (nextAtOnce || taken) return true;
+  NoteWaiting();
+  const uint32_t start = timeGetTime();
+  for (;;) {
+    PumpDeviceEvents();
+    for (const Message& m : queue()) {
+      if (IsPromptInput(m)) return true;
+    }
+    const uint32_t spent = timeGetTime() - start;
+    if (spent >= ms) return false;
+    WaitDeviceEventFor(ms - spent);
+  }
 }
 
 }  // namespace platform

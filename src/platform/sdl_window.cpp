@@ -294,6 +294,10 @@ void PumpSdlEvents() {
 
 void WaitSdlEvent() { SDL_WaitEventTimeout(nullptr, 10); }
 
+void WaitSdlEventFor(uint32_t ms) {
+  if (ms > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<uint32_t>(ms, 0x7FFFFFFF)));
+}
+
 namespace sdl {
 
 SDL_Window* MainSdlWindow() { return st().window; }
@@ -401,7 +405,7 @@ bool TranslateEvent(const SDL_Event& e) {
       }
       return true;
     case SDL_MOUSEMOTION:
-      QueueMessage(Message{w, WM_MOUSEMOVE, ButtonState(), PicturePoint(e.motion.x, e.motion.y)});
+      QueuePointerMove(Message{w, WM_MOUSEMOVE, ButtonState(), PicturePoint(e.motion.x, e.motion.y)});
       return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {

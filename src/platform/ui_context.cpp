@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/font_face_map.h"
+#include "platform/mapped_file.h"
 #include "platform/sdl_context.h"
 #include "platform/text_codec.h"
 #include "platform/ui_raster.h"
@@ -234,12 +235,21 @@ void LoadUiFont(const std::set<uint16_t>& glyphs, std::vector<uint16_t>& ranges)
   config.OversampleV = 1;
   config.PixelSnapH = true;
   static const std::string path = resolveFace(sjis("ＭＳ ゴシック")).path;
-  if (path.empty() || !io.Fonts->AddFontFromFileTTF(path.c_str(), kFontSize, &config,
-                                                    reinterpret_cast<const ImWchar*>(ranges.data())))
-    io.Fonts->AddFontDefault();
+  // The font file is mapped, not read: a CJK face is several megabytes, of which the atlas
+  // touches only the tables and the outlines of the glyphs asked for. The atlas takes the
+  // mapping as its own data, so that it does not copy it, and gives it back after the build.
+  MappedFile file(path);
+  config.FontData = file.data();
+  config.FontDataSize = static_cast<int>(file.size());
+  config.FontDataOwnedByAtlas = true;
+  config.SizePixels = kFontSize;
+  config.GlyphRanges = reinterpret_cast<const ImWchar*>(ranges.data());
+  if (!file.data() || !io.Fonts->AddFont(&config)) io.Fonts->AddFontDefault();
   io.Fonts->Build();
-  // The glyphs are in the atlas now; the font file (several megabytes for a CJK face) is not
-  // needed until the next rebuild, which reads it again.
+  // The glyphs are in the atlas now; the font file is not needed until the next rebuild, which
+  // maps it again.
+  for (ImFontConfig& c : io.Fonts->ConfigData)
+    if (c.FontData == file.data()) c.FontDataOwnedByAtlas = false;
   io.Fonts->ClearInputData();
 }
 

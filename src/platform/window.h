@@ -102,6 +102,22 @@ void PostMessage(Window* window, uint32_t message, WParam wParam, LParam lParam)
 void PostQuitMessage(int32_t code);
 // Drops every queued message (tests).
 void ClearMessages();
+// Whether a message is input that the player means at once: a button or wheel message, a key
+// pressed (not a key's auto-repeat) or released, a menu command, a close request or WM_QUIT.
+// Mouse moves and key repeats come in streams and are not.
+bool IsPromptInput(const Message& msg);
+// Waits out the rest of a frame, `ms` milliseconds, gathering device events into the queue
+// meanwhile; true when the wait ended early (the next frame then counts its time from now). On
+// a real clock the wait ends as soon as prompt input is queued or arrives, and does not begin
+// at all when prompt input was taken from the queue since the last wait (the frame's second
+// pass answers it, the next frame shows the answer) or when `nextAtOnce` says that the next
+// frame has work at once. On the virtual clock a
+// frame always lasts its whole time: headless runs count their time in frames (frame F is at
+// F / 30 s), and scripted input belongs to frames, not to moments.
+bool WaitOutFrame(uint32_t ms, bool nextAtOnce);
+// Whether the engine has waited for time or input yet (a frame's wait or a modal loop's): until
+// then it is starting up, and what the first pictures do not need (the menu strip) waits.
+bool StartUpOver();
 
 // The main window, or null.
 Window* MainWindow();

@@ -11,5 +11,7 @@ bool InitSdlVideo(RendererChoice renderer);
 void ShutdownSdlVideo();
 void PumpSdlEvents();
 void WaitSdlEvent();
+// Blocks until an SDL event is pending or `ms` milliseconds have passed.
+void WaitSdlEventFor(uint32_t ms);
 
 }  // namespace platform

@@ -142,7 +142,16 @@ void PumpDeviceEvents() {
   if (state().sdlVideo) PumpSdlEvents();
 }
 
+void WaitDeviceEventFor(uint32_t ms) {
+  if (state().sdlVideo) {
+    WaitSdlEventFor(ms);
+  } else {
+    Sleep(ms);
+  }
+}
+
 void WaitDeviceEvent() {
+  NoteWaiting();
   if (state().sdlVideo) {
     WaitSdlEvent();
   } else {

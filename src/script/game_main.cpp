@@ -200,6 +200,8 @@ int32_t CGameMain::StartGame(const char* script) {
     m_services.drawer->killed = 0;
     m_services.tasks->Insert(m_services.drawer, CTaskList::kMessageWindow);
   }
+  // The script starts in the next frame procedure: nothing waits before it.
+  if (m_services.nextFrameAtOnce) m_services.nextFrameAtOnce();
   return 1;
 }
 
@@ -238,11 +240,12 @@ void CGameMain::SceneSetup(bool afterLoad) {
   SaveImage& image = data.saveImage;
   const bool wasRunning = Running();
 
-  // 1. The scene surfaces and the system pictures.
+  // 1. The scene surfaces and the system pictures. Surfaces 0 and 1 are grey until step 2
+  // composes the prepared set into them, which paints them whole (fast skip composes nothing).
   for (int i : {0, 1}) {
     m_surfaces[i].ReleaseSurface();
     m_surfaces[i].CreateSurface(800, 600);
-    m_surfaces[i].FillRect(0, 0, 800, 600, 128, 128, 128);
+    if (m_fastSkip) m_surfaces[i].FillRect(0, 0, 800, 600, 128, 128, 128);
   }
   for (int i = 3; i <= 7; ++i) {
     m_surfaces[i].ReleaseSurface();

@@ -61,6 +61,9 @@ struct GameMainServices {
   CScriptSound* sound = nullptr;
   // Frame pacing: 30 per second, or 0 for unlimited (skip).
   std::function<void(uint32_t fps)> setFrameRate;
+  // The scene has work at once in the next frame (the script goes on): the frame between
+  // begins without waiting out its time. Unset: every frame is paced.
+  std::function<void()> nextFrameAtOnce;
   // The title scene starts after the story ends (in its menu state when asked from the menu).
   std::function<void(bool menuState)> startTitle;
   // The scene-replay screen resumes after a replay ends ("bgm18.ogg" on the BGM channel).
@@ -191,6 +194,12 @@ class CGameMain : public CTask, public CNamedObject {
   void AfterWaitStatement(ParseClass cls);
   void PerformAction(int32_t code);
   void HandleClick(bool* frameEnds);
+  // The frame procedure's steps (EventProc runs them, then says whether the next frame has
+  // work at once).
+  void FrameStep();
+  // Whether the next frame procedure has work at once: the script runs on (nothing to wait
+  // for), or an action, an end or the backlog is pending.
+  bool WorkAtOnce() const;
   // Text choices (SltRun, class 17) and picture choices (SltMaskRun, class 18) are laid out.
   void RunTextChoice();
   void RunPictureChoice();

@@ -16,6 +16,18 @@ constexpr int32_t kVoiceFirst = 5, kVoiceLast = 7;
 }  // namespace
 
 uint8_t CGameMain::EventProc() {
+  FrameStep();
+  if (WorkAtOnce() && m_services.nextFrameAtOnce) m_services.nextFrameAtOnce();
+  return 0;
+}
+
+bool CGameMain::WorkAtOnce() const {
+  if (killed || paused || !m_services.data || m_link.IsBusy() || !WindowsShown()) return false;
+  if (m_endRequested || m_actionPending || m_backlogRequested || m_clickPending || m_hidePending) return true;
+  return !m_waiting && !m_waitTimer.active && m_services.data->saveImage.choiceState == 0;
+}
+
+void CGameMain::FrameStep() {
   // 1. The transition or movie the scene waits for.
   if (m_link.IsDone() == 1) {
     m_link.SetDone(0);
@@ -24,25 +36,25 @@ uint8_t CGameMain::EventProc() {
   }
   if (m_link.IsBusy() == 1) {
     UpdateDrawer();
-    return 0;
+    return;
   }
   // 2. End requested.
   if (m_endRequested) {
     EndGame();
-    return 0;
+    return;
   }
   // 3. A pending action.
   if (m_actionPending) {
     m_actionPending = 0;
     PerformAction(m_action);
     UpdateDrawer();
-    return 0;
+    return;
   }
   // 4. The backlog viewer (nothing while no page is stored).
   if (m_backlogRequested) {
     m_backlogRequested = 0;
     m_history.Open(m_backlog);
-    return 0;
+    return;
   }
   // The automatic save, between the frames of a page wait.
   CountPlayTime();
@@ -57,17 +69,17 @@ uint8_t CGameMain::EventProc() {
       HandleClick(&frameEnds);
       if (frameEnds) {
         UpdateDrawer();
-        return 0;
+        return;
       }
     }
     if (m_hidePending) {
       m_hidePending = 0;
       if (!m_skip) RequestAction(12);
-      return 0;
+      return;
     }
     WaitStep();
     UpdateDrawer();
-    return 0;
+    return;
   }
 
   // 7. The windows are hidden: a click or a hide request brings them back.
@@ -76,7 +88,7 @@ uint8_t CGameMain::EventProc() {
     if (m_action == 12) m_actionPending = 0;
     ShowWindowsAgain();
   }
-  return 0;
+  return;
 }
 
 void CGameMain::CountPlayTime() {

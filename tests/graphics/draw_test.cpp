@@ -99,6 +99,76 @@ TEST_P(DrawTest, CleanBackBufferPresentsNothingButStillPaces) {
   EXPECT_TRUE(draw.BackBuffer().IsDirty());
 }
 
+// A display that shows pictures (not headless) and counts them.
+class CountingDisplay final : public platform::Display {
+ public:
+  int Present(const platform::FrameView&, const Rect& dirty) override {
+    if (dirty.width() > 0 && dirty.height() > 0) ++presents;
+    return 0;
+  }
+  void DrawLastFrame() override {}
+  bool TakeDeviceReset() override { return false; }
+  bool IsHeadless() const override { return false; }
+  bool Capture(std::vector<uint8_t>&, int32_t&, int32_t&) override { return false; }
+  uint64_t PresentCount() const override { return presents; }
+  uint64_t presents = 0;
+};
+
+// A picture that changes every millisecond.
+class EveryMillisecond final : public CInBetween {
+ public:
+  explicit EveryMillisecond(CDirectDrawSurface& back) : m_back(back) {}
+  bool NextChange(uint32_t& at) override {
+    at = m_drawn + 1;
+    return true;
+  }
+  void DrawNow() override {
+    m_drawn = timeGetTime();
+    m_back.AddDirtyRect(0, 0, 800, 600);
+    ++draws;
+  }
+  bool AtStart() const override { return draws == 0; }
+  int draws = 0;
+
+ private:
+  CDirectDrawSurface& m_back;
+  uint32_t m_drawn = timeGetTime();
+};
+
+// Pictures between frames, on a real clock with a display that shows them: the frame's own,
+// then the changed picture at once (a run at its start), then a refresh period apart until the
+// next frame. A frame whose successor begins at once shows nothing and leaves its picture to it.
+TEST(DrawBetweenFrames, AFrameWaitShowsTheRunningPictureAtTheRefresh) {
+  platform::setClock(platform::makeRealClock());
+  auto owned = std::make_unique<CountingDisplay>();
+  CountingDisplay* shown = owned.get();
+  platform::setDisplay(std::move(owned));
+  {
+    CDraw draw;
+    draw.Init(nullptr, 800, 600, 0, kSystemMemory, 0);
+    EveryMillisecond moving(draw.BackBuffer());
+    draw.SetInBetween(&moving);
+    draw.BackBuffer().AddDirtyRect(0, 0, 800, 600);
+    draw.Flip();
+    // 33 ms: at about 1 and 17 ms (a loaded machine may fit fewer in).
+    EXPECT_GE(moving.draws, 1);
+    EXPECT_LE(moving.draws, 3);
+    EXPECT_EQ(static_cast<uint64_t>(1 + moving.draws), shown->presents);
+    draw.DropInBetween(&moving);
+    EXPECT_EQ(nullptr, draw.InBetweenSource());
+
+    const uint64_t before = shown->presents;
+    draw.AskNextFrameAtOnce();
+    draw.BackBuffer().AddDirtyRect(0, 0, 8, 8);
+    draw.Flip();
+    EXPECT_EQ(before, shown->presents);
+    EXPECT_TRUE(draw.BackBuffer().IsDirty());  // kept for the next present
+    draw.Flip();
+    EXPECT_EQ(before + 1, shown->presents);
+  }
+  platform::setDisplay(nullptr);
+}
+
 // DIB mode rebuilds nothing: the recovery paths are checked in the display formats.
 class DrawRecovery : public DrawTest {};
 

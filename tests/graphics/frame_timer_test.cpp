@@ -2,6 +2,9 @@
 // overruns, forgiveness past 249 ms and the late flag.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "graphics/frame_timer.h"
 #include "platform/clock.h"
 
@@ -96,6 +99,73 @@ TEST_F(FrameTimerTest, ZeroFramesPerSecondDoesNotPace) {
   EXPECT_EQ(0u, Frame(t, 1));
   EXPECT_EQ(1u, t.frameCount);
   EXPECT_EQ(0u, t.busyRing[t.counter & 31]);
+}
+
+}  // namespace
+
+namespace {
+
+// The frames asked for at once: the timer tells its wait so (the platform then does not wait on
+// a real clock); the virtual clock still gives the frame its whole time.
+TEST_F(FrameTimerTest, AFrameAskedForAtOnceTellsItsWaitAndLastsItsTimeHeadless) {
+  FrameTimer t;
+  t.SetFrameRate(30);
+  std::vector<std::pair<uint32_t, bool>> waits;
+  t.waitOut = [&](uint32_t ms, bool atOnce) {
+    waits.emplace_back(ms, atOnce);
+    Sleep(ms);
+    return false;
+  };
+  EXPECT_FALSE(t.NextFrameAtOnce());
+  t.AskNextFrameAtOnce();
+  EXPECT_TRUE(t.NextFrameAtOnce());
+  EXPECT_EQ(28u, Frame(t, 5));
+  EXPECT_FALSE(t.NextFrameAtOnce());  // one ask, one frame
+  EXPECT_EQ(28u, Frame(t, 5));
+  ASSERT_EQ(2u, waits.size());
+  EXPECT_EQ(std::make_pair(28u, true), waits[0]);
+  EXPECT_EQ(std::make_pair(28u, false), waits[1]);
+  EXPECT_TRUE(t.TakeYielded());
+  EXPECT_FALSE(t.TakeYielded());
+}
+
+TEST_F(FrameTimerTest, AtMostThirtyFramesInARowBeginAtOnce) {
+  FrameTimer t;
+  t.SetFrameRate(30);
+  std::vector<bool> atOnce;
+  t.waitOut = [&](uint32_t ms, bool now) {
+    atOnce.push_back(now);
+    Sleep(ms);
+    return false;
+  };
+  for (int i = 0; i < 32; ++i) {
+    t.AskNextFrameAtOnce();
+    Frame(t, 1);
+  }
+  ASSERT_EQ(32u, atOnce.size());
+  for (int i = 0; i < 30; ++i) EXPECT_TRUE(atOnce[i]) << i;
+  EXPECT_FALSE(atOnce[30]);  // the 31st waits out its time
+  EXPECT_TRUE(atOnce[31]);   // and the count starts again
+  // Unlimited frames (skip) never wait, asked or not.
+  FrameTimer u;
+  u.SetFrameRate(0);
+  u.AskNextFrameAtOnce();
+  EXPECT_FALSE(u.NextFrameAtOnce());
+}
+
+TEST_F(FrameTimerTest, AWaitThatEndsEarlyStartsTheNextFrameThere) {
+  FrameTimer t;
+  t.SetFrameRate(30);
+  // Input arrives 10 ms into the wait: the next frame's time counts from then.
+  t.waitOut = [&](uint32_t, bool) {
+    Sleep(10);
+    return true;
+  };
+  const uint32_t start = timeGetTime();
+  Frame(t, 5);
+  EXPECT_EQ(start + 15, t.deadline);
+  t.waitOut = nullptr;
+  EXPECT_EQ(33u, Frame(t, 0));  // a whole frame from the input (the 16.16 fractions: 33, 33, 34)
 }
 
 }  // namespace
