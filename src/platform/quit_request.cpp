@@ -1,10 +1,12 @@
-// Quit requests from signals and from the lost display: flags that the loops read.
+// Quit requests from signals and from the lost display: flags that the loops read (the signals
+// are caught by quit_signals.cpp or its Windows form).
 #include "platform/quit_request.h"
 
 #include <signal.h>
 
 #include <atomic>
-#include <initializer_list>
+
+#include "platform/quit_signals.h"
 
 namespace platform {
 namespace {
@@ -14,6 +16,8 @@ std::atomic<int> g_signal{0};
 std::atomic<bool> g_displayLost{false};
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
 
+}  // namespace
+
 void OnQuitSignal(int number) {
   int none = 0;
   if (g_signal.compare_exchange_strong(none, number)) return;
@@ -21,22 +25,6 @@ void OnQuitSignal(int number) {
   if (g_signal.load() == number) {
     signal(number, SIG_DFL);
     raise(number);
-  }
-}
-
-}  // namespace
-
-void InstallQuitSignals() {
-  struct sigaction action {};
-  action.sa_handler = OnQuitSignal;
-  sigemptyset(&action.sa_mask);
-  // Interrupted reads and writes go on: only the loops' own checks end the game.
-  action.sa_flags = SA_RESTART;
-  for (int number : {SIGINT, SIGTERM, SIGHUP}) {
-    // A signal the starter chose to ignore (nohup, a background job's SIGINT) stays ignored.
-    struct sigaction before {};
-    if (sigaction(number, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
-    sigaction(number, &action, nullptr);
   }
 }
 

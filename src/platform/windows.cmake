@@ -19,15 +19,7 @@ foreach(source ${platform_sources})
   endif()
 endforeach()
 
-find_program(TSUMUGI_HOST_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
-add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/cp932_table.inc
-  COMMAND ${TSUMUGI_HOST_PYTHON} ${PROJECT_SOURCE_DIR}/scripts/cp932-table.py ${CMAKE_CURRENT_BINARY_DIR}/cp932_table.inc
-  DEPENDS ${PROJECT_SOURCE_DIR}/scripts/cp932-table.py
-  COMMENT "CP932 tables from iconv")
-
-add_library(tsumugi_platform STATIC ${platform_sources} ${movie_sources} ${CMAKE_CURRENT_BINARY_DIR}/cp932_table.inc)
-target_include_directories(tsumugi_platform PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_include_directories(tsumugi_platform PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
+include(${CMAKE_CURRENT_SOURCE_DIR}/cross_library.cmake)
 target_link_libraries(tsumugi_platform PRIVATE third_party::imgui third_party::freetype third_party::png
   third_party::mpg123 third_party::sndfile third_party::ffmpeg third_party::zlib)
 # SDL's headers for the platform's sources; SDLmain and SDL for the programs (SDLmain's WinMain
