@@ -33,6 +33,38 @@ const Button* ButtonById(int32_t id) {
   return nullptr;
 }
 
+bool IsExtra(int32_t id) { return id >= CGameTitle::kCg && id <= CGameTitle::kProfile; }
+
+// The button an arrow key selects after `selected`. Up and Down cycle the three main buttons
+// (from none, or from the extra row downwards, onto start); with the extra row shown, Down from
+// quit goes on to its first button and Up from the row comes back to quit. Left and Right move
+// along the row, round at its ends, and step into it from anywhere else (Right: its first
+// button, Left: its last). kNone: the key moves nothing.
+int32_t NextButton(int32_t selected, WParam key, bool extras) {
+  switch (key) {
+    case VK_UP:
+      if (extras && IsExtra(selected)) return CGameTitle::kQuit;
+      return (selected == CGameTitle::kStart) ? CGameTitle::kQuit
+             : (selected == CGameTitle::kQuit) ? CGameTitle::kLoad
+                                               : CGameTitle::kStart;
+    case VK_DOWN:
+      if (extras && selected == CGameTitle::kQuit) return CGameTitle::kCg;
+      return (selected == CGameTitle::kStart) ? CGameTitle::kLoad
+             : (selected == CGameTitle::kLoad) ? CGameTitle::kQuit
+                                               : CGameTitle::kStart;
+    case VK_LEFT:
+    case VK_RIGHT: {
+      if (!extras) return CGameTitle::kNone;
+      constexpr int32_t kRow = CGameTitle::kProfile - CGameTitle::kCg + 1;
+      if (!IsExtra(selected)) return key == VK_RIGHT ? CGameTitle::kCg : CGameTitle::kProfile;
+      const int32_t step = key == VK_RIGHT ? 1 : kRow - 1;
+      return CGameTitle::kCg + (selected - CGameTitle::kCg + step) % kRow;
+    }
+    default:
+      return CGameTitle::kNone;
+  }
+}
+
 }  // namespace
 
 CGameTitle::CGameTitle() : CTask("CGameTitle::EventProc"), CNamedObject("CGameTitle") {
@@ -273,11 +305,8 @@ int32_t CGameTitle::WndProc(platform::Window* window, uint32_t message, WParam w
     case WM_KEYDOWN:
       if (wParam == VK_RETURN) {
         platform::SendMessage(window, WM_LBUTTONUP, 0, 0);
-      } else if (wParam == VK_UP) {
-        m_selected = (m_selected == kStart) ? kQuit : (m_selected == kQuit) ? kLoad : kStart;
-        MovePointerTo(m_selected);
-      } else if (wParam == VK_DOWN) {
-        m_selected = (m_selected == kStart) ? kLoad : (m_selected == kLoad) ? kQuit : kStart;
+      } else if (const int32_t next = NextButton(m_selected, wParam, ExtrasShown()); next != kNone) {
+        m_selected = next;
         MovePointerTo(m_selected);
       }
       break;

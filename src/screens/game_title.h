@@ -1,4 +1,6 @@
-// CGameTitle: the logos, the title pictures and the three title buttons (start, load, quit).
+// CGameTitle: the logos, the title pictures and the three title buttons (start, load, quit),
+// with the extra screens' row below them; the arrow keys (a controller's D-pad) move through
+// all of them and Enter (A) presses the one selected.
 #pragma once
 #include <cstdint>
 #include <functional>

@@ -1,5 +1,5 @@
-// Game controllers end to end, through the input script's pad events: the title's buttons, a
-// choice, advancing and auto page, the backlog, and a dialog.
+// Game controllers end to end, through the input script's pad events: the title's buttons (the
+// extra screens' row too), a choice, advancing and auto page, the backlog, and a dialog.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -186,5 +186,36 @@ TEST(Gamepad, TheProfilesButtonsAreReachedByTheDpadAndArrowsAOpensAPageBLeaves) 
       {1, {400, 20}, kProfileBack, "still on the menu"},
       {2, {400, 20}, kTitle, "Enter on the exit leaves for the title"},
   });
+}
+
+TEST(Gamepad, TheDpadReachesTheTitlesExtraRowAndAOpensTheMusicRoom) {
+  using namespace extras;
+  TestGame g;
+  Build(g, GameSetup{});
+  const int t = kTitleReady;
+  const Point music{kMusicButton[0], kMusicButton[1]}, cg{kCgButton[0], kCgButton[1]}, quit{400, 475};
+  constexpr Colour kLit{160, 160, 160};
+  // The D-pad six frames apart, then A; each way ends on the music room's button.
+  const char* const ways[] = {
+      "dpdown dpdown dpdown dpdown dpright dpright",  // start, load, quit, then the row: CG on to music
+      "dpright dpup dpdown dpright dpright",          // onto the row's first, up to quit and back down
+      "dpleft dpleft",                                // the row from its other end
+  };
+  for (const char* way : ways) {
+    std::string in;
+    int frame = t;
+    std::istringstream pads(way);
+    for (std::string b; pads >> b; frame += 6) in += std::to_string(frame) + " pad " + b + "\n";
+    in += std::to_string(frame + 6) + " pad a\n";
+    Outcome r = extras::Play(g, in, {frame + 3, frame + 50}, frame + 51, false);
+    ASSERT_EQ(r.shots.size(), 2u) << way << "\n" << r.err;
+    SCOPED_TRACE(way);
+    ExpectColours(r, {
+        {0, music, kLit, "the music room's button is lit"},
+        {0, cg, kButtonNormal, "the CG gallery's is not"},
+        {0, quit, kButtonNormal, "nor quit"},
+        {1, {700, 36}, kMusicBack, "A opened the music room"},
+    });
+  }
 }
 }  // namespace
