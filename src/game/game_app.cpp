@@ -557,8 +557,9 @@ void CGameApp::Shutdown() {
   m_comforts.Save();
   if (m_gameMain) {
     const PageSnapshots& pages = m_gameMain->Snapshots();
-    Log("Backlog states: %zu pages, %zu bytes coded (%zu a page) over one state of %zu bytes", pages.Count(),
-        pages.CodedBytes(), pages.Count() ? pages.CodedBytes() / pages.Count() : size_t{0}, pages.StateSize());
+    using Count = unsigned long long;  // printed alike by every C library the engine is built with
+    Log("Backlog states: %llu pages, %llu bytes coded (%llu a page) over one state of %llu bytes", Count(pages.Count()),
+        Count(pages.CodedBytes()), Count(pages.Count() ? pages.CodedBytes() / pages.Count() : 0), Count(pages.StateSize()));
   }
   m_scriptChannels.StopAll();
   m_scriptChannels.ReleaseAll();
