@@ -25,27 +25,13 @@ constexpr const char* kFallbackFiles[] = {
     "/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf",
 };
 
-std::string buildAliasDocument() {
-  std::string xml =
-      "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n";
-  for (const FontAlias& a : kFontAliases) {
-    xml += "  <alias binding=\"same\"><family>";
-    xml += a.face;
-    xml += "</family><prefer><family>";
-    xml += a.family;
-    xml += "</family></prefer></alias>\n";
-  }
-  xml += "</fontconfig>\n";
-  return xml;
-}
-
 class FaceMap {
  public:
   FaceMap() {
     m_config = FcInitLoadConfigAndFonts();
     if (m_config) {
-      const std::string& xml = document();
-      FcConfigParseAndLoadFromMemory(m_config, reinterpret_cast<const FcChar8*>(xml.c_str()), FcTrue);
+      const std::string_view xml = fontAliasDocument();  // a static string: NUL follows its end
+      FcConfigParseAndLoadFromMemory(m_config, reinterpret_cast<const FcChar8*>(xml.data()), FcTrue);
       // A bundled engine carries its fonts in fonts/ beside itself (or share/tsumugi/fonts).
       for (const auto& folder : shippedFontFolders())
         FcConfigAppFontAddDir(m_config, reinterpret_cast<const FcChar8*>(folder.c_str()));
@@ -56,11 +42,6 @@ class FaceMap {
   }
   FaceMap(const FaceMap&) = delete;
   FaceMap& operator=(const FaceMap&) = delete;
-
-  static const std::string& document() {
-    static const std::string xml = buildAliasDocument();
-    return xml;
-  }
 
   FontFile resolve(std::string_view faceCp932) {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -179,16 +160,6 @@ FaceMap& faceMap() {
 }
 
 }  // namespace
-
-std::string_view fontAliasDocument() { return FaceMap::document(); }
-
-std::string aliasFamily(std::string_view faceCp932) {
-  std::string utf8 = cp932ToUtf8(faceCp932);
-  for (const FontAlias& a : kFontAliases) {
-    if (sameFontName(utf8, a.face)) return a.family;
-  }
-  return utf8;
-}
 
 FontFile resolveFace(std::string_view faceCp932) { return faceMap().resolve(faceCp932); }
 

@@ -1,6 +1,7 @@
 // CP932 ↔ UTF-8 with iconv. "CP932" (not "SHIFT_JIS") keeps 0x5C a backslash and knows the
 // NEC and IBM rows.
 #include "platform/text_codec.h"
+#include "platform/text_codec_forms.h"
 
 #include <iconv.h>
 
@@ -76,25 +77,9 @@ bool utf8ToCp932(std::string_view utf8, std::string& out) {
   return run(fromUtf8(), utf8, out, [](std::string&) { return size_t{0}; });
 }
 
-std::string sjis(std::string_view utf8) {
+bool cp932PairMapped(std::string_view pair) {
   std::string out;
-  if (!utf8ToCp932(utf8, out)) return {};
-  return out;
-}
-
-size_t cp932CharLength(std::string_view s) {
-  if (s.empty()) return 0;
-  unsigned char c = static_cast<unsigned char>(s[0]);
-  if (c < 0x80) return 1;
-  if (c >= 0xA1 && c <= 0xDF) return 1;  // half-width katakana
-  if (!isLeadByte(c)) return 0;
-  if (s.size() < 2) return 0;
-  unsigned char t = static_cast<unsigned char>(s[1]);
-  if (t < 0x40 || t == 0x7F || t > 0xFC) return 0;
-  // Let iconv decide whether the pair is mapped.
-  std::string out;
-  bool ok = run(toUtf8(), s.substr(0, 2), out, [](std::string&) { return size_t{0}; });
-  return ok ? 2 : 0;
+  return run(toUtf8(), pair, out, [](std::string&) { return size_t{0}; });
 }
 
 }  // namespace platform

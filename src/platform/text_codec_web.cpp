@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/text_codec.h"
+#include "platform/text_codec_forms.h"
 
 namespace platform {
 namespace {
@@ -108,23 +109,9 @@ bool utf8ToCp932(std::string_view utf8, std::string& out) {
   return true;
 }
 
-std::string sjis(std::string_view utf8) {
-  std::string out;
-  if (!utf8ToCp932(utf8, out)) return {};
-  return out;
-}
-
-size_t cp932CharLength(std::string_view s) {
-  if (s.empty()) return 0;
-  unsigned char c = static_cast<unsigned char>(s[0]);
-  if (c < 0x80) return 1;
-  if (c >= 0xA1 && c <= 0xDF) return 1;  // half-width katakana
-  if (!isLeadByte(c)) return 0;
-  if (s.size() < 2) return 0;
-  unsigned char t = static_cast<unsigned char>(s[1]);
-  if (t < 0x40 || t == 0x7F || t > 0xFC) return 0;
+bool cp932PairMapped(std::string_view pair) {
   size_t length = 0;
-  return decodeOne(s.substr(0, 2), length) && length == 2 ? 2 : 0;
+  return decodeOne(pair, length) && length == 2;
 }
 
 }  // namespace platform
