@@ -404,21 +404,16 @@ void SaveLoadList::LoadSlot(int32_t row) {
   CSaveFiles* files = m_services.files;
   if (!files) return;
   files->HeaderBuffer().header = files->Header(slot);
-  const LoadResult result = files->ReadSave(slot);
-  if (result == LoadResult::kLoaded) {
-    m_resultMarker = 0;
-    Close();
-  } else if (result == LoadResult::kDamaged) {
-    Warn("データが壊れています", "警告！");
-  } else if (result == LoadResult::kNotOpened) {
-    Warn("データが選択されていません", "警告！");
-  }
+  FinishLoad(files->ReadSave(slot));
 }
 
 void SaveLoadList::LoadExtra(int32_t button) {
   CSaveFiles* files = m_services.files;
   if (!files || Ask("ロードしてもよろしいですか", "ロード") != platform::IDOK) return;
-  const LoadResult result = files->ReadSaveFrom(button == kLoadQuick ? files->QuickSavePath() : files->AutoSavePath());
+  FinishLoad(files->ReadSaveFrom(button == kLoadQuick ? files->QuickSavePath() : files->AutoSavePath()));
+}
+
+void SaveLoadList::FinishLoad(LoadResult result) {
   if (result == LoadResult::kLoaded) {
     m_resultMarker = 0;
     Close();

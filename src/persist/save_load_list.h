@@ -12,6 +12,8 @@
 #include "persist/persist_message.h"
 #include "persist/save_file_layout.h"
 
+enum class LoadResult;  // save_files.h
+
 class CSaveFiles;
 struct SystemData;
 
@@ -127,6 +129,8 @@ class SaveLoadList {
   void LoadSlot(int32_t row);
   // The quick or automatic save (kLoadQuick, kLoadAuto), after the load question.
   void LoadExtra(int32_t button);
+  // Closes the dialog after a load that worked, else warns why it did not.
+  void FinishLoad(LoadResult result);
   // The date text of the quick or automatic save, empty when there is none.
   std::string ExtraDate(int32_t button) const;
   void DeleteSelected();

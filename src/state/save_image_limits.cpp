@@ -24,15 +24,19 @@ void EndText(char (&field)[N]) {
   field[N - 1] = 0;
 }
 
+// A character cell or a ruby glyph: its text, size and place.
+template <typename Glyph>
+void ClampGlyph(Glyph& g) {
+  EndText(g.ch);
+  Clamp(g.width, 0, kFontLimit);
+  Clamp(g.height, 0, kFontLimit);
+  Position(g.x);
+  Position(g.y);
+}
+
 void ClampWindowText(WindowText& t) {
   Clamp(t.cellCount, 0, WindowText::kCells);
-  for (CharCell& c : t.cells) {
-    EndText(c.ch);
-    Clamp(c.width, 0, kFontLimit);
-    Clamp(c.height, 0, kFontLimit);
-    Position(c.x);
-    Position(c.y);
-  }
+  for (CharCell& c : t.cells) ClampGlyph(c);
   for (auto& voice : t.voices) EndText(voice);
   EndText(t.speaker);
   Clamp(t.nameIndex, -1, std::numeric_limits<int32_t>::max());
@@ -43,13 +47,7 @@ void ClampWindowText(WindowText& t) {
     Clamp(r.baseLength, 0, WindowText::kCells * 2);
   }
   Clamp(t.rubyGlyphCount, 0, WindowText::kRubyGlyphs);
-  for (RubyGlyph& g : t.rubyGlyphs) {
-    EndText(g.ch);
-    Clamp(g.width, 0, kFontLimit);
-    Clamp(g.height, 0, kFontLimit);
-    Position(g.x);
-    Position(g.y);
-  }
+  for (RubyGlyph& g : t.rubyGlyphs) ClampGlyph(g);
   Position(t.right);
   Position(t.bottom);
   Clamp(t.pageFirstCell, 0, t.cellCount);
