@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "app/installed_demo.h"
 #include "arc_tool.h"
 #include "platform/file_system.h"
 #include "platform/program_folder.h"
@@ -265,7 +266,7 @@ std::string bundleName(const fs::path& out) {
 int RunBundle(const ArcOptions& options) {
   const fs::path game = options.operands[0], out = options.operands[1];
   std::error_code ec;
-  if (!platform::findPath(game, "Script.arc")) {
+  if (!FolderHoldsGame(game)) {
     Complain("bundle: " + game.string() + " holds no game (no Script.arc)");
     return kExitFailed;
   }
