@@ -48,11 +48,36 @@ bool WindowLayerDrawn(const WindowLayers& w, int index, const Layer& layer) {
   return true;
 }
 
+// Whether the set's first drawn layer is a plain copy of a picture over the whole target, so the
+// black under it would never show.
+bool FirstLayerCoversTarget(const CDirectDrawSurface& target, const LayerSet& set, PictureTable& table) {
+  for (int i = 0; i < LayerSet::kLayers; ++i) {
+    const int index = set.order[i];
+    if (index < 0 || index >= LayerSet::kLayers) continue;
+    const Layer& layer = set.layers[index];
+    if (layer.inUse != 1) continue;
+    CDirectDrawSurface* picture = table.Surface(layer.slot);
+    if (!picture) continue;
+    return layer.rate == 100 && layer.blendMode == 0 && picture->HasPixels() &&
+           picture->PixelFormatCode() == target.PixelFormatCode() && WrapSub(layer.x, set.scrollX) == 0 &&
+           WrapSub(layer.y, set.scrollY) == 0 && layer.width == picture->GetWidth() &&
+           layer.height == picture->GetHeight() && layer.width >= target.GetWidth() &&
+           layer.height >= target.GetHeight();
+  }
+  return false;
+}
+
 }  // namespace
 
 int Compose(CDirectDrawSurface& target, const LayerSet& set, PictureTable& table, CArchive* archive,
             int32_t* sceneChanged, const LayerDrawn& afterLayer) {
-  if (target.HasPixels()) target.FillRect(0, 0, target.GetWidth(), target.GetHeight(), 0, 0, 0);
+  if (target.HasPixels()) {
+    if (FirstLayerCoversTarget(target, set, table)) {
+      target.AddDirtyRect(0, 0, target.GetWidth(), target.GetHeight());
+    } else {
+      target.FillRect(0, 0, target.GetWidth(), target.GetHeight(), 0, 0, 0);
+    }
+  }
   for (int i = 0; i < LayerSet::kLayers; ++i) {
     const int index = set.order[i];
     if (index < 0 || index >= LayerSet::kLayers) continue;

@@ -22,6 +22,8 @@ class PixelBuffer {
   int Height() const { return m_height; }  // allocated rows (a surface's height + 2)
   int Pitch() const { return m_pitch; }
   int FormatCode() const { return m_format; }
+  // The pixels are about to be written whole (a picture converted from a file).
+  void PrepareForWriting() { platform::PrepareZeroedForWriting(m_block.get(), m_block.get_deleter().bytes); }
 
  private:
   PixelBuffer() = default;

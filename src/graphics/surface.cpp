@@ -85,6 +85,7 @@ int CDirectDrawSurface::LoadSurfaceWithFormat(int code, const char* name, CArchi
   int w = picture.width, h = picture.height;
   m_buffer = PixelBuffer::Create(w, h + 2, code);
   if (!m_buffer) return 0;
+  m_buffer->PrepareForWriting();
   m_format = code;
   m_persistentAddress = m_buffer->Bits();
   m_desc = SurfaceDesc{w, h, m_buffer->Pitch(), m_persistentAddress, code};
@@ -117,6 +118,7 @@ int CDirectDrawSurface::LoadSurfaceWithFormat(int code, const char* name, CArchi
 }
 
 void CDirectDrawSurface::ReleaseBuffer() {
+  m_fillPending = false;
   m_buffer.reset();
   m_persistentAddress = nullptr;
   m_desc = SurfaceDesc{};
@@ -152,7 +154,9 @@ int CDirectDrawSurface::WrapSurface(std::unique_ptr<PixelBuffer> buffer) {
 uint8_t* CDirectDrawSurface::Lock() {
   m_untouched = false;  // whoever holds the pixels may write them
   if (m_format == 0) return m_created ? m_bits : nullptr;
-  return m_buffer ? m_persistentAddress : nullptr;
+  if (!m_buffer) return nullptr;
+  if (m_fillPending) WritePendingFill();
+  return m_persistentAddress;
 }
 
 int CDirectDrawSurface::GetWidth() const { return m_format != 0 ? m_desc.width : m_width; }

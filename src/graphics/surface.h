@@ -129,5 +129,11 @@ class CDirectDrawSurface : public CDIB {
   // The pixels were never handed out since the buffer was made (all zero): a black fill then
   // has nothing to write, nor to read.
   bool m_untouched = false;
+  // A fill of the whole picture with a colour other than black while its pixels were never
+  // handed out: written when they first are (Lock), so a colour picture that nothing draws on
+  // or shows (the frames of the windows a game never opens) costs neither time nor memory.
+  bool m_fillPending = false;
+  uint32_t m_pendingPixel = 0;
+  void WritePendingFill();
   std::function<void()> m_paintHandler;
 };

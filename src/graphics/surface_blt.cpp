@@ -62,15 +62,36 @@ int CDirectDrawSurface::Blt(int dx, int dy, int w, int h, CDirectDrawSurface* so
   return 0;
 }
 
+void CDirectDrawSurface::WritePendingFill() {
+  m_fillPending = false;
+  WithFormat(m_format, [&](auto traits) {
+    FillRows<decltype(traits)>(m_persistentAddress, GetPitch(), 0, 0, GetWidth(), GetHeight(), m_pendingPixel);
+  });
+}
+
 int CDirectDrawSurface::FillRect(int x, int y, int w, int h, int r, int g, int b) {
   bool dib = m_format == 0;
   if (!dib && !m_buffer) return 3;
-  if (!dib && m_untouched && (r & 255) == 0 && (g & 255) == 0 && (b & 255) == 0) {
-    // Black over pixels that are all zero still: only the dirty rectangle changes.
+  if (!dib && (m_untouched || m_fillPending)) {
+    // Pixels never handed out (all zero, or one colour not written yet): black over zero
+    // pixels, or a fill of the whole picture, changes only what the picture is to hold.
     ClipResult c;
     if (!ClipRect(x, y, w, h, GetWidth(), GetHeight(), c)) return 2;
-    AddDirtyRect(c.x, c.y, c.x + c.w, c.y + c.h);
-    return 0;
+    const bool black = (r & 255) == 0 && (g & 255) == 0 && (b & 255) == 0;
+    const bool whole = c.x == 0 && c.y == 0 && c.w == GetWidth() && c.h == GetHeight();
+    if ((black && m_untouched) || whole) {
+      AddDirtyRect(c.x, c.y, c.x + c.w, c.y + c.h);
+      if (whole && !black) {
+        m_pendingPixel = PackColour(m_format, static_cast<uint32_t>(r) & 255, static_cast<uint32_t>(g) & 255,
+                                    static_cast<uint32_t>(b) & 255);
+        m_fillPending = true;
+        m_untouched = false;
+      } else if (whole) {
+        m_fillPending = false;  // black over a pending colour: the pages are still zero
+        m_untouched = true;
+      }
+      return 0;
+    }
   }
   uint8_t* dst = Lock();
   if (!dst) return 1;

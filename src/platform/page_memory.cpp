@@ -12,4 +12,14 @@ void* MapZeroPages(size_t bytes) {
 
 void UnmapZeroPages(void* block, size_t bytes) { munmap(block, bytes); }
 
+void PopulateZeroPages(void* block, size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+  // Older kernels refuse the advice; the pages then fault in as they are written.
+  madvise(block, bytes, MADV_POPULATE_WRITE);
+#else
+  (void)block;
+  (void)bytes;
+#endif
+}
+
 }  // namespace platform

@@ -8,5 +8,8 @@ namespace platform {
 // `bytes` of fresh zero pages (page aligned), or null.
 void* MapZeroPages(size_t bytes);
 void UnmapZeroPages(void* block, size_t bytes);
+// Makes the pages of a mapped block resident at once, for a block about to be written whole:
+// one call instead of a fault for every page.
+void PopulateZeroPages(void* block, size_t bytes);
 
 }  // namespace platform

@@ -9,4 +9,6 @@ void* MapZeroPages(size_t bytes) { return VirtualAlloc(nullptr, bytes, MEM_COMMI
 
 void UnmapZeroPages(void* block, size_t) { VirtualFree(block, 0, MEM_RELEASE); }
 
+void PopulateZeroPages(void*, size_t) {}
+
 }  // namespace platform

@@ -27,7 +27,14 @@ struct SdlState {
   int32_t pictureW = 800;
   int32_t pictureH = 600;
   sdl::DrawLastFrameFn drawLastFrame = nullptr;
-  bool captured = false;
+  // Mouse capture as the engine asked for it, and as it was last handed to SDL. On X11 each
+  // change is a pointer grab or ungrab with round trips to the server, which under load cost a
+  // millisecond each: the change is made when the program next waits for events, after the
+  // frame that answers the click has gone out, and a press and release taken in one frame
+  // change nothing. Until then the X server's own grab of a pressed button keeps the pointer.
+  bool captureWanted = false;
+  bool captureApplied = false;
+  bool padsStarted = false;
   std::set<SDL_Scancode> droppedKeys;  // held when a dialog closed: their releases are dropped
   uint32_t droppedButtons = 0;         // SDL_BUTTON masks, likewise
   bool returnAsSystemKey = false;      // Return went down with Alt: its release is a system key
@@ -123,14 +130,8 @@ class SdlWindow final : public Window {
   }
   int32_t MenuStripHeight() const override { return m_full ? 0 : m_menu; }
   void Centre() override { SDL_SetWindowPosition(m_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED); }
-  void SetCapture() override {
-    SDL_CaptureMouse(SDL_TRUE);
-    st().captured = true;
-  }
-  void ReleaseCapture() override {
-    SDL_CaptureMouse(SDL_FALSE);
-    st().captured = false;
-  }
+  void SetCapture() override { st().captureWanted = true; }
+  void ReleaseCapture() override { st().captureWanted = false; }
   void SetCursorPos(int32_t x, int32_t y) override {
     Rect vp = sdl::PictureViewport();
     int ww, wh, ow, oh;
@@ -245,11 +246,14 @@ bool InitSdlVideo(RendererChoice renderer) {
   st().rendererChoice = renderer;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // The engine captures the mouse itself (SetCapture) where it needs to; SDL's own capture on
+  // every press would grab the pointer before the click is answered.
+  SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     fprintf(stderr, "tsumugi: cannot open a window (%s); use --headless to run without one\n", SDL_GetError());
     return false;
   }
-  sdl::InitGamepads();
+  // Game controllers are opened at the first wait (OnWait), after the first pictures.
   return true;
 }
 
@@ -292,9 +296,27 @@ void PumpSdlEvents() {
   while (SDL_PollEvent(&e)) sdl::TranslateEvent(e);
 }
 
-void WaitSdlEvent() { SDL_WaitEventTimeout(nullptr, 10); }
+// What waits for the program's next wait for events: the mouse capture asked for since, and
+// at the first wait the game controllers (their opening scans the input devices, which the
+// first pictures need not wait for).
+static void OnWait() {
+  SdlState& s = st();
+  if (!s.padsStarted) {
+    s.padsStarted = true;
+    sdl::InitGamepads();
+  }
+  if (s.captureWanted == s.captureApplied || !s.window || DisplayLost()) return;
+  SDL_CaptureMouse(s.captureWanted ? SDL_TRUE : SDL_FALSE);
+  s.captureApplied = s.captureWanted;
+}
+
+void WaitSdlEvent() {
+  OnWait();
+  SDL_WaitEventTimeout(nullptr, 10);
+}
 
 void WaitSdlEventFor(uint32_t ms) {
+  OnWait();
   if (ms > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<uint32_t>(ms, 0x7FFFFFFF)));
 }
 

@@ -31,6 +31,10 @@ void* AllocateZeroed(size_t bytes, size_t alignment) {
   return aligned;
 }
 
+void PrepareZeroedForWriting(void* block, size_t bytes) {
+  if (block && bytes >= kMappedFrom) PopulateZeroPages(block, bytes);
+}
+
 void FreeZeroed(void* block, size_t bytes) {
   if (!block) return;
   if (bytes == 0) bytes = 1;

@@ -10,6 +10,8 @@ namespace platform {
 // memory cannot be had. Release with FreeZeroed and the same size.
 void* AllocateZeroed(size_t bytes, size_t alignment);
 void FreeZeroed(void* block, size_t bytes);
+// The block is about to be written whole: its memory is made resident in one go.
+void PrepareZeroedForWriting(void* block, size_t bytes);
 
 // An owning pointer to such a block.
 struct ZeroedDeleter {
