@@ -67,3 +67,32 @@ TEST(ClearBytes, BlackFillRectAndZeroPlaneFillsKeepTheirEdges) {
 }
 
 }  // namespace
+
+// A whole-picture colour fill of a fresh picture is written only when the pixels are first
+// used; whatever comes after it (a partial fill, another whole fill, black) reads as if every
+// fill had been written at once.
+TEST(ClearBytes, WholeColourFillsOfFreshPicturesReadAsWritten) {
+  for (int format : fxtest::kAllFormats) {
+    SCOPED_TRACE(format);
+    auto s = fxtest::Make(format, 1100, 9);
+    ASSERT_NE(s, nullptr);
+    const uint32_t grey = fxtest::Colour(*s, 90, 91, 92), blue = fxtest::Colour(*s, 10, 20, 200);
+    ASSERT_EQ(0, s->FillRect(0, 0, 1100, 9, 90, 91, 92));
+    ASSERT_EQ(0, s->FillRect(0, 0, 1100, 9, 10, 20, 200));  // the later whole fill wins
+    ASSERT_EQ(0, s->FillRect(2, 3, 5, 2, 0, 0, 0));          // a part: the colour is written first
+    EXPECT_EQ(fxtest::Get(*s, 0, 0), blue);
+    EXPECT_EQ(fxtest::Get(*s, 2, 3), 0u);
+    EXPECT_EQ(fxtest::Get(*s, 1099, 8), blue);
+
+    auto t = fxtest::Make(format, 1100, 9);
+    ASSERT_EQ(0, t->FillRect(-4, -4, 2000, 20, 90, 91, 92));  // clipped to the whole picture
+    ASSERT_EQ(0, t->FillRect(0, 0, 1100, 9, 0, 0, 0));        // black over it: zero again
+    EXPECT_EQ(fxtest::Get(*t, 5, 5), 0u);
+    ASSERT_EQ(0, t->FillRect(0, 0, 1100, 9, 90, 91, 92));
+    CDirectDrawSurface copy;
+    ASSERT_EQ(0, copy.CreateSurfaceWithFormat(format, 1100, 9));
+    ASSERT_EQ(0, copy.Blt(0, 0, 1100, 9, t.get(), 0, 0, 0));  // read as a source
+    EXPECT_EQ(fxtest::Get(copy, 1099, 8), grey);
+    if (format != kFormatDib) EXPECT_EQ(t->GetDirtyRect().right, 1100);  // DIBs keep no dirty rectangle
+  }
+}
