@@ -55,7 +55,8 @@ class CDirectDrawSurface : public CDIB {
   uint8_t* Lock();
   const uint8_t* Lock() const { return const_cast<CDirectDrawSurface*>(this)->Lock(); }
   void Unlock() {}
-  bool HasPixels() const { return Lock() != nullptr; }
+  // Whether there are pixels, without handing them out (Lock would count as a use of them).
+  bool HasPixels() const { return m_format == 0 ? m_created && m_bits : m_buffer != nullptr; }
 
   int GetWidth() const;
   int GetHeight() const;

@@ -64,6 +64,7 @@ int CDirectDrawSurface::Blt(int dx, int dy, int w, int h, CDirectDrawSurface* so
 
 void CDirectDrawSurface::WritePendingFill() {
   m_fillPending = false;
+  m_buffer->PrepareForWriting();
   WithFormat(m_format, [&](auto traits) {
     FillRows<decltype(traits)>(m_persistentAddress, GetPitch(), 0, 0, GetWidth(), GetHeight(), m_pendingPixel);
   });
