@@ -51,6 +51,8 @@ SdlState& st() {
   return s;
 }
 
+WParam ButtonState();
+
 class SdlWindow final : public Window {
  public:
   explicit SdlWindow(SDL_Window* w) : m_window(w) {}
@@ -140,7 +142,14 @@ class SdlWindow final : public Window {
     double sx = ow ? static_cast<double>(ww) / ow : 1.0, sy = oh ? static_cast<double>(wh) / oh : 1.0;
     int wx = static_cast<int>((vp.left + (x + 0.5) * vp.width() / st().pictureW) * sx);
     int wy = static_cast<int>((vp.top + (y + 0.5) * vp.height() / st().pictureH) * sy);
+    SDL_ClearError();
     SDL_WarpMouseInWindow(m_window, wx, wy);
+    // Where the pointer cannot be moved (a browser, Wayland) SDL says so and nothing arrives:
+    // the move reaches the engine as the pointer's own, as a warp's motion would.
+    if (*SDL_GetError()) {
+      SDL_ClearError();
+      QueuePointerMove(Message{this, WM_MOUSEMOVE, ButtonState(), makePointParam(x, y)});
+    }
   }
   void ShowCursor(bool show) override { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
   void SetFullScreen(bool full) override {

@@ -132,6 +132,18 @@ class Page:
         data = self.call("Page.captureScreenshot", {"format": "png"})["data"]
         return base64.b64decode(data)
 
+    def key(self, kind, key, code, vk, modifiers=0):
+        """One key event: kind is "rawKeyDown" or "keyUp"; modifiers 1 = Alt, 2 = Ctrl, 8 = Shift."""
+        self.call("Input.dispatchKeyEvent", {"type": kind, "key": key, "code": code, "windowsVirtualKeyCode": vk,
+                                             "nativeVirtualKeyCode": vk, "modifiers": modifiers})
+
+    def press(self, key, code, vk, modifiers=0):
+        """A key pressed and let go, as a player does it."""
+        self.key("rawKeyDown", key, code, vk, modifiers)
+        time.sleep(0.1)
+        self.key("keyUp", key, code, vk, modifiers)
+        time.sleep(0.2)
+
     def click(self, x, y, button="left"):
         self.call("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y})
         time.sleep(0.1)

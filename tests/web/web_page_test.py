@@ -283,6 +283,29 @@ def main():
         _, _, after = png_pixels(page.screenshot())
         changed = sum(1 for a, b in zip(before[::4], after[::4]) for i in range(0, len(a), 12) if a[i:i + 3] != b[i:i + 3])
         check(changed > len(before[::4]) * (len(before[0]) // 12) // 3, f"a click on the title's first button starts the story ({changed} samples changed)")
+
+        # 5. The keyboard in the same page, opened again: Down puts the pointer on the title's
+        # first button (a browser cannot move the real one) and Enter clicks there; Alt+Enter
+        # takes the page to the browser's full screen and back.
+        page.navigate(site.url + "index.html")
+        check(page.wait_for("!!document.getElementById('click-to-start')", 30) is True, "the page opens again")
+        start = time.time()
+        page.click(20, 20)
+        time.sleep(max(0.0, 12 - (time.time() - start)))
+        _, _, before = png_pixels(page.screenshot())
+        page.press("ArrowDown", "ArrowDown", 40)
+        page.press("Enter", "Enter", 13)
+        time.sleep(3)
+        _, _, after = png_pixels(page.screenshot())
+        changed = sum(1 for a, b in zip(before[::4], after[::4]) for i in range(0, len(a), 12) if a[i:i + 3] != b[i:i + 3])
+        check(changed > len(before[::4]) * (len(before[0]) // 12) // 3, f"Down and Enter on the title start the story ({changed} samples changed)")
+        fullscreen = "document.fullscreenElement ? document.fullscreenElement.tagName : ''"
+        for wanted in ("CANVAS", ""):
+            page.key("rawKeyDown", "Alt", "AltLeft", 18, 1)
+            page.press("Enter", "Enter", 13, 1)
+            page.key("keyUp", "Alt", "AltLeft", 18)
+            got = page.wait_for(f"({fullscreen}) === '{wanted}' ? 'yes' : ''", 5)
+            check(got == "yes", "Alt+Enter takes the page " + ("to the browser's full screen" if wanted else "back from it"))
         site.close()
     finally:
         browser.close()
