@@ -306,6 +306,20 @@ def main():
             page.key("keyUp", "Alt", "AltLeft", 18)
             got = page.wait_for(f"({fullscreen}) === '{wanted}' ? 'yes' : ''", 5)
             check(got == "yes", "Alt+Enter takes the page " + ("to the browser's full screen" if wanted else "back from it"))
+
+        # 6. The ending's movie in the real-time page: its pictures move on while it plays, with
+        # the sound running.
+        page.navigate(site.url + "index.html?args=" + urllib.parse.quote("--start main.txt:ending_merge"))
+        check(page.wait_for("!!document.getElementById('click-to-start')", 30) is True, "the movie's page opens")
+        page.click(20, 20)
+        shots = []
+        for _ in range(7):
+            time.sleep(0.4)
+            shots.append(png_pixels(page.screenshot())[2])
+        moved = sum(1 for a, b in zip(shots, shots[1:]) if a != b)
+        check(moved >= 4, f"the movie's pictures move on in the real-time page ({moved} of 6 intervals changed)")
+        check(page.evaluate("Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : ''") == "running",
+              "the movie plays with the sound running")
         site.close()
     finally:
         browser.close()
