@@ -144,6 +144,14 @@ class Page:
         self.key("keyUp", key, code, vk, modifiers)
         time.sleep(0.2)
 
+    def touch(self, x, y, hold):
+        """One finger on (x, y) for `hold` seconds (the page must have touch emulation on)."""
+        point = [{"x": x, "y": y, "id": 1}]
+        self.call("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": point})
+        time.sleep(hold)
+        self.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        time.sleep(0.2)
+
     def click(self, x, y, button="left"):
         self.call("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y})
         time.sleep(0.1)

@@ -306,6 +306,31 @@ def main():
             page.key("keyUp", "Alt", "AltLeft", 18)
             got = page.wait_for(f"({fullscreen}) === '{wanted}' ? 'yes' : ''", 5)
             check(got == "yes", "Alt+Enter takes the page " + ("to the browser's full screen" if wanted else "back from it"))
+        # Touches on the story's waiting page: a long press is a right click (the message window
+        # hides), a tap a click (it shows again, on the same page). Compared: the page's first two
+        # lines of text (the page-wait icon below them moves).
+        page.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+
+        def text_lines():
+            rows = png_pixels(page.screenshot())[2]
+            return [row[100 * 3:900 * 3] for row in rows[120:195]]
+
+        quiet = None
+        for _ in range(20):
+            a = text_lines()
+            time.sleep(0.5)
+            if text_lines() == a:
+                quiet = a
+                break
+        check(quiet is not None, "the story's first page comes to rest")
+        page.touch(500, 400, 0.9)
+        time.sleep(1)
+        hidden = text_lines()
+        check(quiet is not None and hidden != quiet, "a long press hides the message window (a right click)")
+        page.touch(500, 400, 0.05)
+        time.sleep(1)
+        check(text_lines() == quiet, "a tap shows it again (a click), on the same page")
+        page.call("Emulation.setTouchEmulationEnabled", {"enabled": False})
 
         # 6. The ending's movie in the real-time page: its pictures move on while it plays, with
         # the sound running.
