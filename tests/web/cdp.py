@@ -152,6 +152,11 @@ class Page:
         self.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
         time.sleep(0.2)
 
+    def wheel(self, x, y, delta_y):
+        """The wheel turned at (x, y): a negative delta is away from the player (scrolling up)."""
+        self.call("Input.dispatchMouseEvent", {"type": "mouseWheel", "x": x, "y": y, "deltaX": 0, "deltaY": delta_y})
+        time.sleep(0.2)
+
     def click(self, x, y, button="left"):
         self.call("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y})
         time.sleep(0.1)

@@ -330,6 +330,14 @@ def main():
         page.touch(500, 400, 0.05)
         time.sleep(1)
         check(text_lines() == quiet, "a tap shows it again (a click), on the same page")
+        # The wheel: turned away from the player it opens the backlog, towards the player past the
+        # newest page it closes it again.
+        page.wheel(500, 400, -120)
+        time.sleep(1)
+        check(text_lines() != quiet, "the wheel turned away opens the backlog")
+        page.wheel(500, 400, 120)
+        time.sleep(1)
+        check(text_lines() == quiet, "the wheel turned back closes it on the same page")
         page.call("Emulation.setTouchEmulationEnabled", {"enabled": False})
 
         # 6. The ending's movie in the real-time page: its pictures move on while it plays, with
