@@ -103,6 +103,15 @@ class Quiet(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+def changed_samples(a, b):
+    """How many of the sampled pixels (every fourth row, every fourth pixel) differ."""
+    return sum(1 for ra, rb in zip(a[::4], b[::4]) for i in range(0, len(ra), 12) if ra[i:i + 3] != rb[i:i + 3])
+
+
+def samples(rows):
+    return len(rows[::4]) * (len(rows[0]) // 12)
+
+
 def page_run(page, site, args, files=(), timeout=900):
     """One headless run in the page: (exit code, outputs by name, log, seconds in the page)."""
     query = "args=" + urllib.parse.quote(" ".join(args))
@@ -281,8 +290,8 @@ def main():
         page.click(500, 470)
         time.sleep(3)
         _, _, after = png_pixels(page.screenshot())
-        changed = sum(1 for a, b in zip(before[::4], after[::4]) for i in range(0, len(a), 12) if a[i:i + 3] != b[i:i + 3])
-        check(changed > len(before[::4]) * (len(before[0]) // 12) // 3, f"a click on the title's first button starts the story ({changed} samples changed)")
+        changed = changed_samples(before, after)
+        check(changed > samples(before) // 3, f"a click on the title's first button starts the story ({changed} samples changed)")
 
         # 5. The keyboard in the same page, opened again: Down puts the pointer on the title's
         # first button (a browser cannot move the real one) and Enter clicks there; Alt+Enter
@@ -292,13 +301,26 @@ def main():
         start = time.time()
         page.click(20, 20)
         time.sleep(max(0.0, 12 - (time.time() - start)))
+        # An extra screen first: a click on the title's CG gallery button opens it, the right
+        # button goes back to the title.
+        _, _, title = png_pixels(page.screenshot())
+        page.click(220, 610)
+        time.sleep(2)
+        _, _, gallery = png_pixels(page.screenshot())
+        check(changed_samples(title, gallery) > samples(title) // 2, "a click on the CG gallery's button opens it")
+        page.click(500, 400, button="right")
+        time.sleep(2)
+        _, _, back = png_pixels(page.screenshot())
+        check(changed_samples(gallery, back) > samples(title) // 2, "the right button goes back from the gallery")
+        page.call("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": 20, "y": 20})
+        time.sleep(0.5)
         _, _, before = png_pixels(page.screenshot())
         page.press("ArrowDown", "ArrowDown", 40)
         page.press("Enter", "Enter", 13)
         time.sleep(3)
         _, _, after = png_pixels(page.screenshot())
-        changed = sum(1 for a, b in zip(before[::4], after[::4]) for i in range(0, len(a), 12) if a[i:i + 3] != b[i:i + 3])
-        check(changed > len(before[::4]) * (len(before[0]) // 12) // 3, f"Down and Enter on the title start the story ({changed} samples changed)")
+        changed = changed_samples(before, after)
+        check(changed > samples(before) // 3, f"Down and Enter on the title start the story ({changed} samples changed)")
         fullscreen = "document.fullscreenElement ? document.fullscreenElement.tagName : ''"
         for wanted in ("CANVAS", ""):
             page.key("rawKeyDown", "Alt", "AltLeft", 18, 1)
