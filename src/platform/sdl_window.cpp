@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <set>
 
+#include "platform/compose_cache.h"
 #include "platform/display.h"
 #include "platform/display_loss.h"
 #include "platform/message_queue_internal.h"
@@ -258,6 +259,7 @@ bool InitSdlVideo(RendererChoice renderer) {
   // The engine captures the mouse itself (SetCapture) where it needs to; SDL's own capture on
   // every press would grab the pointer before the click is answered.
   SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+  sdl::UseComposeCache();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     fprintf(stderr, "tsumugi: cannot open a window (%s); use --headless to run without one\n", SDL_GetError());
     return false;

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
+
+#include <unistd.h>
 #include <string>
 
 #include "support/engine_pictures.h"
@@ -37,6 +40,42 @@ TEST(RealWindow, OpensAndClosesThroughTheConfirmation) {
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_NE(r.err.find("-> ok"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("Shutdown after 21 frames"), std::string::npos) << r.err;
+}
+
+// The X11 input method's Compose table is parsed from the locale's file at the first start only:
+// libX11 keeps the parsed table in the engine's cache folder and reads it from there next time.
+// libX11 keeps no cache for root, so as root the engine runs as nobody.
+TEST(RealWindow, TheComposeTableIsKeptInTheCacheFolder) {
+  if (system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  const bool root = getuid() == 0;
+  if (root && system("command -v setpriv >/dev/null 2>&1") != 0) GTEST_SKIP() << "setpriv is not installed";
+  testsupport::TestGame game;
+  game.AddSolidPicture("bg.bmp", 8, 8, {0, 0, 0});
+  testsupport::AddEnginePictures(game);
+  ASSERT_EQ(game.Build(), "");
+  TempDir home;
+  if (root) {
+    // nobody reads the game and writes the home folder.
+    const std::string give = "chmod -R a+rwX '" + game.Folder() + "' '" + home.path() + "' && chmod a+x '" +
+                             std::filesystem::path(game.Folder()).parent_path().string() + "' && chown -R 65534:65534 '" +
+                             home.path() + "'";
+    ASSERT_EQ(system(give.c_str()), 0);
+  }
+  std::string asan = getenv("ASAN_OPTIONS") ? getenv("ASAN_OPTIONS") : "";
+  asan = (asan.empty() ? asan : asan + ":") + "detect_leaks=0";
+  std::vector<std::string> args = {"-a", "-s", "-screen 0 1024x768x24 -ac"};
+  if (root) args.insert(args.end(), {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+  args.insert(args.end(), {"/usr/bin/env", "-u", "XCOMPOSECACHE", "-u", "XDG_CACHE_HOME", "HOME=" + home.path(),
+                           "LANG=C.UTF-8", "LC_ALL=C.UTF-8", "ASAN_OPTIONS=" + asan, BuiltProgram("src/tsumugi"),
+                           "--frames", "30", game.Folder()});
+  auto r = RunProcess("/usr/bin/xvfb-run", args, "", 120);
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const std::filesystem::path cache = std::filesystem::path(home.path()) / ".cache" / "tsumugi" / "compose";
+  std::error_code ec;
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(cache, ec)) files += entry.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(files, 1) << cache << (ec ? ": " + ec.message() : "");
+  EXPECT_EQ(std::filesystem::status(cache, ec).permissions() & std::filesystem::perms::all, std::filesystem::perms::owner_all);
 }
 
 namespace {
