@@ -360,6 +360,26 @@ def main():
         page.wheel(500, 400, 120)
         time.sleep(1)
         check(text_lines() == quiet, "the wheel turned back closes it on the same page")
+        # The menu strip: a click on its first title opens the menu below it, Escape closes it;
+        # O opens the modal option dialog over the page, Escape closes it.
+        def strip_region():
+            rows = png_pixels(page.screenshot())[2]
+            return [row[100 * 3:400 * 3] for row in rows[67:200]]
+
+        closed = strip_region()
+        page.click(130, 57)
+        time.sleep(0.5)
+        check(strip_region() != closed, "a click on the menu strip's first title opens its menu")
+        page.press("Escape", "Escape", 27)
+        time.sleep(0.5)
+        check(strip_region() == closed, "Escape closes the menu")
+        page.call("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": 500, "y": 400})
+        page.press("o", "KeyO", 79)
+        time.sleep(1)
+        check(text_lines() != quiet, "O opens the option dialog")
+        page.press("Escape", "Escape", 27)
+        time.sleep(1)
+        check(text_lines() == quiet, "Escape closes the option dialog, on the same page")
         page.call("Emulation.setTouchEmulationEnabled", {"enabled": False})
 
         # 6. The ending's movie in the real-time page: its pictures move on while it plays, with
