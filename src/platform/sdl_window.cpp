@@ -254,6 +254,7 @@ WParam ButtonState() {
 
 bool InitSdlVideo(RendererChoice renderer) {
   st().rendererChoice = renderer;
+  st().padsStarted = false;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // The engine captures the mouse itself (SetCapture) where it needs to; SDL's own capture on
