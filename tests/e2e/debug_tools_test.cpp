@@ -376,7 +376,7 @@ TEST_F(DebugTools, TaskViewerIsAWindowOfItsOwnInARealWindow) {
   env.push_back("SDL_AUDIODRIVER=dummy");
   xsession::Child engine({testsupport::BuiltProgram("src/tsumugi-debug"), "--frames", "100000", g.Folder()}, env,
                          g.File("engine.txt"));
-  const unsigned long main = x.WindowOf(engine.Pid(), 30);
+  const unsigned long main = x.WindowOf(engine.Pid(), xsession::kStartSeconds);
   ASSERT_NE(main, 0u);
   const std::string mainId = std::to_string(main);
   auto visible = [&] {

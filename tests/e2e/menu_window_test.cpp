@@ -64,7 +64,7 @@ class Session {
         std::vector<std::string>{testsupport::BuiltProgram("src/tsumugi"), "--frames", "100000", "--start", "main.txt",
                                  m_game.Folder()},
         env, m_game.File("engine.txt"));
-    unsigned long id = m_x->WindowOf(m_engine->Pid(), 30);
+    unsigned long id = m_x->WindowOf(m_engine->Pid(), xsession::kStartSeconds);
     if (!id) return "no window";
     window = std::to_string(id);
     m_x->Run("xdotool windowfocus --sync " + window);

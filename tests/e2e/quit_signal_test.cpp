@@ -131,10 +131,7 @@ TEST(QuitSignal, ALostDisplayWritesTheSystemFilesAndExitsWithOne) {
   env.push_back("SDL_AUDIODRIVER=dummy");
   const std::string err = game.File("stderr.txt");
   xsession::Child engine({BuiltProgram("src/tsumugi"), "--verbose", "--start", "main.txt", game.Folder()}, env, err);
-  // A machine busy with other tests' disk work can hold the start itself for many seconds: the
-  // window is looked for once the engine says it made it.
-  ASSERT_TRUE(WaitForText(err, "CreateWindow done", 120)) << Slurp(err);
-  ASSERT_NE(x->WindowOf(engine.Pid(), 30), 0u) << Slurp(err);
+  ASSERT_NE(x->WindowOf(engine.Pid(), xsession::kStartSeconds), 0u) << Slurp(err);
   ASSERT_TRUE(WaitForText(err, "first frame presented", 30)) << Slurp(err);
   ASSERT_EQ(StoredSkipUnread(game), -1);
   x->StopServer();

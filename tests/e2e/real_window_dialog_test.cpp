@@ -80,7 +80,7 @@ class RealWindowDialogs : public ::testing::TestWithParam<bool> {
     env.insert(env.end(), m_env.begin(), m_env.end());
     m_errPath = game.File("stderr.txt");
     m_engine = std::make_unique<xsession::Child>(argv, env, m_errPath);
-    unsigned long window = x.WindowOf(m_engine->Pid(), 30);
+    unsigned long window = x.WindowOf(m_engine->Pid(), xsession::kStartSeconds);
     if (!window) return 0;
     x.Run("xdotool windowfocus --sync " + std::to_string(window));
     bool shown = x.WaitFor([](const Picture& p) { return Near(p.At(400, 200), kBackground, 4); }, 30, window);
@@ -208,7 +208,7 @@ TEST_P(RealWindowDialogs, TwoBoxesInARowBothTakeTheKeyboard) {
   m_errPath = m_game.File("stderr.txt");
   m_engine = std::make_unique<xsession::Child>(
       std::vector<std::string>{BuiltProgram("src/tsumugi"), "--start", "main.txt", m_game.Folder()}, env, m_errPath);
-  unsigned long w = m_x->WindowOf(m_engine->Pid(), 30);
+  unsigned long w = m_x->WindowOf(m_engine->Pid(), xsession::kStartSeconds);
   ASSERT_NE(w, 0u) << Err();
   m_x->Run("xdotool windowfocus --sync " + std::to_string(w));
   auto titleBarRow = [](const Picture& p) {

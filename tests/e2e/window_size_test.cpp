@@ -57,7 +57,7 @@ class WindowSize : public ::testing::Test {
     env.insert(env.end(), m_env.begin(), m_env.end());
     m_errPath = m_game.File("stderr.txt");
     m_engine = std::make_unique<xsession::Child>(argv, env, m_errPath);
-    unsigned long window = m_x->WindowOf(m_engine->Pid(), 30);
+    unsigned long window = m_x->WindowOf(m_engine->Pid(), xsession::kStartSeconds);
     if (!window) return 0;
     bool shown = m_x->WaitFor([](const Picture& p) { return Near(p.At(400, 300), kBackground, 4); }, 30, window);
     return shown ? window : 0;

@@ -25,6 +25,10 @@ namespace xsession {
 using testsupport::Colour;
 using testsupport::Picture;
 
+// How long a test waits for a program's window: a machine busy with other tests' disk work (a
+// package install's syncs) can hold a start for many seconds before the program even runs.
+inline constexpr double kStartSeconds = 120;
+
 inline bool HaveCommand(const char* name) {
   return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0;
 }
@@ -129,7 +133,7 @@ class Session {
     return out;
   }
 
-  // The first visible window of a process, 0 until it is mapped.
+  // The first visible window of a process, 0 until it is mapped (kStartSeconds for a start).
   unsigned long WindowOf(pid_t pid, double seconds) const {
     auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     do {
