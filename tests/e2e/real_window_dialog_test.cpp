@@ -83,7 +83,8 @@ class RealWindowDialogs : public ::testing::TestWithParam<bool> {
     unsigned long window = x.WindowOf(m_engine->Pid(), xsession::kStartSeconds);
     if (!window) return 0;
     x.Run("xdotool windowfocus --sync " + std::to_string(window));
-    bool shown = x.WaitFor([](const Picture& p) { return Near(p.At(400, 200), kBackground, 4); }, 30, window);
+    bool shown = x.WaitFor([](const Picture& p) { return Near(p.At(400, 200), kBackground, 4); }, xsession::kStartSeconds,
+                           window);
     return shown ? window : 0;
   }
 

@@ -59,7 +59,8 @@ class WindowSize : public ::testing::Test {
     m_engine = std::make_unique<xsession::Child>(argv, env, m_errPath);
     unsigned long window = m_x->WindowOf(m_engine->Pid(), xsession::kStartSeconds);
     if (!window) return 0;
-    bool shown = m_x->WaitFor([](const Picture& p) { return Near(p.At(400, 300), kBackground, 4); }, 30, window);
+    bool shown = m_x->WaitFor([](const Picture& p) { return Near(p.At(400, 300), kBackground, 4); },
+                              xsession::kStartSeconds, window);
     return shown ? window : 0;
   }
   bool SizeBecomes(unsigned long w, int width, int height) {

@@ -25,8 +25,8 @@ namespace xsession {
 using testsupport::Colour;
 using testsupport::Picture;
 
-// How long a test waits for a program's window: a machine busy with other tests' disk work (a
-// package install's syncs) can hold a start for many seconds before the program even runs.
+// How long a test waits for a program's window and its first picture: a machine busy with other
+// tests' disk work (a package install's syncs) can hold a start for many seconds.
 inline constexpr double kStartSeconds = 120;
 
 inline bool HaveCommand(const char* name) {
