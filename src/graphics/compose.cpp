@@ -48,23 +48,33 @@ bool WindowLayerDrawn(const WindowLayers& w, int index, const Layer& layer) {
   return true;
 }
 
-// Whether the set's first drawn layer is a plain copy of a picture over the whole target, so the
-// black under it would never show.
-bool FirstLayerCoversTarget(const CDirectDrawSurface& target, const LayerSet& set, PictureTable& table) {
+// The set's layers in drawing order that are in use and have a picture: fn(layer, picture)
+// for each, until it returns false.
+template <typename Fn>
+void ForEachDrawnLayer(const LayerSet& set, PictureTable& table, Fn fn) {
   for (int i = 0; i < LayerSet::kLayers; ++i) {
     const int index = set.order[i];
     if (index < 0 || index >= LayerSet::kLayers) continue;
     const Layer& layer = set.layers[index];
     if (layer.inUse != 1) continue;
     CDirectDrawSurface* picture = table.Surface(layer.slot);
-    if (!picture) continue;
-    return layer.rate == 100 && layer.blendMode == 0 && picture->HasPixels() &&
-           picture->PixelFormatCode() == target.PixelFormatCode() && WrapSub(layer.x, set.scrollX) == 0 &&
-           WrapSub(layer.y, set.scrollY) == 0 && layer.width == picture->GetWidth() &&
-           layer.height == picture->GetHeight() && layer.width >= target.GetWidth() &&
-           layer.height >= target.GetHeight();
+    if (picture && !fn(layer, *picture)) return;
   }
-  return false;
+}
+
+// Whether the set's first drawn layer is a plain copy of a picture over the whole target, so the
+// black under it would never show.
+bool FirstLayerCoversTarget(const CDirectDrawSurface& target, const LayerSet& set, PictureTable& table) {
+  bool covers = false;
+  ForEachDrawnLayer(set, table, [&](const Layer& layer, CDirectDrawSurface& picture) {
+    covers = layer.rate == 100 && layer.blendMode == 0 && picture.HasPixels() &&
+             picture.PixelFormatCode() == target.PixelFormatCode() && WrapSub(layer.x, set.scrollX) == 0 &&
+             WrapSub(layer.y, set.scrollY) == 0 && layer.width == picture.GetWidth() &&
+             layer.height == picture.GetHeight() && layer.width >= target.GetWidth() &&
+             layer.height >= target.GetHeight();
+    return false;  // only the first
+  });
+  return covers;
 }
 
 }  // namespace
@@ -78,16 +88,11 @@ int Compose(CDirectDrawSurface& target, const LayerSet& set, PictureTable& table
       target.FillRect(0, 0, target.GetWidth(), target.GetHeight(), 0, 0, 0);
     }
   }
-  for (int i = 0; i < LayerSet::kLayers; ++i) {
-    const int index = set.order[i];
-    if (index < 0 || index >= LayerSet::kLayers) continue;
-    const Layer& layer = set.layers[index];
-    if (layer.inUse != 1) continue;
-    CDirectDrawSurface* picture = table.Surface(layer.slot);
-    if (!picture) continue;
-    DrawLayer(target, layer, *picture, WrapSub(layer.x, set.scrollX), WrapSub(layer.y, set.scrollY));
+  ForEachDrawnLayer(set, table, [&](const Layer& layer, CDirectDrawSurface& picture) {
+    DrawLayer(target, layer, picture, WrapSub(layer.x, set.scrollX), WrapSub(layer.y, set.scrollY));
     if (afterLayer) afterLayer(target, layer);
-  }
+    return true;
+  });
   if (set.overlay == 1) {
     char name[sizeof(set.overlayName)];
     std::memcpy(name, set.overlayName, sizeof(name));
